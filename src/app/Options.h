@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <variant>
+
+#include "engine/platform/Window.h"
+
+struct Options {
+    Engine::Window::Options Window{.Title = "Varnok City"};
+    std::filesystem::path DataFolder;  ///< Empty for the user's own.
+    std::uint64_t Seed = 0;
+};
+
+/// The options, or the exit code when the command line has been answered already or is wrong.
+std::variant<Options, int> ParseOptions(int argc, char** argv);

@@ -1,0 +1,44 @@
+#include "app/Options.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Workers.h"
+
+using namespace Engine;
+
+namespace {
+
+void Play(const Options& options) {
+    // The window outlives the world, whose services hold things of its drawing context.
+    std::optional<Window> window;
+    World world(options.Seed);
+
+    Device& device = Device::Current();
+    device.AppIdentifier = "com.varnok.city";
+    device.DataFolder = options.DataFolder.empty() ? Device::UserDataFolder("varnok-city") : options.DataFolder;
+    Settings::Open(device.DataFolder / "settings.db");
+
+    window.emplace(options.Window);
+    MainLoop loop(*window);
+
+    Content::SetUpGame();
+    Scenes::Load("Menu");
+    world.FinishSceneChanges();
+    loop.Run();
+    Workers::Stop();
+}
+
+}
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+
+    try {
+        Play(std::get<Options>(parsed));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,14 @@
+#include "content/scenes/GameScenes.h"
+
+#include "content/scenes/Layers.h"
+
+namespace Content {
+
+void SetUpGame() {
+    SetUpLayers();
+    SetUpComponentOrder();
+    Scenes::Define("Menu", BuildMenuScene);
+    Scenes::Define("Game", GameSceneStages());
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Content {
+
+/// Makes this game known to a new World: its layers, its component order and its scenes.
+void SetUpGame();
+
+void SetUpComponentOrder();
+std::vector<Scenes::Builder> GameSceneStages();
+void BuildMenuScene(Scene& scene);
+
+}

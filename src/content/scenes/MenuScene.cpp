@@ -1,0 +1,7 @@
+#include "content/scenes/GameScenes.h"
+
+namespace Content {
+
+void BuildMenuScene(Scene&) {}
+
+}

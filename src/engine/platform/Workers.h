@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+/// Background threads for work that touches no scene object.
+namespace Engine::Workers {
+
+/// An exception from `work` is logged.
+void Run(std::function<void()> work);
+/// Drops the waiting work and waits for the rest, so that none outlives the statics it uses. `Run` still works after
+/// it.
+void Stop();
+
+}
