@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "content/scenes/GameScenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
@@ -21,6 +22,7 @@ void Play(const Options& options) {
 
     window.emplace(options.Window);
     MainLoop loop(*window);
+    World::Service<AudioSystem>().Output = AudioDevice::Open();
 
     Content::SetUpGame();
     Scenes::Load("Menu");
