@@ -5,6 +5,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Workers.h"
+#include "engine/render/GraphicsDevice.h"
 
 using namespace Engine;
 
@@ -23,6 +24,7 @@ void Play(const Options& options) {
     window.emplace(options.Window);
     MainLoop loop(*window);
     World::Service<AudioSystem>().Output = AudioDevice::Open();
+    World::Service<FrameDrawing>();
 
     Content::SetUpGame();
     Scenes::Load("Menu");

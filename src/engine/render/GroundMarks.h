@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layers.h"
+
+namespace Engine {
+
+/// Throws a picture, in its tint, along its object's forward axis onto the first surface there.
+class GroundProjector : public Renderer {
+public:
+    TexturePtr Picture;      ///< A ring when none.
+    float FieldOfView = 30;  ///< Degrees.
+    float Reach = 20;        ///< Metres.
+    LayerMask SurfaceLayers = LayerMask::Of(8);
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawQueue& queue) const override;
+};
+
+/// A soft dark patch on the ground under its object, for people and vehicles. Drawn only without sun shadows.
+class BlobShadow : public Renderer {
+public:
+    Vec2 Size{1.1f};  ///< Metres across and along the object.
+    float Reach = 6;  ///< It has faded out when the object is this high above the ground.
+    LayerMask SurfaceLayers = LayerMask::Of(8);
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawQueue& queue) const override;
+};
+
+}

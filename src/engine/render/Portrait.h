@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Assets.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// How a model is shown on a transparent ground. It is fitted to the picture.
+struct PortraitView {
+    int Width = 256;
+    int Height = 256;
+    float Yaw = 215;       ///< The camera's heading in degrees: 180 faces the model's front, 270 its right side.
+    float Pitch = 15;      ///< Degrees that the camera looks down.
+    float Roll = 0;        ///< Degrees; lays long things along the diagonal.
+    float Margin = 0.06f;  ///< The share of the picture left free on each side.
+};
+
+/// A picture of the meshes under `model`, as they are posed now, for shop items and weapon buttons. The model may be a
+/// template's prototype, and may be destroyed straight afterwards. It is drawn on the CPU, so it needs no device.
+TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view = {});
+
+/// The same for one mesh in its vertex colours.
+TexturePtr DrawPortrait(const Mesh& mesh, const PortraitView& view = {});
+
+}

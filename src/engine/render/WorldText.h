@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+/// A line of outlined text in the world, drawn like a sprite in its tint.
+class WorldText : public SpriteRenderer {
+public:
+    std::string Text;
+    float Height = 0.3f;  ///< Of the line, in the object's units.
+
+protected:
+    const SpritePtr& Shown() const override;
+
+private:
+    mutable std::string drawnText;
+    mutable SpritePtr picture;
+};
+
+}

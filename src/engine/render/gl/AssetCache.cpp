@@ -1,0 +1,101 @@
+#include "engine/render/gl/AssetCache.h"
+
+#include <bit>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+void FillSkin(MeshBuffers& buffers, std::span<const SkinWeights> skin) {
+    Upload(GL_ARRAY_BUFFER, buffers.Skin, skin, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), ByteOffset(offsetof(SkinWeights, Bones)));
+    Attribute<SkinWeights>(6, 4, offsetof(SkinWeights, Weights));
+}
+
+void Allocate(const Texture& texture) {
+    const bool mipmapped = texture.Filter == TextureFilter::Mipmapped;
+    const int levels = mipmapped ? std::bit_width<unsigned>(std::max(texture.Width(), texture.Height())) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+
+    // Blending two levels would double the cost of every textured pixel.
+    const GLint magnify = texture.Filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    SetSampling(mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
+                texture.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// Alpha is multiplied in on the way, so that filtering draws no colour out of clear pixels.
+void SendRows(const Texture& texture, Texture::RowRange rows) {
+    const auto source = texture.Pixels().subspan(static_cast<std::size_t>(rows.First) * texture.Width(),
+                                                 static_cast<std::size_t>(rows.End - rows.First) * texture.Width());
+    std::vector<Rgba8> pixels(source.begin(), source.end());
+    for (Rgba8& pixel : pixels) {
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
+        pixel = {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}
+
+void MeshBuffers::Fill(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
+    glBindVertexArray(Layout);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, Indices, indices, usage);
+    Upload(GL_ARRAY_BUFFER, Vertices, vertices, usage);
+    Attribute<Vertex>(0, 3, offsetof(Vertex, Position));
+    Attribute<Vertex>(1, 3, offsetof(Vertex, Normal));
+    Attribute<Vertex>(2, 2, offsetof(Vertex, Uv));
+    Attribute<Vertex>(3, 4, offsetof(Vertex, Tint));
+    Attribute<Vertex>(4, 2, offsetof(Vertex, Gloss));
+}
+
+void AssetCache::Bind(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes.try_emplace(mesh.get());
+    MeshBuffers& buffers = entry->second.OnDevice;
+    if (!isNew) return glBindVertexArray(buffers.Layout);
+
+    entry->second.Source = mesh;
+    buffers.Fill(mesh->Vertices, mesh->Indices, GL_STATIC_DRAW);
+    if (!mesh->Skin.empty()) FillSkin(buffers, mesh->Skin);
+}
+
+void AssetCache::Bind(const TexturePtr& texture) {
+    static const TexturePtr white = Share(Texture(1, 1, Pack(Colors::White)));
+    CopyOf(texture ? texture : white);
+}
+
+Surface AssetCache::SurfaceOf(const TexturePtr& texture) {
+    TextureCopy& copy = CopyOf(texture);
+    if (!copy.Target) {
+        SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+        copy.Target.emplace(texture->Width(), texture->Height(), 1, copy.Name);
+    }
+    Surface surface = copy.Target->AsSurface();
+    surface.TopRowFirst = true;
+    return surface;
+}
+
+AssetCache::TextureCopy& AssetCache::CopyOf(const TexturePtr& texture) {
+    const auto [entry, isNew] = textures.try_emplace(texture.get());
+    glBindTexture(GL_TEXTURE_2D, entry->second.OnDevice.Name);
+    Texture::RowRange rows = texture->TakeChangedRows();
+    if (isNew) {
+        entry->second.Source = texture;
+        Allocate(*texture);
+        rows = {0, texture->Height()};
+    }
+    if (rows.First < rows.End) SendRows(*texture, rows);
+    return entry->second.OnDevice;
+}
+
+void AssetCache::DropUnused() {
+    const auto isGone = [](const auto& entry) { return entry.second.Source.expired(); };
+    std::erase_if(meshes, isGone);
+    std::erase_if(textures, isGone);
+}
+
+}
