@@ -1,0 +1,117 @@
+#include "content/modelling/Canvas.h"
+
+#include <algorithm>
+
+#include "content/modelling/Noise.h"
+
+namespace Content {
+namespace {
+
+Vec4 Channels(Color colour) {
+    return {colour.R, colour.G, colour.B, colour.A};
+}
+
+void BlendOver(Vec4& below, Color colour, float coverage) {
+    const float cover = colour.A * coverage;
+    const float alpha = cover + below.w * (1 - cover);
+    below = Vec4{glm::mix(Vec3{below}, Vec3{Channels(colour)}, alpha > 0 ? cover / alpha : 1), alpha};
+}
+
+}
+
+Ink Ink::Linear(Vec2 from, Color fromColour, Vec2 to, Color toColour) {
+    const Vec2 gradient = (to - from) / glm::dot(to - from, to - from);
+    return Ink([=](Vec2 p) { return Lerp(fromColour, toColour, glm::dot(p - from, gradient)); });
+}
+
+Ink Ink::Radial(Vec2 centre, float radius, Color inner, Color outer) {
+    return Ink([=](Vec2 p) { return Lerp(inner, outer, glm::distance(p, centre) / radius); });
+}
+
+// Clear pixels are white, so that filtering puts no dark fringe round the white figures that widgets tint.
+Canvas::Canvas(glm::ivec2 pixelCount, Vec2 units)
+    : size(pixelCount), unitsPerPixel(units / Vec2{pixelCount}), pixels(size.x * size.y, Vec4{1, 1, 1, 0}) {}
+
+Canvas& Canvas::Tiling() {
+    tiling = true;
+    return *this;
+}
+
+Canvas& Canvas::Fill(const Ink& ink) {
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) BlendOver(pixels[y * size.x + x], ink.At(CentreOf(x, y)), 1);
+    }
+    return *this;
+}
+
+Canvas& Canvas::Fill(const Figure& figure, const Ink& ink) {
+    return Soft(figure, 0, ink);
+}
+
+Canvas& Canvas::Soft(const Figure& figure, float softness, const Ink& ink) {
+    Cover(figure, softness,
+          [&](Vec4& pixel, Vec2 point, float coverage) { BlendOver(pixel, ink.At(point), coverage); });
+    return *this;
+}
+
+Canvas& Canvas::Erase(const Figure& figure, float softness) {
+    Cover(figure, softness, [](Vec4& pixel, Vec2, float coverage) { pixel.w *= 1 - coverage; });
+    return *this;
+}
+
+Canvas& Canvas::Mottle(float blotchSize, float strength, int seed) {
+    const glm::ivec2 blotches = glm::max(glm::ivec2{glm::round(Vec2{size} * unitsPerPixel / blotchSize)}, 1);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const float noise = Noise(Vec2(x, y) / Vec2{size} * Vec2{blotches}, seed, blotches);
+            pixels[y * size.x + x] *= Vec4{Vec3{1 + strength * (2 * noise - 1)}, 1};
+        }
+    }
+    return *this;
+}
+
+Color Canvas::Pixel(int x, int y) const {
+    const Vec4 pixel = pixels[y * size.x + x];
+    return {pixel.x, pixel.y, pixel.z, pixel.w};
+}
+
+Texture Canvas::ToTexture() const {
+    Texture texture(size.x, size.y);
+    if (tiling) texture.Wrap = TextureWrap::Repeat;
+    const std::span<Rgba8> target = texture.EditRows(0, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) target[y * size.x + x] = Pack(Pixel(x, y));
+    }
+    return texture;
+}
+
+TexturePtr Canvas::Build() const {
+    return Share(ToTexture());
+}
+
+void Canvas::Cover(const Figure& figure, float softness, const std::function<void(Vec4&, Vec2, float)>& apply) {
+    const float pixel = std::max(unitsPerPixel.x, unitsPerPixel.y);
+    const float edge = std::max(softness, pixel);
+    glm::ivec2 first{glm::floor((figure.Min() - edge) / unitsPerPixel)};
+    glm::ivec2 end{glm::ceil((figure.Max() + edge) / unitsPerPixel)};
+    if (!tiling) {
+        first = glm::max(first, 0);
+        end = glm::min(end, size);
+    }
+    for (int y = first.y; y < end.y; ++y) {
+        Vec4* row = &pixels[Modulo(y, size.y) * size.x];
+        for (int x = first.x; x < end.x;) {
+            const float distance = figure.Distance(CentreOf(x, y));
+            const float ramp = std::clamp(0.5f - distance / edge, 0.f, 1.f);
+            const float coverage = softness > pixel ? glm::smoothstep(0.f, 1.f, ramp) : ramp;
+            // Far from the edge the next pixels are covered alike, so the figure need not be asked about them.
+            const int run = std::clamp(static_cast<int>((std::abs(distance) - edge / 2) / pixel), 1, end.x - x);
+            for (int i = 0; i < run && coverage > 0; ++i) {
+                apply(row[Modulo(x + i, size.x)], CentreOf(x + i, y), coverage);
+            }
+            x += run;
+        }
+    }
+}
+
+}
