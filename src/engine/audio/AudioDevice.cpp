@@ -7,11 +7,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 
 namespace Engine {
@@ -30,6 +31,18 @@ struct Buffer {
     ALuint Name = 0;
     Clock::time_point LastHeard;
 };
+
+/// Without a sound card the system's drivers print a page of complaints, which would bury our one warning.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (console >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return device;
+}
 
 std::shared_ptr<Generation> StartGenerating(const AudioClipPtr& clip) {
     constexpr float FullScale = 32767;
@@ -137,7 +150,7 @@ AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state))
 AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    return State::Adopt(alcOpenDevice(nullptr), nullptr);
+    return State::Adopt(OpenDefaultDeviceQuietly(), nullptr);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {

@@ -17,11 +17,11 @@ Vec3 NavigationSystem::Tolerance(NavAgentType type) {
 std::optional<NavigationSystem::Place> NavigationSystem::Locate(Vec3 point, Vec3 reach, const NavFilter& filter) {
     std::vector<NavCarving> carvings;
     for (const Ref<NavMeshObstacle>& obstacle : Obstacles) {
-        if (obstacle) carvings.push_back(obstacle->Carving());
+        if (obstacle && !obstacle->IsDestroyed()) carvings.push_back(obstacle->Carving());
     }
     std::optional<Place> best;
     for (const Ref<NavMeshSurface>& surface : Surfaces) {
-        if (!surface || surface->AgentType != filter.AgentType) continue;
+        if (!surface || surface->IsDestroyed() || surface->AgentType != filter.AgentType) continue;
         NavMesh& mesh = surface->Mesh();
         mesh.SetCarvings(carvings);
         const std::optional<NavPoint> found = mesh.Nearest(point, reach, filter.AreaMask);
