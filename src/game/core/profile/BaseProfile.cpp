@@ -1,0 +1,115 @@
+#include "game/core/profile/BaseProfile.h"
+
+#include "game/Game.h"
+
+namespace Game {
+
+namespace {
+
+/// Far above any array that the game writes. A damaged count must not keep it reading for hours.
+constexpr int LongestArray = 100'000;
+
+std::string EntryName(std::string_view key) {
+    return std::string(BaseProfile::SerializationPrefix).append(key);
+}
+
+template <class Stored, class Held = Stored>
+std::optional<AnyScalar> BuildScalar(const JsonDocument& document) {
+    ObjectGraph unused;
+    const std::optional<Stored> value = OrvanSerializier::Build<Stored>(document, unused);
+    if (!value) return std::nullopt;
+    return AnyScalar(Held{*value});
+}
+
+std::string_view ImpliedTag(JsonKind kind) {
+    switch (kind) {
+        case JsonKind::Bool: return TypeTags::Bool;
+        case JsonKind::Integer: return TypeTags::Long;
+        case JsonKind::Floating: return TypeTags::Double;
+        case JsonKind::Text: return TypeTags::Text;
+        default: return {};
+    }
+}
+
+}
+
+std::optional<JsonDocument> BaseProfile::ReadDocument(std::string_view key) {
+    const std::string text = Settings::GetString(EntryName(key));
+    if (text.empty()) return std::nullopt;
+    try {
+        return OrvanSerializier::JSONDeserialize(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string_view BaseProfile::TagOf(const JsonDocument& document) {
+    const JsonValue* tag = document.Root().Find(JsonNames::Type);
+    return tag ? tag->Text : ImpliedTag(document.Root().Kind);
+}
+
+std::optional<AnyScalar> BaseProfile::ScalarOf(const JsonDocument& document) {
+    const std::string_view tag = TagOf(document);
+    if (document.Root().Content().Kind == JsonKind::Null) return std::nullopt;
+    if (tag == TypeTags::Int) return BuildScalar<int, std::int64_t>(document);
+    if (tag == TypeTags::Long) return BuildScalar<std::int64_t>(document);
+    if (tag == TypeTags::Bool) return BuildScalar<bool>(document);
+    if (tag == TypeTags::Float) return BuildScalar<float>(document);
+    if (tag == TypeTags::Double) return BuildScalar<double>(document);
+    if (tag == TypeTags::Text) return BuildScalar<std::string>(document);
+    return std::nullopt;
+}
+
+void BaseProfile::StoreText(std::string text, std::string_view key) {
+    Settings::SetString(EntryName(key), std::move(text));
+    Settings::Save();
+}
+
+void BaseProfile::LogUnreadable(std::string_view key) {
+    Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
+}
+
+int BaseProfile::ArrayLength(std::string_view key) {
+    const int count = ResolveValue(LengthKey(key), 0);
+    return count >= 0 && count <= LongestArray ? count : 0;
+}
+
+void BaseProfile::ClearArray(std::string_view key) {
+    const Settings::Batch batch;
+    const int count = ArrayLength(key);
+    if (count == 0) return;
+    for (int i = 0; i < count; ++i) ClearValue(ElementKey(key, i));
+    StoreValue(0, LengthKey(key));
+}
+
+void BaseProfile::ClearValue(std::string_view key) {
+    Settings::Delete(EntryName(key));
+}
+bool BaseProfile::HasKey(std::string_view key) {
+    return Settings::Has(EntryName(key));
+}
+void BaseProfile::ClearProfile() {
+    Settings::DeleteAll();
+}
+
+float BaseProfile::SoundVolume() {
+    return static_cast<float>(ResolveValue(EnumName(SystemSettingsList::SoundVolume), 1.0));
+}
+
+void BaseProfile::SetSoundVolume(float volume) {
+    StoreValue(double{volume}, EnumName(SystemSettingsList::SoundVolume));
+}
+float BaseProfile::MusicVolume() {
+    return ResolveValue(EnumName(SystemSettingsList::MusicVolume), 1.f);
+}
+void BaseProfile::SetMusicVolume(float volume) {
+    StoreValue(volume, EnumName(SystemSettingsList::MusicVolume));
+}
+bool BaseProfile::SkipTraining() {
+    return ResolveValue(SkipTrainingKey, false);
+}
+void BaseProfile::SetSkipTraining(bool skip) {
+    StoreValue(skip, SkipTrainingKey);
+}
+
+}
