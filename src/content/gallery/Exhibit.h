@@ -16,8 +16,9 @@ struct Viewpoint {
     Vec3 Position{};
     Vec3 LookAt{};
     float FieldOfView = 60;
-    int Quality = 8;           ///< Sets the far clip and the fog as the game does.
-    float ShadowDistance = 0;  ///< Raise it for views from the air.
+    int Quality = 8;                  ///< Sets the far clip and the fog as the game does.
+    float ShadowDistance = 0;         ///< Raise it for views from the air.
+    std::function<void()> Prepare{};  ///< Runs in the loaded scene, shortly before the picture is taken.
 };
 
 /// A named model on a contact sheet.
@@ -31,6 +32,9 @@ struct Specimen {
 class Studio {
 public:
     virtual ~Studio() = default;
+
+    /// Whether the filter asks for this picture, for exhibits that have slow work of their own to skip.
+    virtual bool Wants(const std::string& name) const = 0;
 
     /// From three sides, with its triangle count. Only its meshes are shown: none of its components is created.
     virtual void Model(const std::string& name, const Template::Builder& build) = 0;

@@ -19,24 +19,10 @@ struct Patch {
     const Material* Surface;
 };
 
-Mesh Posed(const SkinnedMeshRenderer& renderer) {
-    Mesh mesh = *renderer.Mesh;
-    std::vector<Mat4> bones;
-    for (std::size_t i = 0; i < mesh.InverseBindPoses.size(); ++i) bones.push_back(renderer.SkinMatrix(mesh, i));
-    for (std::size_t i = 0; i < mesh.Skin.size(); ++i) {
-        Mat4 blend(0);
-        for (int k = 0; k < 4; ++k) blend += bones[mesh.Skin[i].Bones[k]] * mesh.Skin[i].Weights[k];
-        Vertex& vertex = mesh.Vertices[i];
-        vertex.Position = Vec3(blend * Vec4(vertex.Position, 1));
-        vertex.Normal = Vec3(blend * Vec4(vertex.Normal, 0));
-    }
-    return mesh;
-}
-
 void AddPatches(std::vector<Patch>& patches, const MeshRenderer& renderer, Quat worldToView) {
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     const bool bends = skinned && !renderer.Mesh->Skin.empty();
-    const Mesh posed = bends ? Posed(*skinned) : Mesh{};
+    const Mesh posed = bends ? skinned->Posed() : Mesh{};
     const Mesh& mesh = bends ? posed : *renderer.Mesh;
     const Mat4 placement =
         Pose{.Rotation = worldToView}.Matrix() * (bends ? Mat4{1} : renderer.Object().WorldPose().Matrix());

@@ -12,6 +12,20 @@ Mat4 SkinnedMeshRenderer::SkinMatrix(const Engine::Mesh& mesh, std::size_t bone)
     return Bones[bone]->WorldPose().Matrix() * mesh.InverseBindPoses[bone];
 }
 
+Mesh SkinnedMeshRenderer::Posed() const {
+    Engine::Mesh mesh = *Mesh;
+    std::vector<Mat4> bones;
+    for (std::size_t i = 0; i < mesh.InverseBindPoses.size(); ++i) bones.push_back(SkinMatrix(mesh, i));
+    for (std::size_t i = 0; i < mesh.Skin.size(); ++i) {
+        Mat4 blend(0);
+        for (int k = 0; k < 4; ++k) blend += bones[mesh.Skin[i].Bones[k]] * mesh.Skin[i].Weights[k];
+        Vertex& vertex = mesh.Vertices[i];
+        vertex.Position = Vec3(blend * Vec4(vertex.Position, 1));
+        vertex.Normal = Vec3(blend * Vec4(vertex.Normal, 0));
+    }
+    return mesh;
+}
+
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     const Ref<SceneObject> center = RootBone || Bones.empty() ? RootBone : Bones.front();
     if (!Mesh || Mesh->Skin.empty() || !center) return MeshRenderer::WorldBounds();

@@ -18,6 +18,8 @@ public:
 
     /// From the mesh's space to the world, for vertices that follow this bone. A missing bone holds the modelled pose.
     Mat4 SkinMatrix(const Engine::Mesh& mesh, std::size_t bone) const;
+    /// A copy of the mesh as the bones bend it now, in world space. Too slow for every frame.
+    Engine::Mesh Posed() const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;

@@ -9,7 +9,14 @@
 namespace Engine {
 
 namespace {
+
 constexpr char InstanceSuffix[] = "(Clone)";
+
+std::map<std::string, std::pair<Template, std::source_location>>& SharedTemplates() {
+    static std::map<std::string, std::pair<Template, std::source_location>> shared;
+    return shared;
+}
+
 }
 
 struct Template::Definition {
@@ -34,8 +41,7 @@ Template::Template(std::string name, Builder builder)
     : definition(std::make_shared<Definition>(Definition{std::move(name), std::move(builder)})) {}
 
 Template Template::Shared(const std::string& name, Builder builder, std::source_location place) {
-    static std::map<std::string, std::pair<Template, std::source_location>> shared;
-    auto& [known, origin] = shared[name];
+    auto& [known, origin] = SharedTemplates()[name];
     if (!known) {
         known = Template(name, std::move(builder));
         origin = place;
@@ -44,6 +50,12 @@ Template Template::Shared(const std::string& name, Builder builder, std::source_
         Log::Error("The template name '{}' is claimed in {} and in {}", name, origin.file_name(), place.file_name());
     }
     return known;
+}
+
+std::vector<Template> Template::AllShared() {
+    std::vector<Template> all;
+    for (const auto& [name, entry] : SharedTemplates()) all.push_back(entry.first);
+    return all;
 }
 
 Template::Definition& Template::Defined() const {

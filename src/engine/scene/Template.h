@@ -24,6 +24,8 @@ public:
     /// The program's one template of this name, defined by the first call. Two places that claim one name are an error.
     static Template Shared(const std::string& name, Builder builder,
                            std::source_location place = std::source_location::current());
+    /// The shared templates that have been asked for so far, by name.
+    static std::vector<Template> AllShared();
 
     explicit operator bool() const { return definition != nullptr; }
     bool operator==(const Template&) const = default;
