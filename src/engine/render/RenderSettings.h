@@ -26,10 +26,10 @@ struct RenderSettings {
     QualityProfile Quality() const;
 
     /// Of length 1.
-    Vec3 ToSun{-0.62f, 0.574f, -0.535f};  ///< South-west, 35 degrees up. Views facing north-east are the sunniest.
-    Color SunLight{1.0f, 0.89f, 0.70f, 1};
-    Color SkyLight{0.62f, 0.69f, 0.84f, 1};
-    Color BounceLight{0.66f, 0.58f, 0.52f, 1};
+    Vec3 ToSun{-0.695f, 0.574f, -0.433f};  ///< South-west, 35 degrees up. Views facing north-east are the sunniest.
+    Color SunLight{1.02f, 0.92f, 0.66f, 1};
+    Color SkyLight{0.69f, 0.73f, 0.85f, 1};
+    Color BounceLight{0.80f, 0.71f, 0.65f, 1};
 
     Color Zenith{0.310f, 0.608f, 0.878f, 1};
     Color Horizon{0.984f, 0.890f, 0.769f, 1};

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int CloudKinds = 4;  ///< One under the other in their picture.
 constexpr int CloudWidth = 384;
-constexpr int CloudHeight = 128;
+constexpr int CloudHeight = 160;
 constexpr float CloudAspect = static_cast<float>(CloudWidth) / CloudHeight;
 
 Color SkyColor(Vec3 direction, const RenderSettings& settings) {
@@ -21,8 +21,8 @@ Color SkyColor(Vec3 direction, const RenderSettings& settings) {
     const float height = std::max(direction.y, 0.f);
     const Color low = Lerp(settings.Horizon, pale, SmoothStep(0, 1, 0.15f + height / 0.17f) * 1.06f - 0.06f);
     const Color sky = Lerp(low, settings.Zenith, 1 - Square(1 - InverseLerp(0.07f, 0.7f, height)));
-    const float nearSun = std::pow(std::max(Dot(direction, settings.ToSun), 0.f), 10.f);
-    return Lerp(sky, settings.Horizon.Shaded(1.05f), nearSun * 0.55f);
+    const float nearSun = std::pow(std::max(Dot(direction, settings.ToSun), 0.f), 14.f);
+    return Lerp(sky, Color{1, 1, 0.97f}, nearSun * 0.6f);
 }
 
 void SubmitDome(DrawQueue& queue, const RenderSettings& settings) {
@@ -53,16 +53,16 @@ struct Billow {
 
 /// A heap that is highest off its middle. Later billows lie in front.
 std::vector<Billow> HeapBillows(RandomSource& random) {
-    constexpr int Count = 34;
+    constexpr int Count = 24;
     const float peak = random.Range(0.36f, 0.64f);
     const float tallness = random.Range(0.7f, 1.f);
     std::vector<Billow> billows;
     for (int i = 0; i < Count; ++i) {
-        const float along = 0.08f + 0.84f * Repeat(i * 0.618f + random.Range(0.f, 0.05f), 1);
+        const float along = 0.12f + 0.76f * Repeat(i * 0.618f + random.Range(0.f, 0.05f), 1);
         const float bulk = SmoothStep(0, 1, along < peak ? along / peak : (1 - along) / (1 - peak)) * tallness;
         const float back = 1 - static_cast<float>(i) / Count;
-        const float radius = 0.07f + bulk * random.Range(0.1f, 0.19f);
-        billows.push_back({{along * CloudAspect, 0.16f + radius * 0.35f + bulk * back * 0.44f}, radius});
+        const float radius = 0.08f + bulk * random.Range(0.1f, 0.2f);
+        billows.push_back({{along * CloudAspect, 0.14f + radius * 0.25f + bulk * back * 0.46f}, radius});
     }
     return billows;
 }
@@ -81,7 +81,7 @@ Color CloudPixel(std::span<const Billow> billows, Vec2 at) {
         light = Lerp(light, 0.66f + 0.5f * Dot(offset, ToLight) / billow.Radius, inside * 16);
     }
     const float underside = SmoothStep(0, 1, (at.y - 0.1f) / 0.07f);
-    light = light * 0.6f + 0.4f - 0.6f * (1 - InverseLerp(0.1f, 0.45f, at.y));
+    light = light * 0.55f + 0.45f - 0.6f * (1 - InverseLerp(0.1f, 0.45f, at.y));
     return Lerp(Shade, Sunlit, light + 0.1f).WithAlpha(cover * underside);
 }
 
@@ -117,8 +117,8 @@ void SubmitClouds(DrawQueue& queue, const RenderSettings& settings) {
     RandomSource random(3);
     for (int i = 0; i < Count; ++i) {
         const float nearness = Square(static_cast<float>(i) / Count);
-        const Quat direction = Euler(-Lerp(3.5f, 36, nearness), turn + i * GoldenAngle + random.Range(-9.f, 9.f), 0);
-        const float halfWidth = Lerp(11, 22, std::sqrt(nearness)) * random.Range(0.75f, 1.2f);
+        const Quat direction = Euler(-Lerp(3.5f, 27, nearness), turn + i * GoldenAngle + random.Range(-9.f, 9.f), 0);
+        const float halfWidth = Lerp(10, 18, std::sqrt(nearness)) * random.Range(0.75f, 1.2f);
         const float halfHeight = halfWidth / CloudAspect * Lerp(0.7f, 1, nearness * 4);
         const Color tint =
             Lerp(Lerp(settings.Horizon, Colors::White, 0.5f).WithAlpha(0.6f), {1, 1, 1, 0.96f}, nearness * 5);

@@ -34,12 +34,12 @@ out vec3 vNormal;
 out vec3 vAlbedo;
 
 vec3 MirroredSky(vec3 direction) {
-    vec3 sky = mix(uHorizon, uZenith, smoothstep(-0.15, 0.6, direction.y));
+    vec3 sky = mix(mix(uHorizon, vec3(0.8, 0.92, 1.0), 0.6), uZenith, smoothstep(-0.1, 0.75, direction.y));
     vec3 street = uZenith * 0.42 + 0.05;
     float glint = max(dot(direction, uToSun), 0.0);
     glint *= glint;
     glint *= glint;
-    return mix(street, sky, smoothstep(-0.45, 0.1, direction.y)) + uSunLight * (glint * glint * 0.6);
+    return mix(street, sky, smoothstep(-0.7, 0.05, direction.y)) + uSunLight * (glint * glint * 0.6);
 }
 
 void main() {
@@ -73,13 +73,12 @@ void main() {
     normal = faceforward(normal, -toEye, normal);
 #endif
     float facing = max(dot(normal, toEye), 0.0);
-    float sunward = dot(normal, uToSun);
 
     // Lights add up as squares, which is near enough to linear light and leaves pixels a single product. Shaded walls
-    // still differ by how far they turn from the sun.
-    vec3 ambient = mix(uBounceLight, uSkyLight, smoothstep(-0.9, 0.5, normal.y));
-    ambient *= 0.95 + 0.09 * sunward + 0.06 * normal.y + 0.05 * (abs(normal.x) - abs(normal.z));
-    vec3 sunlit = sqrt(ambient * ambient + uSunLight * uSunLight * (max(sunward, 0.0) * 1.05));
+    // still differ by the way they face.
+    vec3 ambient = mix(uBounceLight, uSkyLight, smoothstep(-0.9, 0.7, normal.y));
+    ambient *= 0.98 + 0.04 * (abs(normal.x) - abs(normal.z)) + 0.16 * min(normal.y, 0.0) - 0.04 * max(normal.y, 0.0);
+    vec3 sunlit = sqrt(ambient * ambient + uSunLight * uSunLight * max(dot(normal, uToSun), 0.0));
     sunlit = mix(sunlit, vec3(1.0), aGlossGlow.y);
     vec3 shaded = mix(ambient, vec3(1.0), aGlossGlow.y);
 
@@ -90,7 +89,7 @@ void main() {
     vec3 added = mirror * shine;
     vSunlit = vec4(albedo * sunlit + added + uEmission, tint.a);
     vShaded = albedo * shaded + added * 0.8 + uEmission;
-    vMirror = mirror * (0.36 + 0.2 * grazing);
+    vMirror = mirror * (0.4 + 0.15 * grazing);
     vNormal = normal;
     vAlbedo = tint.rgb;
     vShadow = (uWorldToShadow * vec4(world + normal * (uShadowTexel * 1.5), 1.0)).xyz;
@@ -176,7 +175,7 @@ void main() {
     color *= texel;
 #if FACADE
     float glass = clamp((texel.b - texel.r) * 7.0, 0.0, 1.0);
-    color.rgb = mix(color.rgb, texel.rgb * (0.42 + 0.5 * vMirror.g) + vMirror * (0.5 + 0.2 * sunshine), glass);
+    color.rgb = mix(color.rgb, texel.rgb * (0.45 + 0.5 * vMirror.g) + vMirror * (0.55 + 0.15 * sunshine), glass);
 #endif
 #endif
 
@@ -195,6 +194,10 @@ void main() {
 #if BLENDED
     float cover = color.a * vCover;
     oColor = vec4(mix(uFogColor * cover, color.rgb * alpha, clarity), cover);
+#elif WATER
+    // Peach over turquoise would be mud; the sea pales to blue first.
+    clarity = sqrt(clarity);
+    oColor = vec4(mix(mix(uFogColor, vec3(0.6, 0.85, 1.0), clarity * 0.8), color.rgb, clarity), 1.0);
 #else
     oColor = vec4(mix(uFogColor, color.rgb, clarity), 1.0);
 #endif
