@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
@@ -23,6 +24,7 @@ void Play(const Options& options) {
 
     window.emplace(options.Window);
     MainLoop loop(*window);
+    loop.Received.Subscribe([](const WindowEvent& event) { InputSystem::Current().Feed(event); });
     World::Service<AudioSystem>().Output = AudioDevice::Open();
     World::Service<FrameDrawing>();
 

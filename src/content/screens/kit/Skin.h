@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/Content.h"
+#include "engine/render/Sprite.h"
+
+/// The white shapes that all widgets are tinted from.
+namespace Content::Skin {
+
+/// The corner radius of the sliced shapes, in their own pixels: `BorderScale` = wanted radius / this.
+inline constexpr float Corner = 30;
+
+SpritePtr Rounded();
+SpritePtr RoundedFrame();
+/// With a darker lip below and light from above: the face of a button.
+SpritePtr Raised();
+/// A blurred rounded box, for shadows and glows.
+SpritePtr Halo();
+SpritePtr Disc();
+SpritePtr Ring();
+/// A dark translucent disc with a light rim, in its own colours: the body of a touch control.
+SpritePtr ControlDisc();
+/// The same with four direction marks.
+SpritePtr StickBase();
+SpritePtr StickThumb();
+/// Opaque at the left and clear at the right.
+SpritePtr Fade();
+
+}

@@ -1,0 +1,32 @@
+#include "engine/ui/ButtonHandler.h"
+
+#include <algorithm>
+
+#include "engine/input/VirtualInput.h"
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void ButtonHandler::Press(const std::string& name) {
+    if (std::ranges::find(held, name) == held.end()) held.push_back(name);
+    VirtualInput::Press(name);
+}
+
+void ButtonHandler::Release(const std::string& name) {
+    if (std::erase(held, name) > 0) VirtualInput::Release(name);
+}
+
+void ButtonHandler::OnPointerDown(const PointerEvent&) {
+    const Ref<Control> control = Object().Get<Control>();
+    if (!Name.empty() && (!control || control->IsInteractable())) Press(Name);
+}
+
+void ButtonHandler::OnPointerUp(const PointerEvent&) {
+    Release(Name);
+}
+
+void ButtonHandler::OnDeactivated() {
+    for (const std::string& name : std::exchange(held, {})) VirtualInput::Release(name);
+}
+
+}

@@ -1,0 +1,84 @@
+#include "engine/ui/KeyBinding.h"
+
+#include <algorithm>
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScreenCanvas.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int FirstKeyFinger = 1'000'000;
+
+/// Also true for a key that went down and up again within the frame.
+bool IsDown(const Key& key) {
+    return Keyboard::IsHeld(key) || Keyboard::WentDown(key);
+}
+
+}
+
+void KeyBinding::OnActivated() {
+    InputSystem::Current().Polled.Subscribe(this, [this] {
+        if (IsTouching() && !Touches::Find(FingerId())) finger.reset();
+        if (IsLive()) Poll();
+    });
+}
+
+void KeyBinding::OnDeactivated() {
+    InputSystem::Current().Polled.UnsubscribeAll(this);
+    if (std::exchange(finger, {})) InputSystem::Current().ApplyTouch(TouchPhase::Cancelled, FingerId(), {});
+}
+
+int KeyBinding::FingerId() const {
+    return FirstKeyFinger + Object().Id();
+}
+
+void KeyBinding::PutDown() {
+    const Rect area = Object().Get<Widget>()->ScreenRect();
+    const Vec2 point = area.Min + area.Size() * Spot;
+    if (!Reaches(point, Object())) return;
+    finger = point;
+    InputSystem::Current().ApplyTouch(TouchPhase::Down, FingerId(), point);
+}
+
+void KeyBinding::MoveTo(Vec2 offset) {
+    if (!finger) return;
+    const Vec2 point = *finger + offset * ScreenCanvas::Of(Object())->PixelsPerUnit();
+    InputSystem::Current().ApplyTouch(TouchPhase::Moved, FingerId(), point);
+}
+
+void KeyBinding::Lift() {
+    finger.reset();
+    if (const auto touch = Touches::Find(FingerId())) {
+        InputSystem::Current().ApplyTouch(TouchPhase::Up, touch->Id, touch->Position);
+    }
+}
+
+void KeyButton::Poll() {
+    if (IsTouching()) {
+        if (std::ranges::none_of(Keys, Keyboard::IsHeld)) Lift();
+    } else if (TakesHeldKey ? std::ranges::any_of(Keys, IsDown) : std::ranges::any_of(Keys, Keyboard::WentDown)) {
+        PutDown();
+    }
+}
+
+void KeyStick::Poll() {
+    const Vec2 push(IsDown(Right) - IsDown(Left), IsDown(Up) - IsDown(Down));
+    if (push == Vec2{}) {
+        offset = {};
+        if (IsTouching()) Lift();
+        return;
+    }
+    if (!IsTouching()) {
+        offset = {};
+        PutDown();
+    }
+    offset = Glides ? offset + push * Reach * Time::UnscaledDelta() : push * Reach;
+    MoveTo(offset);
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/Keyboard.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+/// Works the widget beside it from the keyboard by putting a finger on it, so only while it is shown and not covered.
+class KeyBinding : public Component {
+public:
+    Vec2 Spot = Anchor::Center;  ///< Where in the widget the finger lands.
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    virtual void Poll() = 0;
+
+    bool IsTouching() const { return finger.has_value(); }
+    void PutDown();
+    /// Canvas units from where it landed.
+    void MoveTo(Vec2 offset);
+    void Lift();
+
+private:
+    int FingerId() const;
+
+    std::optional<Vec2> finger;  ///< Where it landed.
+};
+
+/// The finger stays down for as long as one of the keys does.
+class KeyButton : public KeyBinding {
+public:
+    std::vector<Key> Keys;
+    bool TakesHeldKey = false;  ///< Also answers to a key that was down before the control appeared: pedals.
+
+    explicit KeyButton(std::vector<Key> keys = {}) : Keys(std::move(keys)) {}
+
+private:
+    void Poll() override;
+};
+
+/// Four keys push the finger away from where it landed. An empty name is no key.
+class KeyStick : public KeyBinding {
+public:
+    Key Up = "W", Left = "A", Down = "S", Right = "D";
+    float Reach = 120;    ///< Canvas units along each axis.
+    bool Glides = false;  ///< For a look pad: the finger keeps going, `Reach` units a second.
+
+private:
+    void Poll() override;
+
+    Vec2 offset{0};
+};
+
+}
