@@ -14,8 +14,8 @@ struct VirtualButton {
     bool Held = false;
     bool ReleaseWanted = false;
     bool Stepped = false;  ///< A physics step has run since the press.
-    /// One has run in a later frame, and so has also seen what the frame steps made of the press.
-    bool Settled = false;
+    bool Framed = false;   ///< So have the frame steps.
+    bool Settled = false;  ///< A physics step has run after those, and seen what they made of the press.
     std::int64_t DownFrame = -1;
     std::int64_t UpFrame = -1;
 };
@@ -26,13 +26,12 @@ public:
     std::map<std::string, VirtualButton, std::less<>> Buttons;
 
     void Run(Phase phase) override {
-        if (phase != Phase::PhysicsStepEnd && phase != Phase::Input) return;
         for (auto& [name, button] : Buttons) {
-            if (phase == Phase::Input) {
-                ReleaseIfDue(button);
-            } else {
+            if (phase == Phase::Input) ReleaseIfDue(button);
+            if (phase == Phase::Animation) button.Framed = true;
+            if (phase == Phase::PhysicsStepEnd) {
                 button.Stepped = true;
-                button.Settled = Time::FrameCount() > button.DownFrame;
+                button.Settled = button.Framed;
             }
         }
     }

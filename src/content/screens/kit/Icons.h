@@ -9,7 +9,7 @@ class Figure;
 
 // clang-format off
 enum class Icon {
-    None,
+    None = -1,
     // On foot
     Jump, Sprint, Crouch, Fly, Punch, Kick, Rope, Aim, Fire, Pistol, Rocket, Reload, Tap,
     // Driving
