@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Contact.h"
+#include "engine/physics/simulation/Pair.h"
+#include "engine/scene/Component.h"
+
+namespace Engine::Physics {
+
+/// The contacts and overlaps of a step, kept until it is safe for their receivers to change the scene.
+class Notices {
+public:
+    /// From the pair's present and previous touching state. Call it for every pair before the states move on.
+    void PostContact(const Pair& pair);
+    void PostVolume(const Pair& pair, Step step);
+    void Deliver();
+
+private:
+    struct Notice {
+        Step Kind;
+        Contact About;
+        std::uint64_t OwnId, OtherId;
+        Ref<SceneObject> Receiver;
+    };
+
+    void Post(Step step, const Proxy& own, const Proxy& other, SceneObject& receiver, Contact contact);
+    static void Deliver(const Notice& notice);
+
+    std::vector<Notice> queue;
+};
+
+}

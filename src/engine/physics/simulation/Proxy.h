@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/geometry/Form.h"
+
+struct btDbvtNode;
+
+namespace Engine {
+class Collider;
+}
+
+namespace Engine::Physics {
+
+struct Body;
+struct Pair;
+
+/// A live collider as the simulation knows it.
+struct Proxy {
+    Engine::Collider& Collider;
+    std::uint64_t Id;  ///< Never used twice, so it also tells one activation of a collider from the next.
+
+    Physics::Form Form{};
+    Engine::Bounds Bounds{};
+    int Layer = 0;
+    bool IsTrigger = false;
+    Physics::Body* Body = nullptr;
+    std::uint32_t Version = 0;  ///< Goes up with every change of the above.
+
+    btDbvtNode* Leaf = nullptr;  ///< None until it has had a finite form.
+    bool InMovingTree = false;
+    std::vector<Pair*> Pairs{};
+    std::vector<std::uint64_t> Ignored{};
+
+    bool IsStale = false;     ///< Listed for a new look at its collider.
+    bool IsAltered = true;    ///< More than its pose is out of date.
+    bool SeeksPairs = false;  ///< Listed for a search of its neighbours.
+
+    /// Colliders with the same owner are one thing to whoever hears of a contact.
+    const void* Owner() const { return Body ? static_cast<const void*>(Body) : this; }
+};
+
+}

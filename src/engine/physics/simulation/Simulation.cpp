@@ -1,0 +1,279 @@
+#include "engine/physics/simulation/Simulation.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/geometry/Sweep.h"
+#include "engine/physics/geometry/Touches.h"
+#include "engine/scene/Time.h"
+
+namespace Engine::Physics {
+namespace {
+
+constexpr int ContactIterations = 8;
+constexpr int JointIterations = 24;
+/// Nearer than this, colliders touch even if neither pushes.
+constexpr float TouchDistance = 0.005f;
+/// How far a fast body may sink into what stops it; the next step then finds an ordinary contact.
+constexpr float ImpactDepth = 0.03f;
+/// A body is not held up for one that is this many times lighter.
+constexpr float BrushAsideRatio = 4;
+
+constexpr float StillSpeed = 0.08f;
+constexpr float StillSpin = 0.15f;
+constexpr float JointedStillness = 3;  ///< Chains tremble more, and count as still at this multiple of both.
+constexpr float TimeToSleep = 0.6f;
+
+bool IsMoving(const Body* body) {
+    return body && body->IsAwake;
+}
+
+void Join(Body& a, Body& b) {
+    if (IsDynamic(&a) && IsDynamic(&b)) a.IslandLeader().Island = &b.IslandLeader();
+}
+
+bool IsStill(const Body& body) {
+    const float slack = body.Chain ? JointedStillness : 1;
+    return LengthSquared(body.Velocity) < Square(StillSpeed * slack) &&
+           LengthSquared(body.Spin) < Square(StillSpin * slack * slack);
+}
+
+}
+
+int DepthOf(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* above = object.Parent().Get(); above; above = above->Parent().Get()) ++depth;
+    return depth;
+}
+
+void Simulation::Run(Phase phase) {
+    if (phase == Phase::Simulation) Advance();
+}
+
+void Simulation::Advance() {
+    ++stepNumber;
+    Stage.FindPairs();
+    WakeDrivenVehicles();
+    ExaminePairs();
+    FindIslands();
+    for (Body* body : Stage.AwakeBodies()) {
+        body->Accelerate();
+        if (body->Wheels.empty() || body->IsKinematic) continue;
+        WheelSolver::Probe(*body, Stage);
+        wheels.Solve(*body);
+    }
+    SolveConstraints();
+    MoveBodies();
+    WritePoses();
+
+    PostContacts();
+    Stage.FindPairs();
+    for (const Body* body : Stage.AwakeBodies()) WheelSolver::Probe(*body, Stage);
+    PostVolumes();
+    PutIslandsToSleep();
+    notices.Deliver();
+}
+
+void Simulation::WakeDrivenVehicles() {
+    for (Body* body : Stage.Bodies()) {
+        body->Lags = false;
+        if (std::ranges::any_of(body->Wheels, [](const WheelCollider* wheel) { return wheel->MotorTorque != 0; })) {
+            Stage.Wake(*body);
+        }
+    }
+}
+
+// Touching a sleeper wakes it, which brings its own pairs and joints into the step.
+void Simulation::ExaminePairs() {
+    examined.clear();
+    for (std::size_t awakeCount = 0; std::exchange(awakeCount, Stage.AwakeBodies().size()) != awakeCount;) {
+        for (const auto& pair : Stage.Pairs()) {
+            if (pair->A && pair->ExaminedInStep != stepNumber) Examine(*pair);
+        }
+        activeLinks.clear();
+        for (Link* link : Stage.Links()) {
+            if (!link->Holds() || !(link->Own().IsAwake || link->Connected().IsAwake)) continue;
+            for (Body* body : {&link->Own(), &link->Connected()}) {
+                if (IsDynamic(body) && !body->IsAwake) Stage.Wake(*body);
+            }
+            if (IsDynamic(&link->Own()) || IsDynamic(&link->Connected())) activeLinks.push_back(link);
+        }
+    }
+    for (Pair* pair : examined) DropSeams(*pair);
+    for (Pair* pair : examined) KeepWidest(pair->Touches, Pair::MaxPoints);
+}
+
+void Simulation::Examine(Pair& pair) {
+    const std::uint32_t versions = pair.A->Version + pair.B->Version;
+    const bool solid = !pair.A->IsTrigger && !pair.B->IsTrigger;
+    const bool stirred = IsMoving(pair.A->Body) || IsMoving(pair.B->Body) || versions != pair.SeenVersions;
+    if (!(solid ? stirred : pair.IsTouching)) return;
+
+    pair.ExaminedInStep = stepNumber;
+    if (solid) pair.SeenVersions = versions;
+    pair.Touches.clear();
+    pair.Impulse = {};
+    if (!IsDynamic(pair.A->Body) && IsDynamic(pair.B->Body)) std::swap(pair.A, pair.B);
+    if (solid && Grown(pair.A->Bounds, TouchMargin).Intersects(pair.B->Bounds) && Stage::Meet(*pair.A, *pair.B)) {
+        FindTouches(pair.A->Form, pair.B->Form, pair.Touches);
+    }
+    if (pair.Touches.empty()) {
+        pair.Loads.clear();
+        if (pair.IsTouching) examined.push_back(&pair);
+        return;
+    }
+    examined.push_back(&pair);
+    for (Body* body : {pair.A->Body, pair.B->Body}) {
+        if (IsDynamic(body) && !body->IsAwake) Stage.Wake(*body);
+    }
+}
+
+// Ground is laid in pieces, and the edge of the next piece must not trip what slides along the present one.
+void Simulation::DropSeams(Pair& pair) {
+    if (pair.Touches.empty() || IsDynamic(pair.B->Body)) return;
+    supports.clear();
+    for (const Pair* other : pair.A->Pairs) {
+        if (other->A != pair.A || IsDynamic(other->B->Body) || other->ExaminedInStep != stepNumber) continue;
+        if (other == &pair && !pair.B->Form.As<Surface>()) continue;
+        supports.insert(supports.end(), other->Touches.begin(), other->Touches.end());
+    }
+    const auto isSeam = [&](const Gap& touch) {
+        return std::ranges::any_of(supports, [&](const Gap& support) { return IsSeam(touch, support); });
+    };
+    // A box against a wall needs its lowest points too, though they lie on the ground.
+    const bool pointByPoint = pair.A->Form.As<Round>() || pair.B->Form.As<Surface>();
+    if (pointByPoint || std::ranges::all_of(pair.Touches, isSeam)) std::erase_if(pair.Touches, isSeam);
+}
+
+void Simulation::FindIslands() {
+    for (Body* body : Stage.AwakeBodies()) {
+        body->Island = body;
+        body->IslandHasJoints = body->IslandIsRestless = false;
+        body->Progress = 1;
+    }
+    for (const Pair* pair : examined) {
+        if (!pair->Touches.empty() && pair->B->Body) Join(*pair->A->Body, *pair->B->Body);
+    }
+    for (const Link* link : activeLinks) Join(link->Own(), link->Connected());
+    for (Body* body : Stage.AwakeBodies()) {
+        if (body->Chain) body->IslandLeader().IslandHasJoints = true;
+    }
+}
+
+void Simulation::SolveConstraints() {
+    std::vector<Pair*> plain, jointed;
+    for (Pair* pair : examined) {
+        if (!pair->Touches.empty()) (pair->A->Body->IslandLeader().IslandHasJoints ? jointed : plain).push_back(pair);
+    }
+    solver.Solve(plain, {}, ContactIterations);
+    solver.Solve(jointed, activeLinks, JointIterations);
+}
+
+// A body that could pass through something stops just inside it, with its velocity whole for the impact.
+void Simulation::LimitProgress(Body& body) {
+    const float distance = Length(body.Velocity) * Time::Step;
+    for (const Proxy* proxy : body.Proxies) {
+        if (proxy->IsTrigger || !proxy->Leaf || proxy->Form.As<Surface>()) continue;
+        const float safeDistance = std::max(HalfThickness(proxy->Form) / 2, ImpactDepth);
+        if (distance <= safeDistance) continue;
+
+        const float depth = std::min(ImpactDepth, HalfThickness(proxy->Form) / 2);
+        Stage.VisitAlong(proxy->Bounds, Normalized(body.Velocity), distance, [&](const Proxy& other) {
+            if (other.IsTrigger || !Stage::Meet(*proxy, other)) return;
+            if (IsDynamic(other.Body) && other.Body->Mass * BrushAsideRatio < body.Mass) return;
+            const Vec3 travel = (body.Velocity - (other.Body ? other.Body->Velocity : Vec3{})) * Time::Step;
+            const float length = Length(travel);
+            if (length <= safeDistance) return;
+            if (const auto hit = Sweep(proxy->Form, travel / length, length, other.Form, depth)) {
+                body.Progress = std::min(body.Progress, hit->Distance / length);
+            }
+        });
+    }
+}
+
+void Simulation::MoveBodies() {
+    for (Body* body : Stage.AwakeBodies()) {
+        if (!IsFinite(body->Velocity + body->Spin + body->Position) || !IsFinite(body->Rotation)) {
+            Log::Error("The motion of the body {} is not finite", body->Owner.Object().Path());
+            body->Stop();
+            body->PlaceAt(body->Seen);
+        }
+        if (!body->IsKinematic) LimitProgress(*body);
+    }
+    // Joined bodies wait for each other, or a limb that is stopped would be torn off.
+    for (Body* body : Stage.AwakeBodies()) {
+        float& shared = body->IslandLeader().Progress;
+        if (body->Chain) shared = std::min(shared, body->Progress);
+    }
+    for (Body* body : Stage.AwakeBodies()) {
+        if (body->Chain) body->Progress = body->IslandLeader().Progress;
+        body->Advance();
+    }
+    for (const Link* link : activeLinks) link->CloseUp();
+}
+
+void Simulation::WritePoses() {
+    std::vector<std::pair<int, Body*>> outermostFirst;
+    for (Body* body : Stage.AwakeBodies()) {
+        const bool carried = body->IsKinematic && !body->TargetPosition && !body->TargetRotation;
+        if (!carried) outermostFirst.emplace_back(DepthOf(body->Owner.Object()), body);
+    }
+    std::ranges::stable_sort(outermostFirst, {}, [](const auto& entry) { return entry.first; });
+
+    Stage.IsWritingPoses = true;
+    for (const auto& [depth, body] : outermostFirst) {
+        SceneObject& object = body->Owner.Object();
+        object.SetPositionAndRotation(body->Origin(), body->Rotation);
+        body->Seen = object.WorldPose();
+        body->Lag = {body->Settled.Position - body->Seen.Position,
+                     body->Settled.Rotation * Inverse(body->Seen.Rotation)};
+        body->Lags = true;
+        body->Settled = body->Seen;
+    }
+    Stage.IsWritingPoses = false;
+}
+
+void Simulation::PostContacts() {
+    for (Pair* pair : examined) {
+        pair->WasTouching = pair->IsTouching;
+        pair->IsTouching = !pair->Touches.empty() && (pair->WasTouching || pair->Impulse != Vec3{} ||
+                                                      pair->Touches.front().Distance < TouchDistance);
+    }
+    for (const Pair* pair : examined) notices.PostContact(*pair);
+    for (Pair* pair : examined) pair->WasTouching = pair->IsTouching;
+}
+
+void Simulation::PostVolumes() {
+    for (const auto& pair : Stage.Pairs()) {
+        const Proxy &a = *pair->A, &b = *pair->B;
+        const bool sensing = a.IsTrigger || b.IsTrigger;
+        const bool near = Tree::LeavesMeet(a, b);
+        const bool overlapped = pair->IsOverlapping;
+        if (!sensing || !near) {
+            pair->IsOverlapping = false;
+        } else if (std::exchange(pair->SeenVersions, a.Version + b.Version) != pair->SeenVersions) {
+            pair->IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
+        }
+
+        if (pair->IsOverlapping != overlapped)
+            notices.PostVolume(*pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
+        if (pair->IsOverlapping) notices.PostVolume(*pair, Step::VolumeStay);
+        if (!near && !pair->IsTouching) Stage.End(*pair);
+    }
+}
+
+void Simulation::PutIslandsToSleep() {
+    for (Body* body : Stage.AwakeBodies()) {
+        body->StillTime = IsStill(*body) ? body->StillTime + Time::Step : 0;
+        if (body->IsKinematic && (body->TargetPosition || body->TargetRotation)) body->StillTime = 0;
+        if (body->StillTime < TimeToSleep) body->IslandLeader().IslandIsRestless = true;
+    }
+    for (Body* body : Stage.AwakeBodies()) {
+        body->IsAwake = body->IslandLeader().IslandIsRestless;
+        if (!body->IsAwake || body->IsKinematic) body->Stop();
+    }
+    Stage.DropSleepers();
+}
+
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Pair.h"
+#include "engine/physics/simulation/Tree.h"
+
+namespace Engine::Physics {
+
+struct Link;
+
+/// Every live collider, body and joint, and which colliders are near which.
+///
+/// Changes in the scene are only noted as they happen; `CatchUp` acts on them before a query or a step. So what is
+/// activated in one place and then moved is never seen in the first, and what stands still costs nothing.
+class Stage {
+public:
+    std::unique_ptr<Proxy> Add(Collider& collider);
+    void Remove(Proxy& proxy);
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Link& link);
+    void Remove(Link& link);
+
+    void NoteMoved(Proxy& proxy);
+    void NoteAltered(Proxy& proxy);
+    void NoteMoved(Body& body);
+    /// Its mass, or the way it is spread, has changed.
+    void NoteReshaped(Body& body);
+    /// What it meets may have changed too.
+    void NoteAltered(Body& body);
+    void Wake(Body& body);
+    /// Puts to sleep the bodies that are no longer marked awake.
+    void DropSleepers();
+
+    void CatchUp();
+    /// Catches up, and pairs the colliders that have come near each other.
+    void FindPairs();
+    void End(Pair& pair);
+
+    /// Whether the two take any notice of each other.
+    static bool Meet(const Proxy& a, const Proxy& b);
+
+    const std::vector<Body*>& AwakeBodies() const { return awake; }
+    const std::vector<Body*>& Bodies() const { return bodies; }
+    const std::vector<Link*>& Links() const { return links; }
+    const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
+
+    template <class Visit>
+    void VisitWithin(const Bounds& box, Visit&& visit) const {
+        scenery.VisitWithin(box, visit);
+        moving.VisitWithin(box, visit);
+    }
+
+    template <class Visit>
+    void VisitAlong(const Bounds& box, Vec3 direction, const float& reach, Visit&& visit) const {
+        scenery.VisitAlong(box, direction, reach, visit);
+        moving.VisitAlong(box, direction, reach, visit);
+    }
+
+    /// While this is set, poses are the simulation's own writing.
+    bool IsWritingPoses = false;
+
+private:
+    Tree& TreeOf(const Proxy& proxy) { return proxy.InMovingTree ? moving : scenery; }
+    void Refresh(Body& body);
+    void Refresh(Proxy& proxy);
+    void Reattach(Proxy& proxy);
+    void Detach(Proxy& proxy);
+    void WakeNeighbours(const Proxy& proxy);
+    void NoteRelinked(const Link& link);
+    void FindChains();
+    void PairUp(Proxy& a, Proxy& b);
+
+    Tree scenery{0};
+    Tree moving{0.1f};
+    std::vector<Body*> bodies, awake, staleBodies;
+    std::vector<Proxy*> staleProxies, seekers;
+    std::vector<Link*> links;
+    std::vector<std::unique_ptr<Pair>> pairs;
+    std::uint64_t lastId = 0;
+    bool chainsAreStale = false;
+};
+
+}
