@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/Avatar.h"
+#include "engine/animation/PoseMix.h"
+
+namespace Engine {
+
+/// Ties clips to the objects below one root. A target is looked up when it is first animated and then followed
+/// wherever it is moved; one that is missing is logged as an error.
+class Rig {
+public:
+    explicit Rig(SceneObject& root, AvatarPtr avatar = {});
+
+    /// The clip must outlive the rig, or be forgotten first.
+    const ClipSlots& SlotsOf(const AnimationClip& clip);
+    void ForgetClips() { clips.clear(); }
+
+    SlotMask SlotsOf(const BoneMask& mask);
+    Ref<SceneObject> Bone(HumanBone role) const { return roles[static_cast<size_t>(role)]; }
+
+    /// How many times larger than authored the skeleton is.
+    float Scale() const;
+
+    void Apply(const PoseMix& pose) const;
+
+    /// Poses the objects as the clip has them at `time` seconds.
+    void Apply(const AnimationClip& clip, float time);
+
+private:
+    struct Target {
+        std::string Name;
+        Ref<SceneObject> Object;
+    };
+    struct Field {
+        std::string Name;
+        Ref<Component> Owner;
+        std::function<void(Component&, float)> Write;
+    };
+
+    void BindAvatar(const Avatar& avatar);
+    int SlotOf(const std::string& target);
+    int SlotOf(const FieldTrack& track);
+
+    Ref<SceneObject> root;
+    Ref<SceneObject> skeleton;
+    std::vector<Target> targets;
+    std::vector<Field> fields;
+    std::array<Ref<SceneObject>, static_cast<size_t>(HumanBone::Count)> roles;
+    std::unordered_map<const AnimationClip*, ClipSlots> clips;
+};
+
+}
