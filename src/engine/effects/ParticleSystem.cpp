@@ -39,8 +39,8 @@ float Draw(Spread spread, RandomSource& dice) {
     return dice.Range(spread.Min, spread.Max);
 }
 
-Vec3 WithinCone(Vec3 axis, float degrees, RandomSource& dice) {
-    const float along = dice.Range(std::cos(degrees * DegToRad), 1.f);
+Vec3 WithinCone(Vec3 axis, float inner, float outer, RandomSource& dice) {
+    const float along = dice.Range(std::cos(outer * DegToRad), std::cos(inner * DegToRad));
     const float across = std::sqrt(std::max(1 - Square(along), 0.f));
     const float turn = dice.Range(0.f, 2 * Pi);
     return LookRotation(axis) * Vec3{across * std::cos(turn), across * std::sin(turn), along};
@@ -152,7 +152,7 @@ void ParticleSystem::Spawn(Vec3 origin) {
         const Vec3 inBox = Style.Box * (Vec3{dice.Value(), dice.Value(), dice.Value()} - 0.5f);
         sprites.push_back({
             .Position = origin + pose.Rotation * (pose.Scale * (dice.InUnitSphere() * Style.Radius + inBox)),
-            .Velocity = WithinCone(pose.Rotation * Style.Direction, Style.Cone, dice),
+            .Velocity = WithinCone(pose.Rotation * Style.Direction, Style.InnerCone, Style.Cone, dice),
             .Age = 0,
             .Lifetime = std::max(Draw(Style.Lifetime, dice), 1e-3f),
             .Size = Draw(Style.Size, dice) * scale,

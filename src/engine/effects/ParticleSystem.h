@@ -39,6 +39,7 @@ struct ParticleStyle {
     Spread Speed{0};          ///< Metres per second.
     Vec3 Direction{0, 0, 1};  ///< In the object's space.
     float Cone = 0;           ///< Degrees off the direction; 180 is all round.
+    float InnerCone = 0;      ///< Degrees off the direction that stay empty: a cone of 90 to 80 is a ring.
     float Radius = 0;         ///< Metres: born within this ball...
     Vec3 Box{0};              ///< ...plus within a box of this size.
 

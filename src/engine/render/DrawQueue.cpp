@@ -55,7 +55,7 @@ void DrawQueue::Add(const Renderer& renderer, const Bounds& bounds) {
     if (renderer.DrawDistance > 0 && DetailDistance() > renderer.DrawDistance) return;
 
     const Vec3 toCenter = bounds.Center() - viewer.Position;
-    centerDepth = viewer.Orthographic ? Dot(toCenter, viewer.Forward()) : Length(toCenter);
+    centerDepth = (viewer.Orthographic ? Dot(toCenter, viewer.Forward()) : Length(toCenter)) - renderer.SortBias;
     const std::optional<Lamp>& lamp = context.Light;
     lamplit =
         pass == DrawPass::World && lamp && Distance(lamp->Position, bounds.ClosestPoint(lamp->Position)) < lamp->Range;

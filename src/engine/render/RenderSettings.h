@@ -28,8 +28,8 @@ struct RenderSettings {
     /// Of length 1.
     Vec3 ToSun{-0.695f, 0.574f, -0.433f};  ///< South-west, 35 degrees up. Views facing north-east are the sunniest.
     Color SunLight{1.02f, 0.92f, 0.66f, 1};
-    Color SkyLight{0.69f, 0.73f, 0.85f, 1};
-    Color BounceLight{0.80f, 0.71f, 0.65f, 1};
+    Color SkyLight{0.68f, 0.74f, 0.86f, 1};
+    Color BounceLight{0.84f, 0.76f, 0.72f, 1};
 
     Color Zenith{0.310f, 0.608f, 0.878f, 1};
     Color Horizon{0.984f, 0.890f, 0.769f, 1};

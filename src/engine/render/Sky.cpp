@@ -97,9 +97,9 @@ TexturePtr PaintClouds() {
     return Share(std::move(sheet));
 }
 
-Card CardToward(Quat direction, Vec2 halfSize, Color tint) {
-    return {direction * Axis::Forward * SkyRadius, direction * Axis::Right * halfSize.x,
-            direction * Axis::Up * halfSize.y, tint};
+/// Parallel to the screen, so that clouds stay level and the sun round at the edges of a wide view.
+Card CardToward(const View& viewer, Vec3 direction, Vec2 halfSize, Color tint) {
+    return {direction * SkyRadius, viewer.Right() * halfSize.x, viewer.Up() * halfSize.y, tint};
 }
 
 const Material& SkyCardMaterial() {
@@ -123,7 +123,7 @@ void SubmitClouds(DrawQueue& queue, const RenderSettings& settings) {
         const Color tint =
             Lerp(Lerp(settings.Horizon, Colors::White, 0.5f).WithAlpha(0.6f), {1, 1, 1, 0.96f}, nearness * 5);
 
-        Card card = CardToward(direction, {halfWidth, halfHeight}, tint);
+        Card card = CardToward(queue.Context().Viewer, direction * Axis::Forward, {halfWidth, halfHeight}, tint);
         card.UvTopLeft.y = static_cast<float>(i % CloudKinds) / CloudKinds;
         card.UvBottomRight.y = card.UvTopLeft.y + 1.f / CloudKinds;
         queue.AddCard(SkyCardMaterial(), picture, card);
@@ -132,9 +132,9 @@ void SubmitClouds(DrawQueue& queue, const RenderSettings& settings) {
 
 void SubmitSun(DrawQueue& queue, const RenderSettings& settings) {
     static const TexturePtr picture = Primitives::SoftDot();
-    const Quat direction = LookRotation(settings.ToSun);
-    queue.AddCard(SkyCardMaterial(), picture, CardToward(direction, Vec2{13}, {1, 0.96f, 0.84f, 0.5f}));
-    queue.AddCard(SkyCardMaterial(), picture, CardToward(direction, Vec2{5}, {1, 1, 0.95f}));
+    const View& viewer = queue.Context().Viewer;
+    queue.AddCard(SkyCardMaterial(), picture, CardToward(viewer, settings.ToSun, Vec2{13}, {1, 0.96f, 0.84f, 0.5f}));
+    queue.AddCard(SkyCardMaterial(), picture, CardToward(viewer, settings.ToSun, Vec2{5}, {1, 1, 0.95f}));
 }
 
 }

@@ -78,7 +78,8 @@ void main() {
     // still differ by the way they face.
     vec3 ambient = mix(uBounceLight, uSkyLight, smoothstep(-0.9, 0.7, normal.y));
     ambient *= 0.98 + 0.04 * (abs(normal.x) - abs(normal.z)) + 0.16 * min(normal.y, 0.0) - 0.04 * max(normal.y, 0.0);
-    vec3 sunlit = sqrt(ambient * ambient + uSunLight * uSunLight * max(dot(normal, uToSun), 0.0));
+    vec3 sun = uSunLight * uSunLight * max(dot(normal, uToSun), 0.0);
+    vec3 sunlit = sqrt(ambient * ambient + sun);
     sunlit = mix(sunlit, vec3(1.0), aGlossGlow.y);
     vec3 shaded = mix(ambient, vec3(1.0), aGlossGlow.y);
 
@@ -87,8 +88,10 @@ void main() {
     float shine = min(aGlossGlow.x + uGloss, 1.0) * (0.3 + 0.6 * grazing * grazing);
     vec3 albedo = tint.rgb * (1.0 - shine);
     vec3 added = mirror * shine;
-    vSunlit = vec4(albedo * sunlit + added + uEmission, tint.a);
-    vShaded = albedo * shaded + added * 0.8 + uEmission;
+    // Even the darkest things scatter a little light, or no shadow would show on asphalt.
+    vec3 scatter = max(1.0 - tint.rgb, 0.0) * (1.0 - aGlossGlow.y);
+    vSunlit = vec4(albedo * sunlit + added + scatter * (sun * 0.1 + uSkyLight * 0.04) + uEmission, tint.a);
+    vShaded = albedo * shaded + added * 0.8 + scatter * uSkyLight * 0.04 + uEmission;
     vMirror = mirror * (0.4 + 0.15 * grazing);
     vNormal = normal;
     vAlbedo = tint.rgb;
@@ -174,8 +177,9 @@ void main() {
     vec4 texel = texture(uPicture, vUv);
     color *= texel;
 #if FACADE
-    float glass = clamp((texel.b - texel.r) * 7.0, 0.0, 1.0);
-    color.rgb = mix(color.rgb, texel.rgb * (0.45 + 0.5 * vMirror.g) + vMirror * (0.55 + 0.15 * sunshine), glass);
+    float glass = clamp((texel.b - texel.r) * 5.0, 0.0, 1.0);
+    vec3 pane = min(texel.rgb, vec3(0.52, 0.72, 0.84));
+    color.rgb = mix(color.rgb, pane * (0.45 + 0.5 * vMirror.g) + vMirror * (0.55 + 0.15 * sunshine), glass);
 #endif
 #endif
 
