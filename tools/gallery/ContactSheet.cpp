@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/ui/Font.h"
+
 using namespace Engine;
 
 namespace Gallery {
 namespace {
 
 constexpr int Gap = 4;
+constexpr int CaptionHeight = 22;
 constexpr Color Ground = Color::Hex(0x222A38);
 
 void BlendOnto(Texture& sheet, const Texture& picture, int left, int top) {
@@ -39,6 +42,9 @@ Texture ContactSheet::Compose(int width) const {
     Texture sheet(size.x, size.y, Pack(Ground));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         BlendOnto(sheet, cells[i].Picture, corners[i].x, corners[i].y);
+        if (cells[i].Caption.empty()) continue;
+        const Texture caption = Font::Render(cells[i].Caption, CaptionHeight, Colors::White, Ground);
+        BlendOnto(sheet, caption, corners[i].x + Gap, corners[i].y + Gap);
     }
     return sheet;
 }

@@ -33,7 +33,7 @@ ParticleStyle SmokeStyle(Color color) {
     return {.Look = Look::Puff,
             .Rate = 7,
             .Lifetime = {2, 2.8f},
-            .Speed = {0.9f, 1.4f},
+            .Speed = {1.2f, 1.8f},
             .Direction = Axis::Up,
             .Cone = 16,
             .Radius = 0.18f,
@@ -235,22 +235,21 @@ ParticleSystem& AddDust(SceneObject& parent, float size, Color color) {
 }
 
 ParticleSystem& AddSplash(SceneObject& parent, float size) {
-    ParticleSystem& spray = AddParticles(
-        parent, "Splash",
-        {.Look = Look::Puff,
-         .Cluster = 14,
-         .Lifetime = {0.5f, 0.85f},
-         .Speed = {1.2f, 4.6f},
-         .Direction = Axis::Up,
-         .Cone = 17,
-         .Radius = 0.2f,
-         .Gravity = 0.9f,
-         .Size = {0.25f, 0.42f},
-         .Growth = 1.9f,
-         .Spin = {20, 80},
-         .Colors = {Palette::Foam, Palette::Foam.WithAlpha(0.85f),
-                    Lerp(Palette::Foam, Palette::Shallows, 0.35f).WithAlpha(0.55f), Palette::Shallows.WithAlpha(0)}},
-        size);
+    ParticleSystem& spray = AddParticles(parent, "Splash",
+                                         {.Look = Look::Puff,
+                                          .Cluster = 22,
+                                          .Lifetime = {0.5f, 0.85f},
+                                          .Speed = {1.2f, 4.6f},
+                                          .Direction = Axis::Up,
+                                          .Cone = 17,
+                                          .Radius = 0.2f,
+                                          .Gravity = 0.9f,
+                                          .Size = {0.16f, 0.34f},
+                                          .Growth = 1.9f,
+                                          .Spin = {20, 80},
+                                          .Colors = {Palette::Foam, Palette::Foam.WithAlpha(0.85f),
+                                                     Palette::Foam.WithAlpha(0.5f), Palette::Foam.WithAlpha(0)}},
+                                         size);
     AddParticles(spray.Object(), "Drops", DropStyle(Palette::Foam, 26, 38));
     ParticleStyle rings = RingStyle(Palette::Foam, 1.2f, 0.8f);
     rings.Cluster = 2;
@@ -261,7 +260,7 @@ ParticleSystem& AddSplash(SceneObject& parent, float size) {
 
 ParticleSystem& AddSpatter(SceneObject& parent, Color color) {
     ParticleStyle drops = DropStyle(color, 12, 110);
-    drops.Speed = {1, 3};
+    drops.Speed = {1.5f, 4};
     drops.Lifetime = {0.3f, 0.55f};
     ParticleSystem& spatter = AddParticles(parent, "Spatter", drops);
     AddParticles(spatter.Object(), "Mist",
@@ -322,10 +321,10 @@ ParticleSystem& AddBlast(SceneObject& parent, float radius) {
                      {.Look = Look::Puff,
                       .Additive = 0.1f,
                       .Cluster = 14,
-                      .Lifetime = {0.5f, 0.85f},
-                      .Speed = {1.6f, 4},
+                      .Lifetime = {0.45f, 1.25f},
+                      .Speed = {1.6f, 4.4f},
                       .Direction = Axis::Up,
-                      .Cone = 95,
+                      .Cone = 80,
                       .Radius = 0.15f,
                       .Gravity = -0.5f,
                       .Drag = 6,
@@ -341,7 +340,7 @@ ParticleSystem& AddBlast(SceneObject& parent, float radius) {
                  {.Look = Look::Puff,
                   .Additive = 0.45f,
                   .Cluster = 5,
-                  .Lifetime = {0.3f, 0.45f},
+                  .Lifetime = {0.35f, 0.7f},
                   .Speed = {1, 2.4f},
                   .Direction = Axis::Up,
                   .Cone = 70,
@@ -372,13 +371,13 @@ ParticleSystem& AddBlast(SceneObject& parent, float radius) {
     ParticleStyle sparks = SparkStyle(26, 85);
     sparks.Direction = Axis::Up;
     sparks.Lifetime = {0.5f, 1.1f};
-    sparks.Speed = {2.5f, 5.5f};
+    sparks.Speed = {4, 8};
     sparks.Size = {0.035f, 0.06f};
-    AddParticles(root, "Sparks", sparks);
+    AddParticles(root, "Sparks", sparks).SortBias = 2 * radius;
 
     ParticleStyle debris = ChipStyle(Palette::Charcoal, 12);
     debris.Lifetime = {0.9f, 1.5f};
-    debris.Speed = {1.4f, 2.8f};
+    debris.Speed = {2, 3.4f};
     AddParticles(root, "Debris", debris);
     AddRing(root, RingStyle(Palette::Lamplight, 0.4f, 0.6f));
     return fireball;

@@ -21,8 +21,11 @@ Color Glow(Vec2 at) {
 
 /// Round lobes lit from above; later ones lie in front.
 Color Puff(Vec2 at) {
-    constexpr Vec3 Lobes[] = {{0.02f, 0.42f, 0.5f},   {-0.44f, 0.16f, 0.46f}, {0.46f, 0.14f, 0.44f},
-                              {-0.28f, -0.36f, 0.5f}, {0.32f, -0.36f, 0.46f}, {0, 0, 0.56f}};
+    constexpr Vec3 Lobes[] = {{-0.14f, 0.3f, 0.62f},
+                              {0.4f, 0.3f, 0.4f},
+                              {-0.56f, -0.1f, 0.38f},
+                              {0.46f, -0.16f, 0.48f},
+                              {-0.1f, -0.28f, 0.62f}};
     float clear = 1;
     float brightness = 0.9f;
     for (const Vec3& lobe : Lobes) {

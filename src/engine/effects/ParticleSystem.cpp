@@ -203,7 +203,7 @@ Card ParticleSystem::CardOf(const LiveSprite& sprite, const View& viewer) const 
 
     // Brought nearer and shrunk to match, it looks the same but is not sliced by the surface it was born on.
     const float distance = std::max(Distance(viewer.Position, sprite.Position), ShortestDirection);
-    const float nearer = 1 - std::min(0.6f * half / distance, 0.5f);
+    const float nearer = 1 - std::min(1.5f * half / distance, 0.5f);
     card.Center = Lerp(viewer.Position, card.Center, nearer);
     card.HalfRight *= nearer;
     card.HalfUp *= nearer;

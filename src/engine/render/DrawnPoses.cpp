@@ -1,11 +1,12 @@
 #include "engine/render/DrawnPoses.h"
 
-#include "engine/scene/SceneObject.h"
+#include "engine/physics/Physics.h"
 
 namespace Engine {
 
 void DrawnPoses::Refresh() {
     offsets.clear();
+    for (const Physics::DrawnBody& body : Physics::DrawnBodies()) offsets.emplace(body.Object, body.Offset);
 }
 
 const Mat4* DrawnPoses::OffsetOf(const SceneObject& object) const {

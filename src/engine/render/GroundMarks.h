@@ -6,16 +6,22 @@
 
 namespace Engine {
 
+/// The layers of the walkable ground and of what is built on it.
+inline constexpr LayerMask GroundAndBuildings = LayerMask::Of(8, 9, 10);
+
 /// Throws a picture, in its tint, along its object's forward axis onto the first surface there.
 class GroundProjector : public Renderer {
 public:
     TexturePtr Picture;      ///< A ring when none.
     float FieldOfView = 30;  ///< Degrees.
     float Reach = 20;        ///< Metres.
-    LayerMask SurfaceLayers = LayerMask::Of(8);
+    LayerMask SurfaceLayers = GroundAndBuildings;
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
+
+private:
+    float WidthAt(float distance) const;
 };
 
 /// A soft dark patch on the ground under its object, for people and vehicles. Drawn only without sun shadows.
@@ -23,7 +29,7 @@ class BlobShadow : public Renderer {
 public:
     Vec2 Size{1.1f};  ///< Metres across and along the object.
     float Reach = 6;  ///< It has faded out when the object is this high above the ground.
-    LayerMask SurfaceLayers = LayerMask::Of(8);
+    LayerMask SurfaceLayers = GroundAndBuildings;
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;

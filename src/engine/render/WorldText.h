@@ -17,6 +17,7 @@ protected:
 
 private:
     mutable std::string drawnText;
+    mutable float drawnHeight = 0;
     mutable SpritePtr picture;
 };
 
