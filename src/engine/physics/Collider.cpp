@@ -25,7 +25,7 @@ void Collider::SetCenter(Vec3 value) {
 }
 
 Ref<RigidBody> Collider::Body() const {
-    if (proxy && !proxy->IsStale) return proxy->Body ? &proxy->Body->Owner : nullptr;
+    if (proxy && !proxy->IsAltered) return proxy->Body ? &proxy->Body->Owner : nullptr;
     for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
         const Ref<RigidBody> body = object->Get<RigidBody>();
         if (body && body->IsEnabled()) return body;

@@ -185,7 +185,7 @@ void RigidBody::OnActivated() {
 }
 
 void RigidBody::OnDeactivated() {
-    TheStage().Remove(*body);
+    if (body->IsLive) TheStage().Remove(*body);
 }
 
 void RigidBody::OnMoved() {

@@ -135,6 +135,7 @@ void Body::Advance() {
     const float seconds = Time::Step * Progress;
     Position += Velocity * seconds;
     if (Spin != Vec3{}) Rotation = Normalized(AngleAxis(Length(Spin) * seconds * RadToDeg, Spin) * Rotation);
+    LimitSpin();
 }
 
 }

@@ -31,6 +31,7 @@ struct Pair {
     std::vector<Load> Loads{};
     Vec3 Impulse{};  ///< On the first, in the last step.
 
+    std::uint32_t Versions() const { return A->Version + B->Version; }
     Proxy& Other(const Proxy& one) const { return A == &one ? *B : *A; }
 };
 

@@ -17,6 +17,8 @@ constexpr int JointIterations = 24;
 constexpr float TouchDistance = 0.005f;
 /// How far a fast body may sink into what stops it; the next step then finds an ordinary contact.
 constexpr float ImpactDepth = 0.03f;
+/// Radians in one step. The solver takes every point's path for straight, which holds no further than this.
+constexpr float WidestTurn = 0.5f;
 /// A body is not held up for one that is this many times lighter.
 constexpr float BrushAsideRatio = 4;
 
@@ -53,8 +55,8 @@ void Simulation::Run(Phase phase) {
 
 void Simulation::Advance() {
     ++stepNumber;
+    ReviewBodies();
     Stage.FindPairs();
-    WakeDrivenVehicles();
     ExaminePairs();
     FindIslands();
     for (Body* body : Stage.AwakeBodies()) {
@@ -75,13 +77,17 @@ void Simulation::Advance() {
     notices.Deliver();
 }
 
-void Simulation::WakeDrivenVehicles() {
+void Simulation::ReviewBodies() {
+    std::vector<Body*> destroyed;
     for (Body* body : Stage.Bodies()) {
         body->Lags = false;
         if (std::ranges::any_of(body->Wheels, [](const WheelCollider* wheel) { return wheel->MotorTorque != 0; })) {
             Stage.Wake(*body);
         }
+        if (body->Owner.IsDestroyed()) destroyed.push_back(body);
     }
+    // Their teardown comes only at the end of the frame, too late for an object that has been put back in its place.
+    for (Body* body : destroyed) Stage.Remove(*body);
 }
 
 // Touching a sleeper wakes it, which brings its own pairs and joints into the step.
@@ -105,13 +111,11 @@ void Simulation::ExaminePairs() {
 }
 
 void Simulation::Examine(Pair& pair) {
-    const std::uint32_t versions = pair.A->Version + pair.B->Version;
     const bool solid = !pair.A->IsTrigger && !pair.B->IsTrigger;
-    const bool stirred = IsMoving(pair.A->Body) || IsMoving(pair.B->Body) || versions != pair.SeenVersions;
+    const bool stirred = IsMoving(pair.A->Body) || IsMoving(pair.B->Body) || pair.Versions() != pair.SeenVersions;
     if (!(solid ? stirred : pair.IsTouching)) return;
 
     pair.ExaminedInStep = stepNumber;
-    if (solid) pair.SeenVersions = versions;
     pair.Touches.clear();
     pair.Impulse = {};
     if (!IsDynamic(pair.A->Body) && IsDynamic(pair.B->Body)) std::swap(pair.A, pair.B);
@@ -172,6 +176,7 @@ void Simulation::SolveConstraints() {
 
 // A body that could pass through something stops just inside it, with its velocity whole for the impact.
 void Simulation::LimitProgress(Body& body) {
+    if (Length(body.Spin) * Time::Step > WidestTurn) body.Progress = WidestTurn / (Length(body.Spin) * Time::Step);
     const float distance = Length(body.Velocity) * Time::Step;
     for (const Proxy* proxy : body.Proxies) {
         if (proxy->IsTrigger || !proxy->Leaf || proxy->Form.As<Surface>()) continue;
@@ -250,9 +255,11 @@ void Simulation::PostVolumes() {
         const bool sensing = a.IsTrigger || b.IsTrigger;
         const bool near = Tree::LeavesMeet(a, b);
         const bool overlapped = pair->IsOverlapping;
+        const bool changed = pair->SeenVersions != pair->Versions();
+        pair->SeenVersions = pair->Versions();
         if (!sensing || !near) {
             pair->IsOverlapping = false;
-        } else if (std::exchange(pair->SeenVersions, a.Version + b.Version) != pair->SeenVersions) {
+        } else if (changed) {
             pair->IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
         }
 

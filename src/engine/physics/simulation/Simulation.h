@@ -20,7 +20,7 @@ public:
 
 private:
     void Advance();
-    void WakeDrivenVehicles();
+    void ReviewBodies();
     void ExaminePairs();
     void Examine(Pair& pair);
     void DropSeams(Pair& pair);

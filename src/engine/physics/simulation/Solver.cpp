@@ -68,7 +68,6 @@ void Solver::Solve(std::span<Pair* const> pairs, std::span<Link* const> links, i
         body->Spin = FromBullet(body->Solid.getAngularVelocity());
         body->Position = FromBullet(body->Solid.getWorldTransform().getOrigin());
         if (body->Locks == RotationLocks{}) body->Rotation = FromBullet(body->Solid.getWorldTransform().getRotation());
-        body->LimitSpin();
     }
     bodies.clear();
     solids.clear();

@@ -164,9 +164,9 @@ void Stage::Refresh(Body& body) {
 }
 
 void Stage::Refresh(Proxy& proxy) {
-    proxy.IsStale = false;
-    const bool altered = std::exchange(proxy.IsAltered, false);
+    const bool altered = proxy.IsAltered;
     if (altered) Reattach(proxy);
+    proxy.IsStale = proxy.IsAltered = false;
 
     const Form form = proxy.Collider.WorldForm();
     const Bounds bounds = BoundsOf(form);

@@ -1,0 +1,118 @@
+#include "PhysicsTest.h"
+
+using namespace Engine;
+
+using ContactTest = PhysicsTest;
+using TriggerTest = PhysicsTest;
+
+TEST_F(ContactTest, BothSidesHearOfAnImpactOnceFromTheirOwnPointOfView) {
+    Listener& wall = Block({3, 0, 0}, {1, 9, 9}).Object().Add<Listener>();
+    RigidBody& body = At({}).Add<RigidBody>(10);
+    body.SetUseGravity(false);
+    for (const float z : {-1.f, 1.f}) body.Object().AddChild("Part", {0, 0, z}).Add<BoxCollider>();
+    Listener& mover = body.Object().Add<Listener>();
+    body.SetVelocity({8, 0, 0});
+    RunFor(0.5s);
+
+    ASSERT_EQ(mover.Contacts.size(), 1u);
+    ASSERT_EQ(wall.Contacts.size(), 1u);
+    EXPECT_THAT(mover.Contacts[0].Normal, IsNear({-1, 0, 0}));
+    EXPECT_THAT(mover.Contacts[0].Impulse, IsNear({-80, 0, 0}, 2));
+    EXPECT_THAT(wall.Contacts[0].RelativeVelocity, IsNear({8, 0, 0}));
+    EXPECT_NEAR(wall.Contacts[0].ClosingSpeed(), 8, 0.01f);
+    EXPECT_EQ(wall.Contacts[0].OtherBody, &body);
+    EXPECT_EQ(wall.Contacts[0].Other->Object().Name, "Part");
+    EXPECT_GT(mover.Stays, 0);
+
+    body.SetVelocity({-3, 0, 0});
+    RunFor(0.5s);
+    EXPECT_EQ(mover.Ends, 1);
+}
+
+TEST_F(ContactTest, APropTurnsDynamicInsideItsCallbackAndStaticAgain) {
+    SceneObject& prop = Block({3, 0, 0}, {1, 1, 1}).Object();
+    prop.Add<Listener>().OnNotice = [&] { prop.GetOrAdd<RigidBody>().AddForce({0, 9, 0}, ForceMode::Impulse); };
+    Floating({}).SetVelocity({8, 0, 0});
+    RunFor(0.6s);
+    EXPECT_GT(prop.Position().y, 1);
+
+    prop.Get<RigidBody>()->Destroy();
+    prop.SetPositionAndRotation({3, 20, 0}, {});
+    RunFor(0.5s);
+    EXPECT_NEAR(Physics::Raycast({3, 30, 0}, Axis::Down)->Point.y, 20.5f, 1e-3f);
+}
+
+TEST_F(ContactTest, ARocketThatHitsTwoThingsExplodesOnceEvenIfItIsReusedAtOnce) {
+    for (const float z : {-0.5f, 0.5f}) Block({3, 0, z}, {1, 1, 1});
+    RigidBody& rocket = Floating({});
+    Listener& heard = rocket.Object().Add<Listener>();
+    heard.OnNotice = [&] {
+        rocket.Object().SetActive(false);
+        rocket.Object().SetPosition({0, 50, 0});
+        rocket.Object().SetActive(true);
+    };
+    rocket.SetVelocity({50, 0, 0});
+    RunFor(0.5s);
+    EXPECT_EQ(heard.Contacts.size(), 1u);
+}
+
+TEST_F(ContactTest, EachColliderOfABodyKeepsItsLayer) {
+    Physics::SetLayersMet(3, {});
+    Ground();
+    RigidBody& body = Body<BoxCollider>({0, 3, 0}, 1);
+    SceneObject& ghost = body.Object().AddChild("Ghost", {0, -1, 0});
+    ghost.Add<BoxCollider>();
+    RunFor(2s);
+    EXPECT_NEAR(body.Object().Position().y, 1.5f, 0.01f);
+    ghost.SetLayer(3);
+    RunFor(2s);
+    EXPECT_NEAR(body.Object().Position().y, 0.5f, 0.01f);
+}
+
+TEST_F(TriggerTest, SeesStaticSleepingKinematicAndTriggerCollidersButNotItsOwnBody) {
+    Block({0, 0, 3}, {1, 1, 1});
+    Block({0, 0, 5}, {1, 1, 1}).SetTrigger(true);
+    Floating({0, 0, 7}).SetKinematic(true);
+    Floating({0, 0, 9}).Sleep();
+    RigidBody& car = Floating({});
+    Listener& root = car.Object().Add<Listener>();
+    BoxCollider& sensor = car.Object().AddChild("Sensor").Add<BoxCollider>(Vec3{1, 1, 0});
+    sensor.SetTrigger(true);
+    Listener& own = sensor.Object().Add<Listener>();
+    RunFor(1s);
+    EXPECT_EQ(own.Entries, 0);
+
+    sensor.SetSize({1, 1, 20});
+    Steps(10);
+    EXPECT_EQ(own.Entries, 4);
+    EXPECT_EQ(own.VolumeStays, 40);
+    EXPECT_EQ(root.Entries, 4);
+
+    sensor.SetEnabled(false);
+    Steps();
+    sensor.SetEnabled(true);
+    Steps();
+    EXPECT_EQ(own.Exits, 0);
+    EXPECT_EQ(own.Entries, 8);
+
+    car.Object().SetPosition({100, 0, 0});
+    Steps();
+    EXPECT_EQ(own.Exits, 4);
+}
+
+TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
+    Block({}, {1, 1, 1});
+    for (const float x : {19.f, 21.f}) Floating({x, 0, 0});
+    SceneObject& pickUp = At({});
+    pickUp.Add<SphereCollider>(1.f).SetTrigger(true);
+    Listener& heard = pickUp.Add<Listener>();
+    heard.OnNotice = [&] { pickUp.SetActive(false); };
+    pickUp.SetPosition({10, 0, 0});
+    Steps(2);
+    EXPECT_EQ(heard.Entries, 0);
+
+    pickUp.SetLocalScale(Vec3(12));
+    pickUp.SetPosition({20, 0, 0});
+    Steps(2);
+    EXPECT_EQ(heard.Entries, 1);
+}
