@@ -54,7 +54,8 @@ struct Body {
     bool IsLive = false;
     bool IsStale = false;  ///< Listed for a new look at its object.
     bool IsAwake = false;
-    float StillTime = 0;
+    Pose StillPose;
+    float StillTime = 0;  ///< How long it has stayed near that.
     std::vector<Proxy*> Proxies;
     std::vector<WheelCollider*> Wheels;
     const Body* Chain = nullptr;  ///< The same for all bodies that joints hold together; none without a joint.

@@ -22,9 +22,10 @@ constexpr float WidestTurn = 0.5f;
 /// A body is not held up for one that is this many times lighter.
 constexpr float BrushAsideRatio = 4;
 
-constexpr float StillSpeed = 0.08f;
-constexpr float StillSpin = 0.15f;
-constexpr float JointedStillness = 3;  ///< Chains tremble more, and count as still at this multiple of both.
+// A body sleeps once it has strayed no farther than this for a while. Going by speed, a trembling limb never would.
+constexpr float StillDistance = 0.04f;
+constexpr float StillAngle = 5;
+constexpr float StillLimbAngle = 15;
 constexpr float TimeToSleep = 0.6f;
 
 bool IsMoving(const Body* body) {
@@ -35,10 +36,11 @@ void Join(Body& a, Body& b) {
     if (IsDynamic(&a) && IsDynamic(&b)) a.IslandLeader().Island = &b.IslandLeader();
 }
 
-bool IsStill(const Body& body) {
-    const float slack = body.Chain ? JointedStillness : 1;
-    return LengthSquared(body.Velocity) < Square(StillSpeed * slack) &&
-           LengthSquared(body.Spin) < Square(StillSpin * slack * slack);
+void CountStillTime(Body& body) {
+    const bool strayed = LengthSquared(body.Position - body.StillPose.Position) > Square(StillDistance) ||
+                         Angle(body.Rotation, body.StillPose.Rotation) > (body.Chain ? StillLimbAngle : StillAngle);
+    if (strayed) body.StillPose = {body.Position, body.Rotation};
+    body.StillTime = strayed ? 0 : body.StillTime + Time::Step;
 }
 
 }
@@ -272,8 +274,7 @@ void Simulation::PostVolumes() {
 
 void Simulation::PutIslandsToSleep() {
     for (Body* body : Stage.AwakeBodies()) {
-        body->StillTime = IsStill(*body) ? body->StillTime + Time::Step : 0;
-        if (body->IsKinematic && (body->TargetPosition || body->TargetRotation)) body->StillTime = 0;
+        CountStillTime(*body);
         if (body->StillTime < TimeToSleep) body->IslandLeader().IslandIsRestless = true;
     }
     for (Body* body : Stage.AwakeBodies()) {
