@@ -95,7 +95,9 @@ void Simulation::ReviewBodies() {
 // Touching a sleeper wakes it, which brings its own pairs and joints into the step.
 void Simulation::ExaminePairs() {
     examined.clear();
-    for (std::size_t awakeCount = 0; std::exchange(awakeCount, Stage.AwakeBodies().size()) != awakeCount;) {
+    std::size_t awakeCount = 0;
+    do {
+        awakeCount = Stage.AwakeBodies().size();
         for (const auto& pair : Stage.Pairs()) {
             if (pair->A && pair->ExaminedInStep != stepNumber) Examine(*pair);
         }
@@ -107,7 +109,7 @@ void Simulation::ExaminePairs() {
             }
             if (IsDynamic(&link->Own()) || IsDynamic(&link->Connected())) activeLinks.push_back(link);
         }
-    }
+    } while (Stage.AwakeBodies().size() != awakeCount);
     for (Pair* pair : examined) DropSeams(*pair);
     for (Pair* pair : examined) KeepWidest(pair->Touches, Pair::MaxPoints);
 }
