@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Content {
+
+/// Adds "GameCamera" behind the scene's player, who must be there already, and has it follow him.
+void AddCameraRig(Scene& scene);
+/// The same for any target.
+void AddCameraRigFor(Scene& scene, SceneObject& target);
+
+/// A mode for the pool that leaves the camera to whoever moves it.
+Template CutsceneCameraModeTemplate();
+
+}

@@ -1,0 +1,73 @@
+// Writes the camera's packaged parameter documents from the tuning below:
+//
+//     build/release/bin/camera_sets assets/Config
+
+#include "game/camera/config/DefaultConfigs.h"
+
+using namespace Game;
+
+namespace {
+
+using Numbers = std::initializer_list<std::pair<const char*, float>>;
+
+/// Where the camera stands in one set.
+struct Framing {
+    const char* Set;
+    float Distance;
+    Vec3 TargetOffset;
+    Numbers Others{};
+};
+
+template <class Kind>
+void Write(const std::filesystem::path& folder, Numbers everywhere, std::initializer_list<Framing> framings) {
+    Config& config = SceneObject::Create("Config").Add<Kind>();
+    config.LoadBuiltIn();
+    const auto apply = [&](const std::string& set, Numbers numbers) {
+        for (const auto& [name, value] : numbers) {
+            auto& range = std::get<RangeParam>(config.Params.at(set).at(name));
+            range = {value, range.min, std::max(range.max, value)};
+        }
+    };
+
+    for (const auto& [set, params] : config.Params) apply(set, everywhere);
+    for (const Framing& framing : framings) {
+        apply(framing.Set, {{"Distance", framing.Distance}});
+        apply(framing.Set, framing.Others);
+        config.SetVector3(framing.Set, "TargetOffset", framing.TargetOffset);
+    }
+    config.Serialize(folder / config.DefaultConfigPath().filename());
+}
+
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) return Log::Error("usage: camera_sets FOLDER"), EXIT_FAILURE;
+    const World world;
+    const char* folder = argv[1];
+
+    Write<ThirdPersonConfigBIG>(folder, {{"DefaultYRotation", 10}, {"AutoYRotation", 0.15f}},
+                                {
+                                    {"Default", 3.8f, {0, 1.75f, 0}},
+                                    {"Crouch", 3.2f, {0, 1.3f, 0}},
+                                    {"Aim", 3.2f, {0.65f, 1.7f, 0}, {{"AutoYRotation", 0}}},
+                                    {"MeleeAim", 5, {0.4f, 1.5f, 0}, {{"AutoYRotation", 0}}},
+                                    {"Sprint", 3.8f, {0, 1.7f, 0}},
+                                    {"Ragdoll", 5, {0, 0.8f, 0}},
+                                    {"WallClimb", 5.5f, {0, 1.5f, 0}, {{"DefaultYRotation", -8}}},
+                                    {"BigFoot", 10, {0, 4, 0}},
+                                    {"MechSpider", 10, {0, 3, 0}},
+                                    {"SuperFly", 4.6f, {0, 1.8f, 0}, {{"AutoYRotation", 0}}},
+                                    {"SuperFlySprint", 2.5f, {0, 1.6f, 0}, {{"AutoYRotation", 0}}},
+                                    {"SuperFlyNearWalls", 4.6f, {0, 1.8f, 0}, {{"AutoYRotation", 0}}},
+                                });
+    Write<CarConfig>(folder, {{"DefaultYRotation", 11}, {"SpeedRollback", 0.008f}, {"AutoTurnMinSpeed", 40}},
+                     {
+                         {"Default", 6.5f, {0, 1.9f, 0}},
+                         {"Bike", 4.5f, {0, 1.7f, 0}},
+                         {"Tank", 10, {0, 3.4f, 0}},
+                         {"Helicopter", 14, {0, 3.5f, 0}},
+                     });
+    Write<FlyConfig>(folder, {{"SpeedRollback", 0.008f}}, {{"Default", 5, {0, 1.6f, 0}}, {"Glide", 5, {0, 1.6f, 0}}});
+    Write<DeadConfig>(folder, {}, {{"Default", 5, {0, 0.4f, 0}}});
+    Write<CollisionConfig>(folder, {{"NearClipPlane", 0.3f}, {"ClipSpeed", 0.5f}, {"ReturnSpeed", 0.05f}}, {});
+}
