@@ -10,7 +10,7 @@ namespace Engine {
 
 Ref<Camera> Camera::Main() {
     for (const Ref<Camera>& camera : RenderScene::Current().Cameras) {
-        if (camera && camera->Object().Tag == "MainCamera") return camera;
+        if (camera && !camera->IsDestroyed() && camera->Object().Tag == "MainCamera") return camera;
     }
     return nullptr;
 }

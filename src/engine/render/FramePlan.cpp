@@ -25,6 +25,7 @@ std::optional<Lamp> StrongestLamp(const RenderScene& scene, const DrawContext& c
     std::optional<Lamp> strongest;
     float best = 0;
     for (const Ref<PointLight>& light : scene.Lights) {
+        if (!light) continue;
         const Vec3 position = context.Poses->Carry(light->Object(), light->Object().Position());
         const float weight = light->Intensity * light->Range / (1 + Distance(position, context.Viewer.Position));
         if (light->Range <= 0 || weight <= best) continue;
@@ -54,7 +55,7 @@ void Collect(CameraPlan& plan, const RenderScene& scene) {
     const Frustum sun(plan.SunView.value_or(View{}).WorldToClip());
 
     for (const Renderer* renderer : scene.Renderers()) {
-        if (!camera.CullingMask.Has(renderer->Object().Layer())) continue;
+        if (renderer->IsDestroyed() || !camera.CullingMask.Has(renderer->Object().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
 

@@ -13,6 +13,13 @@ constexpr float ProbeHeight =
 constexpr float BlobDistance = 60;  ///< Farther ones are a pixel or two, and not worth their ray.
 constexpr Color BlobColor{0.03f, 0.05f, 0.14f, 0.42f};
 
+std::optional<RayHit> FirstSurface(Vec3 origin, Vec3 direction, float length, LayerMask layers) {
+    for (const RayHit& hit : Physics::RaycastAll(origin, direction, length, {layers, Triggers::Ignore})) {
+        if (!hit.Body()) return hit;
+    }
+    return std::nullopt;
+}
+
 /// A card on the surface, with its top toward `heading`.
 void SubmitMark(DrawQueue& queue, const TexturePtr& picture, Vec3 point, Vec3 normal, Vec3 heading, Vec2 size,
                 Color tint) {
@@ -32,8 +39,7 @@ Bounds GroundProjector::WorldBounds() const {
 
 void GroundProjector::Submit(DrawQueue& queue) const {
     static const TexturePtr ring = Primitives::Ring();
-    const auto hit =
-        Physics::Raycast(Object().Position(), Object().Forward(), Reach, {SurfaceLayers, Triggers::Ignore});
+    const auto hit = FirstSurface(Object().Position(), Object().Forward(), Reach, SurfaceLayers);
     if (!hit) return;
     SubmitMark(queue, Picture ? Picture : ring, hit->Point, hit->Normal, Object().Up(), Vec2{WidthAt(hit->Distance)},
                Tint);
@@ -53,7 +59,7 @@ void BlobShadow::Submit(DrawQueue& queue) const {
     if (queue.Context().SunShadows || queue.DetailDistance() > BlobDistance) return;
 
     const Vec3 origin = queue.Poses().Carry(Object(), Object().Position()) + Axis::Up * ProbeHeight;
-    const auto hit = Physics::Raycast(origin, Axis::Down, Reach + ProbeHeight, {SurfaceLayers, Triggers::Ignore});
+    const auto hit = FirstSurface(origin, Axis::Down, Reach + ProbeHeight, SurfaceLayers);
     if (!hit) return;
     const float strength = 1 - InverseLerp(0, Reach, hit->Distance - ProbeHeight);
     const Vec3 scale = Object().Scale();

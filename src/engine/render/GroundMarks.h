@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-/// The layers of the walkable ground and of what is built on it.
-inline constexpr LayerMask GroundAndBuildings = LayerMask::Of(8, 9, 10);
+// Marks fall on solid colliders that have no body.
 
 /// Throws a picture, in its tint, along its object's forward axis onto the first surface there.
 class GroundProjector : public Renderer {
@@ -15,7 +14,7 @@ public:
     TexturePtr Picture;      ///< A ring when none.
     float FieldOfView = 30;  ///< Degrees.
     float Reach = 20;        ///< Metres.
-    LayerMask SurfaceLayers = GroundAndBuildings;
+    LayerMask SurfaceLayers = LayerMask::All();
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
@@ -29,7 +28,7 @@ class BlobShadow : public Renderer {
 public:
     Vec2 Size{1.1f};  ///< Metres across and along the object.
     float Reach = 6;  ///< It has faded out when the object is this high above the ground.
-    LayerMask SurfaceLayers = GroundAndBuildings;
+    LayerMask SurfaceLayers = LayerMask::All();
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;

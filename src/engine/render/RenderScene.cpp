@@ -45,7 +45,7 @@ std::vector<Ref<Camera>> RenderScene::CamerasToDraw() const {
     for (const Ref<Camera>& camera : requested) {
         if (camera && !camera->IsLive()) cameras.push_back(camera);
     }
-    std::erase(cameras, nullptr);
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera || camera->IsDestroyed(); });
     std::ranges::stable_sort(cameras, {},
                              [](const Ref<Camera>& camera) { return std::pair(!camera->Target, camera->Depth); });
     return cameras;
