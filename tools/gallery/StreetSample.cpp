@@ -1,10 +1,17 @@
+#include "content/effects/Particles.h"
 #include "content/gallery/Exhibit.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/GroundMarks.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldText.h"
 
 // A small harbour corner that holds one of everything the renderer draws, for judging light and air by themselves.
 namespace Content {
@@ -41,6 +48,17 @@ void AddHouses(Scene& scene) {
     Show(scene, trim);
 }
 
+Shape Van() {
+    Shape van = Block({1.9f, 0.9f, 4.4f}, 0.2f).Paint(Palette::Red).Gloss(0.3f).Move({0, 0.3f, 0});
+    van.Add(Block({1.7f, 0.6f, 2.6f}, 0.1f)
+                .Taper({0.85f, 0.7f})
+                .Paint(Palette::DarkGlass)
+                .Gloss(0.8f)
+                .Move({0, 1.15f, -0.2f}));
+    van.Add(Rod({0.7f, 0.36f, 1.4f}, {1, 0.36f, 1.4f}, 0.36f, 12).Paint(Palette::Rubber).MirrorX().MirrorZ());
+    return van;
+}
+
 void AddStreet(Scene& scene) {
     Shape ground = BoxBetween({-50, -3, -30}, {40, 0, 90}).Paint(Palette::Asphalt);
     ground.Add(BoxBetween({6, 0, 6}, {40, 0.15f, 90}).Paint(Palette::Pavement));
@@ -55,14 +73,23 @@ void AddStreet(Scene& scene) {
     const MeshPtr treeMesh = tree.Build();
     for (int i = 0; i < 12; ++i) scene.Add("Tree", {i % 2 ? 7.5f : -7.5f, 0, 13.f + 6 * i}).Add<MeshRenderer>(treeMesh);
 
-    Shape van = Block({1.9f, 0.9f, 4.4f}, 0.2f).Paint(Palette::Red).Gloss(0.3f).Move({0, 0.3f, 0});
-    van.Add(Block({1.7f, 0.6f, 2.6f}, 0.1f)
-                .Taper({0.85f, 0.7f})
-                .Paint(Palette::DarkGlass)
-                .Gloss(0.8f)
-                .Move({0, 1.15f, -0.2f}));
-    van.Add(Rod({0.7f, 0.36f, 1.4f}, {1, 0.36f, 1.4f}, 0.36f, 12).Paint(Palette::Rubber).MirrorX().MirrorZ());
-    Show(scene, van.Place({3, 0, 3}, 20));
+    Show(scene, Van().Place({3, 0, 3}, 20));
+}
+
+void AddMarks(Scene& scene) {
+    scene.Add("Ground").Add<BoxCollider>(Vec3{50, 1, 50}, Vec3{0, -0.5f, 0});
+    scene.Add("Van shadow", {3, 0, 3}, Euler(0, 20, 0)).Add<BlobShadow>().Size = {3, 5.6f};
+    scene.Add("Label", {3, 2.3f, 3}).Add<WorldText>().Text = "75/100";
+    scene.Add("Marker", {-3, 3, 2}, Euler(90, 0, 0)).Add<GroundProjector>().Tint = Palette::Amber;
+
+    auto& beam = scene.Add("Beam").Add<LineRenderer>();
+    beam.Material =
+        Share(Material{.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Picture = Primitives::SoftBand()});
+    beam.Points = {{-3, 1, 2}, {12, 9, 14}};
+    beam.Tint = Palette::Stamina;
+
+    SceneObject& fire = AddFire(scene.Add("Bonfire", {-7.5f, 0.15f, 7.5f})).Object();
+    for (const Ref<ParticleSystem>& layer : fire.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
 }
 
 void AddDistance(Scene& scene) {
@@ -84,10 +111,14 @@ void AddDistance(Scene& scene) {
 void BuildCorner(Scene& scene) {
     AddHouses(scene);
     AddStreet(scene);
+    AddMarks(scene);
     AddDistance(scene);
 }
 
 const Exhibit streetSample("sample", [](Studio& studio) {
+    studio.Model("van", Van().Build());
+    studio.Pictures("portrait", [] { return std::vector{DrawPortrait(Van().ToMesh())}; });
+
     Viewpoint street{{-3, 2.6f, -8}, {3, 4, 20}};
     studio.View("corner", BuildCorner, street);
     studio.View("harbour", BuildCorner, {{20, 26, 60}, {-40, 18, -20}});

@@ -32,7 +32,7 @@ TEST_F(FramePlanTest, DrawsOnlyWhatTheCameraCanSee) {
     Place(Primitives::Cube(), {0, 0, 120});
     Place(Primitives::Cube(), {0, 0, 50}).DrawDistance = 30;
     Place(Primitives::Cube(), {0, 0, 5}).SetEnabled(false);
-    Place(Primitives::Cube(), {0, 0, 5}).Object().Destroy();
+    Place(Primitives::Cube(), {0, 0, 5}).Destroy();
     Place(Primitives::Cube(), {0, 0, 5}).Object().SetLayer(21);
     camera.CullingMask = ~LayerMask::Of(21);
     MeshRenderer& wanderer = Place(Primitives::Cube(), {30, 0, 5});
