@@ -4,4 +4,9 @@ namespace Game {
 
 enum class VehicleType { None = -1, Car, Any, Motorbike, Bicycle, Tank, Copter, Boat, Plane, Mech };
 
+enum class VehicleDoor { LeftDoor, RightDoor };
+
+/// The models. The player is shown a member's name, and the profile stores it.
+enum class VehicleList { None = 0, Burgess, Pipit, Drayman, Falchion, Police, Taxi = 23 };
+
 }
