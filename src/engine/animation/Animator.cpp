@@ -6,6 +6,7 @@
 #include "engine/animation/GraphPlayer.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/Log.h"
+#include "engine/physics/RigidBody.h"
 
 namespace Engine {
 namespace {
@@ -116,7 +117,10 @@ void Animator::Advance(float seconds) {
 
 void Animator::MoveRoot(float turn) {
     if (turn != 0) Object().SetRotation(rootRotation);
-    if (deltaPosition != Vec3{}) {
+    const Ref<RigidBody> body = Object().Get<RigidBody>();
+    if (body && !body->IsKinematic()) {
+        body->SetVelocity(WithY(Velocity(), body->Velocity().y));
+    } else if (deltaPosition != Vec3{}) {
         Object().Translate(deltaPosition, Space::World);
     }
 }

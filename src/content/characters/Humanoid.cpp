@@ -1,0 +1,60 @@
+#include "content/characters/Humanoid.h"
+
+#include "content/characters/Placeholders.h"
+#include "content/characters/body/BodyParts.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/characters/player/StuffHelper.h"
+
+namespace Content {
+namespace {
+
+/// In the order of `BodySlots`.
+constexpr std::array SlotFields{
+    &SlotRenderer::HeadRenderer,         &SlotRenderer::FaceRenderer,         &SlotRenderer::BodyRenderer,
+    &SlotRenderer::ArmsRenderer,         &SlotRenderer::ForearmsRenderer,     &SlotRenderer::HandsRenderer,
+    &SlotRenderer::ThighsRenderer,       &SlotRenderer::ShinsRenderer,        &SlotRenderer::FootsRenderer,
+    &SlotRenderer::ExternalBodyRenderer, &SlotRenderer::ExternalFootsRenderer};
+
+void AddSkin(const Humanoid& body, std::string name, MeshPtr mesh) {
+    auto& renderer = body.Model->AddChild(std::move(name)).Add<SkinnedMeshRenderer>(std::move(mesh));
+    renderer.Bones.assign(body.Bones.Bones.begin(), body.Bones.Bones.end());
+    renderer.RootBone = body.Bones[Bone::Hips];
+}
+
+SceneObject& AddGrip(SceneObject& hand) {
+    return hand.AddChild("Grip", GripInHand().Position, GripInHand().Rotation);
+}
+
+}
+
+Humanoid BuildHumanoid(SceneObject& model, const Look& look, Dress dress) {
+    model.SetLocalScale(Vec3{look.Scale});
+    const Skeleton bones = AddSkeleton(model);
+    const Humanoid body{model, bones, AddGrip(bones[Bone::LeftHand]), AddGrip(bones[Bone::RightHand])};
+    if (dress == Dress::Fixed) {
+        AddSkin(body, "Skin", BodyMesh(look));
+        return body;
+    }
+    for (const SkinSlot& slot : BodySlots) AddSkin(body, EnumName(slot), BodyMesh(look, {&slot, 1}));
+    for (const Placeholder& place : Placeholders()) {
+        bones[place.Carrier].AddChild(std::string(place.Name), place.Position - RestPosition(place.Carrier));
+    }
+    return body;
+}
+
+StuffHelper& AddStuffHelper(SceneObject& owner, const Humanoid& body) {
+    auto& helper = owner.Add<StuffHelper>();
+    for (size_t i = 0; i < BodySlots.size(); ++i) {
+        helper.SlotRenderers.*SlotFields[i] = body.Model->Find(EnumName(BodySlots[i]))->Get<SkinnedMeshRenderer>();
+    }
+    for (const Placeholder& place : Placeholders()) helper.*place.Field = body.Bones[place.Carrier].Find(place.Name);
+    helper.LeftUpperArm = body.Bones[Bone::LeftUpperArm];
+    helper.LeftForeArm = body.Bones[Bone::LeftForearm];
+    helper.LeftHand = body.Bones[Bone::LeftHand];
+    helper.RightUpperArm = body.Bones[Bone::RightUpperArm];
+    helper.RightForeArm = body.Bones[Bone::RightForearm];
+    helper.RightHand = body.Bones[Bone::RightHand];
+    return helper;
+}
+
+}

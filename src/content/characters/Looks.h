@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "content/characters/Look.h"
+
+namespace Content::Looks {
+
+const Look& Hero();
+const Look& Brute();    ///< Half as tall again as a man.
+const Look& Charred();  ///< What an explosion leaves of anyone.
+
+std::span<const Look> Civilians();
+std::span<const Look> Police();
+std::span<const Look> RedGang();     ///< Red and black.
+std::span<const Look> PurpleGang();  ///< Purple and white.
+
+}

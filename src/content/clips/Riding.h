@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/clips/Baking.h"
+
+// Getting into and out of vehicles. Each clip's origin is a door point on the vehicle's left; see CarSeat.h.
+namespace Content::Clips {
+
+/// From the usual door point to the driver's hips.
+inline constexpr Vec3 SeatFromDoor{0.95f, 0.56f, 0.35f};
+/// From the usual door point to where a driver who is dragged out gets up.
+inline constexpr Vec3 ThrownFromDoor{-1, 0, -0.6f};
+inline constexpr Vec3 SaddleFromDoor{0.7f, 0.92f, 0};
+
+/// Seconds of the player's exits, which are also 0.7 of a seated clip: that is when the motor takes over again.
+inline constexpr float PlayerExitTime = 1.3f;
+
+/// With the hips at the origin.
+Stance Driving();
+Stance SlumpedAtTheWheel();
+
+ClipPtr SeatedInCar();
+AnimationClip EnterCar();
+AnimationClip PullDriverOut();
+ClipPtr LeaveCar(std::string name, float length);
+ClipPtr DiveOut(std::string name, float length);
+ClipPtr DraggedOut();
+ClipPtr FallOutDead();
+
+/// `side` is the side of the motorbike on which the rider stands.
+ClipPtr SeatedOnBike(Side side);
+AnimationClip MountBike(Side side);
+AnimationClip ShoveRiderOff(Side side);
+ClipPtr Dismount(Side side);
+ClipPtr LeapOffBike();
+ClipPtr PushedOffBike();
+
+}
