@@ -19,7 +19,7 @@ std::vector<Color> Fading(Color color, float opacity = 1) {
 
 /// Smoke comes in softly and pales as it thins.
 std::vector<Color> Billowing(Color color, float opacity) {
-    const Color thin = Lerp(color, Palette::Steam, 0.3f);
+    const Color thin = Lerp(color, Palette::Steam, 0.16f);
     return {color.WithAlpha(0),
             color.WithAlpha(opacity),
             color.WithAlpha(opacity * 0.9f),
@@ -316,25 +316,25 @@ ParticleSystem& AddTwinkle(SceneObject& parent, Color color) {
 
 ParticleSystem& AddBlast(SceneObject& parent, float radius) {
     // Modelled for a radius of one metre. Gravity does not grow with the size, so what falls starts slowly.
-    ParticleSystem& fireball =
-        AddParticles(parent, "Blast",
-                     {.Look = Look::Puff,
-                      .Additive = 0.1f,
-                      .Cluster = 14,
-                      .Lifetime = {0.45f, 1.25f},
-                      .Speed = {1.6f, 4.4f},
-                      .Direction = Axis::Up,
-                      .Cone = 80,
-                      .Radius = 0.15f,
-                      .Gravity = -0.5f,
-                      .Drag = 6,
-                      .Size = {0.42f, 0.6f},
-                      .Growth = 1.9f,
-                      .Spin = {15, 60},
-                      .Tilt = 40,
-                      .Colors = {WhiteHot, Palette::Amber.Shaded(1.15f), Palette::Fire, Ember.WithAlpha(0.9f),
-                                 Palette::Smoke.WithAlpha(0.6f), Palette::Smoke.WithAlpha(0)}},
-                     radius);
+    ParticleSystem& fireball = AddParticles(parent, "Blast",
+                                            {.Look = Look::Puff,
+                                             .Additive = 0.1f,
+                                             .Cluster = 14,
+                                             .Lifetime = {0.45f, 1.25f},
+                                             .Speed = {1.6f, 4.4f},
+                                             .Direction = Axis::Up,
+                                             .Cone = 80,
+                                             .Radius = 0.15f,
+                                             .Gravity = -0.5f,
+                                             .Drag = 6,
+                                             .Size = {0.42f, 0.6f},
+                                             .Growth = 1.9f,
+                                             .Spin = {15, 60},
+                                             .Tilt = 40,
+                                             .Colors = {WhiteHot, Palette::Amber.Shaded(1.15f), Palette::Fire,
+                                                        Lerp(Ember, Palette::Smoke, 0.35f).WithAlpha(0.9f),
+                                                        Palette::Smoke.WithAlpha(0.6f), Palette::Smoke.WithAlpha(0)}},
+                                            radius);
     SceneObject& root = fireball.Object();
     AddParticles(root, "Core",
                  {.Look = Look::Puff,

@@ -11,7 +11,7 @@ constexpr float Lift = 0.03f;  ///< Metres above the surface, which clears road 
 constexpr float ProbeHeight =
     0.5f;                           ///< A shadow's ray starts this far above its object, which may stand on the ground.
 constexpr float BlobDistance = 60;  ///< Farther ones are a pixel or two, and not worth their ray.
-constexpr Color BlobColor{0.03f, 0.05f, 0.14f, 0.42f};
+constexpr Color BlobColor{0.03f, 0.05f, 0.14f, 0.52f};
 
 std::optional<RayHit> FirstSurface(Vec3 origin, Vec3 direction, float length, LayerMask layers) {
     for (const RayHit& hit : Physics::RaycastAll(origin, direction, length, {layers, Triggers::Ignore})) {

@@ -78,20 +78,20 @@ void main() {
     // still differ by the way they face.
     vec3 ambient = mix(uBounceLight, uSkyLight, smoothstep(-0.9, 0.7, normal.y));
     ambient *= 0.98 + 0.04 * (abs(normal.x) - abs(normal.z)) + 0.16 * min(normal.y, 0.0) - 0.04 * max(normal.y, 0.0);
-    vec3 sun = uSunLight * uSunLight * max(dot(normal, uToSun), 0.0);
-    vec3 sunlit = sqrt(ambient * ambient + sun);
+    float sunward = max(dot(normal, uToSun), 0.0);
+    vec3 sunlit = sqrt(ambient * ambient + uSunLight * uSunLight * sunward);
     sunlit = mix(sunlit, vec3(1.0), aGlossGlow.y);
     vec3 shaded = mix(ambient, vec3(1.0), aGlossGlow.y);
 
     vec3 mirror = MirroredSky(reflect(-toEye, normal));
     float grazing = (1.0 - facing) * (1.0 - facing);
-    float shine = min(aGlossGlow.x + uGloss, 1.0) * (0.3 + 0.6 * grazing * grazing);
+    float shine = min(aGlossGlow.x + uGloss, 1.0) * (0.24 + 0.6 * grazing * grazing);
     vec3 albedo = tint.rgb * (1.0 - shine);
     vec3 added = mirror * shine;
-    // Even the darkest things scatter a little light, or no shadow would show on asphalt.
-    vec3 scatter = max(1.0 - tint.rgb, 0.0) * (1.0 - aGlossGlow.y);
-    vSunlit = vec4(albedo * sunlit + added + scatter * (sun * 0.1 + uSkyLight * 0.04) + uEmission, tint.a);
-    vShaded = albedo * shaded + added * 0.8 + scatter * uSkyLight * 0.04 + uEmission;
+    // Even the darkest ground scatters a little light, or no shadow would show on asphalt.
+    vec3 scatter = max(1.0 - tint.rgb, 0.0) * max(normal.y - aGlossGlow.y, 0.0);
+    vSunlit = vec4(albedo * sunlit + added + scatter * (sunward * 0.06 + uSkyLight * 0.03) + uEmission, tint.a);
+    vShaded = albedo * shaded + added * 0.8 + scatter * uSkyLight * 0.03 + uEmission;
     vMirror = mirror * (0.4 + 0.15 * grazing);
     vNormal = normal;
     vAlbedo = tint.rgb;
