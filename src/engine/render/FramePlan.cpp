@@ -20,6 +20,8 @@ constexpr float BackdropOverlap = 0.99f;
 constexpr float CasterReach = 200;
 /// The shadow map's centre lies this many of its half-widths ahead of the camera.
 constexpr float ShadowLead = 0.7f;
+/// A low sun sees the ground foreshortened, so the map need not be as tall as it is wide.
+constexpr float ShadowSquash = 0.75f;
 
 std::optional<Lamp> StrongestLamp(const RenderScene& scene, const DrawContext& context) {
     std::optional<Lamp> strongest;
@@ -41,10 +43,11 @@ View SunViewFor(const View& viewer, Vec3 toSun, const QualityProfile& quality) {
     Vec3 center = Inverse(rotation) * (viewer.Position + viewer.Forward() * (halfWidth * ShadowLead));
 
     // Moving by whole texels keeps the shadows' edges from crawling.
-    const float texel = 2 * halfWidth / quality.ShadowMapSize;
-    center = glm::round(center / texel) * texel;
+    const Vec2 halfSize = Vec2{1, ShadowSquash} * halfWidth;
+    const Vec2 texel = 2.f * halfSize / static_cast<float>(quality.ShadowMapSize);
+    center = Vec3(glm::round(Vec2(center) / texel) * texel, center.z);
     const float reach = 2 * halfWidth + CasterReach;
-    return {rotation * center, rotation, true, Vec2{halfWidth}, -reach, reach};
+    return {rotation * center, rotation, true, halfSize, -reach, reach};
 }
 
 void Collect(CameraPlan& plan, const RenderScene& scene) {

@@ -9,6 +9,7 @@ namespace Engine {
 struct QualityProfile {
     int ShadowMapSize = 0;     ///< 0 gives blob shadows instead of sun shadows.
     float ShadowDistance = 0;  ///< Metres from the camera.
+    bool SoftShadows = false;  ///< Four samples of the shadow map in place of one.
     int Samples = 1;           ///< Per pixel, for anti-aliasing.
     float DetailScale = 1;     ///< Multiplies the distances of detail levels, and draw distances.
 };

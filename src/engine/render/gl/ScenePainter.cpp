@@ -23,10 +23,12 @@ enum Feature {
     TwoSided,
     Fogged,
     Shadowed,
+    SoftShadows,
     Lamplit
 };
-constexpr const char* FeatureNames[] = {"DEPTH_ONLY", "SKINNED", "UNLIT",     "FACADE", "WATER",    "TEXTURED",
-                                        "CUTOUT",     "BLENDED", "TWO_SIDED", "FOGGED", "SHADOWED", "LAMPLIT"};
+constexpr const char* FeatureNames[] = {"DEPTH_ONLY", "SKINNED",      "UNLIT",   "FACADE",    "WATER",
+                                        "TEXTURED",   "CUTOUT",       "BLENDED", "TWO_SIDED", "FOGGED",
+                                        "SHADOWED",   "SOFT_SHADOWS", "LAMPLIT"};
 
 // The world, the backdrop and the sky each have a slice of one depth buffer. So they can be drawn front to back, and no
 // pixel of the sky is shaded only to be covered.
@@ -35,6 +37,8 @@ constexpr Vec2 BackdropDepths{0.75f, 0.999f};
 constexpr Vec2 SkyDepths{0.9995f, 0.9995f};
 
 constexpr int ShadowUnit = 1;
+/// Texels to the first of four samples, each a quarter turn from the last.
+constexpr Vec2 ShadowBlur{0.75f, 0.35f};
 constexpr GLuint FirstInstanceAttribute = 7;
 /// The depth at which haze has swallowed half of a colour.
 constexpr float HazeDistance = 3200;
@@ -46,13 +50,13 @@ unsigned FeaturesOf(const DrawQueue& queue, const DrawCall& call) {
 
     const Material& material = *call.Surface;
     const bool lit = material.Shade == Shading::Lit || material.Shade == Shading::Facade;
+    const bool shadowed = lit && queue.Context().SunShadows && queue.Pass() == DrawPass::World;
     return skinning | flag(Unlit, material.Shade == Shading::Unlit) | flag(Facade, material.Shade == Shading::Facade) |
            flag(Water, material.Shade == Shading::Water) | flag(Textured, *call.Picture != nullptr) |
            flag(Cutout, material.Blend == Blending::Cutout && !call.Blended) | flag(Blended, call.Blended) |
            flag(TwoSided, lit && material.TwoSided) |
-           flag(Fogged, material.Fogged && !queue.Context().Viewer.Orthographic) |
-           flag(Shadowed, lit && queue.Context().SunShadows && queue.Pass() == DrawPass::World) |
-           flag(Lamplit, call.Lamplit);
+           flag(Fogged, material.Fogged && !queue.Context().Viewer.Orthographic) | flag(Shadowed, shadowed) |
+           flag(SoftShadows, shadowed && RenderSettings::Current().Quality().SoftShadows) | flag(Lamplit, call.Lamplit);
 }
 
 std::string DefinesFor(unsigned features) {
@@ -178,6 +182,8 @@ void ScenePainter::SetPassUniforms(Program& program, const Layer& layer) const {
     program.Set("uShadowMap", ShadowUnit);
     program.Set("uWorldToShadow", worldToShadow);
     program.Set("uShadowTexel", shadowTexel);
+    const QualityProfile quality = settings.Quality();
+    program.Set("uShadowBlur", quality.SoftShadows ? ShadowBlur / static_cast<float>(quality.ShadowMapSize) : Vec2{});
     if (context.Light) {
         program.Set("uLampPlace", Vec4(context.Light->Position, 1 / context.Light->Range));
         program.SetRgb("uLampLight", context.Light->Light);

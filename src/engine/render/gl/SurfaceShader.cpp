@@ -78,6 +78,8 @@ void main() {
     // still differ by the way they face.
     vec3 ambient = mix(uBounceLight, uSkyLight, smoothstep(-0.9, 0.7, normal.y));
     ambient *= 0.98 + 0.04 * (abs(normal.x) - abs(normal.z)) + 0.16 * min(normal.y, 0.0) - 0.04 * max(normal.y, 0.0);
+    // What turns its back on the sun faces the sunlit side of the street.
+    ambient += uBounceLight * (max(-dot(normal, uToSun), 0.0) * 0.14);
     float sunward = max(dot(normal, uToSun), 0.0);
     vec3 sunlit = sqrt(ambient * ambient + uSunLight * uSunLight * sunward);
     sunlit = mix(sunlit, vec3(1.0), aGlossGlow.y);
@@ -107,6 +109,7 @@ void main() {}
 #else
 uniform sampler2D uPicture;
 uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowBlur;
 uniform vec4 uFog;
 uniform vec3 uFogColor, uEye, uToSun, uSunLight, uZenith, uHorizon;
 uniform vec4 uLampPlace;
@@ -129,7 +132,14 @@ out vec4 oColor;
 float Sunshine() {
     vec2 offCentre = abs(vShadow.xy - 0.5);
     float outside = clamp(max(offCentre.x, offCentre.y) * 12.0 - 4.95, 0.0, 1.0);
-    return max(texture(uShadowMap, vShadow), outside);
+    float open = texture(uShadowMap, vShadow + vec3(uShadowBlur, 0.0));
+#if SOFT_SHADOWS
+    open += texture(uShadowMap, vShadow - vec3(uShadowBlur, 0.0));
+    open += texture(uShadowMap, vShadow + vec3(-uShadowBlur.y, uShadowBlur.x, 0.0));
+    open += texture(uShadowMap, vShadow + vec3(uShadowBlur.y, -uShadowBlur.x, 0.0));
+    open = smoothstep(0.2, 3.8, open);
+#endif
+    return max(open, outside);
 }
 #endif
 
