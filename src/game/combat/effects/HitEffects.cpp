@@ -1,18 +1,8 @@
 #include "game/combat/effects/HitEffects.h"
 
-#include "engine/effects/ParticleSystem.h"
 #include "game/core/pool/PoolManager.h"
 
 namespace Game {
-
-void BaseHitEffect::OnCreated() {
-    emmiters = Object().GetAllInChildren<ParticleSystem>();
-}
-
-void BaseHitEffect::Emit(Vec3 pos) {
-    Object().SetPosition(pos);
-    for (const Ref<ParticleSystem>& emitter : emmiters) emitter->Emit(1);
-}
 
 void BloodHitEffect::OnCreated() {
     BaseHitEffect::OnCreated();
@@ -20,10 +10,13 @@ void BloodHitEffect::OnCreated() {
 }
 
 void BloodHitEffect::Emit(Vec3 pos) {
-    if (BloodSFXPrefabs.empty()) return BaseHitEffect::Emit(pos);
-    Object().SetPosition(pos);
+    if (BloodSFXPrefabs.empty()) return BurstAt(pos);
+
     PoolManager& pool = *PoolManager::Instance();
-    pool.ReturnToPoolWithDelay(pool.TryGetFromPool(Random::Pick(BloodSFXPrefabs), pos), DestructPrefabTime);
+    const Ref<SceneObject> splash = pool.TryGetFromPool(Random::Pick(BloodSFXPrefabs), pos);
+    if (!splash) return BurstAt(pos);
+    Object().SetPosition(pos);
+    pool.ReturnToPoolWithDelay(splash, DestructPrefabTime);
 }
 
 void SparksHitEffect::OnCreated() {

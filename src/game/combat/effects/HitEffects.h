@@ -1,30 +1,21 @@
 #pragma once
 
-#include "game/Game.h"
-
-namespace Engine {
-class ParticleSystem;
-}
+#include "game/combat/effects/Emitters.h"
 
 namespace Game {
 
-/// One emitter for the whole scene, which jumps to wherever a hit lands.
-class BaseHitEffect : public Component {
+/// Shows where a hit lands.
+class BaseHitEffect : public RovingEmitter {
 public:
-    virtual void Emit(Vec3 pos);
-
-protected:
-    void OnCreated() override;
-
-private:
-    std::vector<Ref<ParticleSystem>> emmiters;
+    virtual void Emit(Vec3 pos) { BurstAt(pos); }
 };
 
 class BloodHitEffect : public BaseHitEffect {
 public:
     static constexpr float DestructPrefabTime = 5;
 
-    std::vector<Template> BloodSFXPrefabs;  ///< When there are any, one of them shows in place of the particles.
+    /// One of these shows in place of the particles, as long as its pool has one to spare.
+    std::vector<Template> BloodSFXPrefabs;
 
     static Ref<BloodHitEffect> Instance() { return instance; }
 
@@ -47,5 +38,24 @@ protected:
 private:
     static inline Ref<SparksHitEffect> instance;
 };
+
+/// A further emitter of a kind, with an instance of its own that the damage rule does not use.
+template <class Kind>
+class SpareHitEffect : public Kind {
+public:
+    static Ref<SpareHitEffect> Instance() { return instance; }
+
+protected:
+    void OnCreated() override {
+        RovingEmitter::OnCreated();
+        instance = this;
+    }
+
+private:
+    static inline Ref<SpareHitEffect> instance;
+};
+
+using BloodSFX = SpareHitEffect<BloodHitEffect>;
+using SparksSFX = SpareHitEffect<SparksHitEffect>;
 
 }
