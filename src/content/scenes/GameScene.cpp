@@ -1,5 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/city/CityScene.h"
+
 namespace Content {
 
 std::vector<Scenes::Builder> GameSceneStages() {
@@ -7,6 +9,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         // Services
 
         // The place
+        AddCity,
 
         // The interface
 

@@ -1,0 +1,135 @@
+#include "content/city/CityModel.h"
+
+#include "content/city/Ground.h"
+#include "content/city/Signs.h"
+#include "content/city/Streets.h"
+#include "content/city/districts/Districts.h"
+#include "engine/render/Material.h"
+
+namespace Content::City {
+namespace {
+
+/// Keeps each tier of patches clear of the one below without lifting anybody's feet.
+constexpr float TierLift = 0.01f;
+constexpr float MarkingsCell = 200;
+constexpr float MarkingsSeenWithin = 260;
+
+/// Metres. The skyline climbs away from the square.
+float TallestTowerAt(Vec2 position) {
+    return Lerp(58, 90, InverseLerp(200, 380, position.x + position.y));
+}
+
+Site Develop(const CityBlock& block, RandomSource& random) {
+    const Vec2 size = block.BuildingSize();
+    switch (block.Use) {
+        case BlockUse::Square: return SquareBlock(size, random);
+        case BlockUse::Shops: return ShopsBlock(size, random);
+        case BlockUse::Garage: return GarageBlock(size, random);
+        case BlockUse::Police: return PoliceBlock(size, random);
+        case BlockUse::Flats: return FlatsBlock(size, random);
+        case BlockUse::Towers: return TowersBlock(size, TallestTowerAt(block.Area.Center()), random);
+        case BlockUse::Hospital: return HospitalBlock(size, random);
+        case BlockUse::Houses: return HousesBlock(size, random);
+        case BlockUse::Arena: return ArenaBlock(size, random);
+        default: return WarehousesBlock(size, random);
+    }
+}
+
+class Assembler {
+public:
+    CityModel Assemble() {
+        AddBlocks();
+        AddOutskirts();
+        AddStreets();
+        AddGround();
+        AddSea();
+        const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
+        model.Looks.push_back({"Signs", lettering, letters});
+        model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
+        model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
+        return std::move(model);
+    }
+
+private:
+    /// Each site has a source of its own, so that a change to one leaves the others as they were.
+    RandomSource NextRandom() { return RandomSource(++seed); }
+
+    void Add(Site site, Vec3 origin) {
+        Shape mass = std::exchange(site.Mass, {}).Move(origin);
+        const Shape trim = std::exchange(site.Trim, {}).Move(origin);
+        model.Whole.Add(std::move(site), Spot{origin});
+        if (mass.Indices.empty()) {
+            if (!trim.Indices.empty()) model.Looks.push_back({"Trim", trim.Build(), FacadeMaterial(), {}, 120});
+            return;
+        }
+        const MeshPtr coarse = mass.Build();
+        model.Looks.push_back({"Block", mass.Add(trim).Build(), FacadeMaterial(), coarse});
+    }
+
+    void AddBlocks() {
+        for (const CityBlock& block : Blocks()) {
+            RandomSource random = NextRandom();
+            Add(Develop(block, random), AtHeight(block.Area.Center(), PavementLevel));
+        }
+    }
+
+    void AddOutskirts() {
+        for (const auto build : {SeasideHouses, Wharves, Parkland, Waterfront}) {
+            RandomSource random = NextRandom();
+            for (Site& site : build(random)) Add(std::move(site), {0, PavementLevel, 0});
+        }
+    }
+
+    void AddStreets() {
+        RandomSource random = NextRandom();
+        Site streets;
+        std::map<std::pair<int, int>, Shape> markings;
+        for (const Road& road : Roads()) {
+            streets.Add(Roadside(road, model.Whole.Driveways, random));
+            const Vec2 cell = road.Point(RoadLength / 2) / MarkingsCell;
+            markings[{RoundToInt(cell.x), RoundToInt(cell.y)}].Add(Markings(road));
+        }
+        const Road ring = JunctionAt({-250, 250}).Arms[0];
+        streets.Landmarks[Landmark::Straight] = {AtHeight(ring.Point(30, 1.5f * LaneWidth)), ring.Heading()};
+        streets.Landmarks[Landmark::LitCrossing] = {AtHeight(JunctionAt({-50, -50}).Position)};
+        Add(std::move(streets), {});
+
+        const MaterialPtr paint = Share(Material{.Name = "Road paint", .Decal = true});
+        for (const auto& [cell, shape] : markings)
+            model.Looks.push_back({"Markings", shape.Build(), paint, {}, MarkingsSeenWithin});
+    }
+
+    void AddGround() {
+        std::vector<Patch>& patches = model.Whole.Patches;
+        std::ranges::copy(LandPatches(), std::back_inserter(patches));
+        std::ranges::stable_sort(patches, {}, &Patch::Tier);
+
+        std::map<std::pair<Surface, bool>, Shape> layers{{{Surface::Fine, false}, RoadsAndBanks()}};
+        for (const Patch& patch : patches) {
+            const Vec3 level{0, PavementLevel + patch.Tier * TierLift, 0};
+            layers[{patch.Kind, patch.Tier > 0}].Add(Floor(patch.Plan).Move(level).Paint(patch.Tint));
+        }
+        for (auto& [layer, shape] : layers) {
+            model.Looks.push_back({"Ground", shape.MapBox({1, 1}).Build(), GroundMaterial(layer.first, layer.second)});
+        }
+    }
+
+    void AddSea() {
+        model.Looks.push_back({"Sea", Sea().Build(), Share(Material{.Name = "Sea", .Shade = Shading::Water})});
+        model.Looks.push_back({"Shallows", Shallows().Build(),
+                               Share(Material{.Name = "Shallows", .Shade = Shading::Water, .Decal = true})});
+        model.Looks.push_back({"Islands", DistantIslands().Build(), {}});
+    }
+
+    CityModel model;
+    std::uint64_t seed = 0;
+};
+
+}
+
+const CityModel& Model() {
+    static const CityModel model = Assembler().Assemble();
+    return model;
+}
+
+}

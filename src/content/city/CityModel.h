@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/city/Site.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Content::City {
+
+/// One mesh renderer's worth of the city.
+struct Scenery {
+    std::string Name;
+    MeshPtr Mesh;
+    MaterialPtr Material;
+    MeshPtr Coarse{};  ///< From afar, and for its shadow. Scenery without one casts none.
+    float SeenWithin = 0;
+};
+
+/// The whole city, ready to be put into a scene any number of times.
+struct CityModel {
+    /// Every site together, without its shapes.
+    Site Whole;
+    std::vector<Scenery> Looks;
+    CollisionMeshPtr Ground;
+    CollisionMeshPtr Hulls;
+};
+
+/// Made from the layout at first use.
+const CityModel& Model();
+
+}

@@ -1,0 +1,97 @@
+#include "content/city/CityScene.h"
+
+#include "content/city/CityModel.h"
+#include "content/city/Ground.h"
+#include "content/city/fixtures/TrafficLights.h"
+#include "content/scenes/Layers.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/platform/Files.h"
+#include "game/world/sectors/SectorManager.h"
+#include "game/world/sectors/StashManager.h"
+
+namespace Content {
+namespace {
+
+using namespace City;
+
+constexpr float TrimSeenWithin = 70;
+/// Leaves the camera room behind the player before the sector grid ends.
+constexpr float Boundary = 460;
+constexpr Vec3 NavigableExtent{720, 200, 720};
+
+SceneObject& AddPart(SceneObject& parent, std::string name, int layer, Spot where = {}) {
+    SceneObject& part = parent.AddChild(std::move(name), where.Position, where.Rotation());
+    part.SetLayer(layer);
+    return part;
+}
+
+void AddLooks(SceneObject& parent) {
+    for (const Scenery& scenery : Model().Looks) {
+        MeshRenderer& renderer = parent.AddChild(scenery.Name).Add<MeshRenderer>(scenery.Mesh, scenery.Material);
+        renderer.Range = DrawRange::Everywhere;
+        renderer.DrawDistance = scenery.SeenWithin;
+        renderer.CastsShadow = scenery.Coarse != nullptr;
+        if (scenery.Coarse) renderer.Levels = {{TrimSeenWithin, scenery.Coarse}};
+    }
+}
+
+void AddSolids(SceneObject& parent) {
+    AddPart(parent, "Land", Layer::Terrain).Add<MeshCollider>(Model().Ground);
+    for (const CityBlock& block : Blocks()) {
+        const Vec3 slab = AtHeight(block.Area.Size() + 2 * KerbLine, -SeaBedLevel);
+        AddPart(parent, "Roads", Layer::Terrain).Add<BoxCollider>(slab, AtHeight(block.Area.Center(), -slab.y / 2));
+    }
+    AddPart(parent, "Structures", Layer::ComplexStaticObject).Add<MeshCollider>(Model().Hulls);
+    for (const Obstacle& box : Model().Whole.Boxes)
+        AddPart(parent, "Wall", Layer::SimpleStaticObject, box.Middle).Add<BoxCollider>(box.Size);
+}
+
+void AddFixtures(SceneObject& parent) {
+    for (const Fixture& fixture : Model().Whole.Fixtures) {
+        fixture.What.AddTo(parent).SetLocalPose({fixture.Where.Position, fixture.Where.Rotation(), fixture.Scale});
+    }
+}
+
+void AddSea(SceneObject& parent) {
+    constexpr float Depth = SeaLevel - SeaBedLevel, Wall = 20, WallHeight = 2000;
+    SceneObject& water = AddPart(parent, "Water", Layer::Water, {{0, SeaLevel, 0}});
+    water.Add<BoxCollider>(Vec3{Extent, Depth, Extent}, Vec3{0, -Depth / 2, 0}).SetTrigger(true);
+    AddPart(parent, "Sea bed", Layer::Terrain)
+        .Add<BoxCollider>(Vec3{Extent, Wall, Extent}, Vec3{0, SeaBedLevel - Wall / 2, 0});
+    AddPart(parent, "Wet ground", Layer::Default, {{0, SeaLevel - Depth, 0}}).Add<NavAreaVolume>().Size = {
+        Extent, 2 * Depth, Extent};
+    for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
+        AddPart(parent, "Boundary", Layer::Barrier, {{}, yaw})
+            .Add<BoxCollider>(Vec3{Extent, WallHeight, Wall}, Vec3{0, 0, Boundary + Wall / 2});
+    }
+}
+
+void AddNavigation(SceneObject& root, NavAgentType agent, const char* file) {
+    NavMeshSurface& surface = root.Add<NavMeshSurface>();
+    surface.AgentType = agent;
+    surface.Layers = Masks::Scenery;
+    surface.Extent = NavigableExtent;
+    surface.CacheFile = Files::AssetFolder() / "navigation" / file;
+}
+
+}
+
+void AddCity(Scene& scene) {
+    SceneObject& root = scene.Add("City");
+    AddLooks(root.AddChild("Looks"));
+    AddSolids(root.AddChild("Solids"));
+    AddFixtures(root.AddChild("Fixtures"));
+    AddSea(root.AddChild("Sea"));
+    AddNavigation(root, NavAgentType::Person, "people.nav");
+    AddNavigation(root, NavAgentType::Car, "cars.nav");
+    AddTrafficLights(scene);
+}
+
+void AddSectors(Scene& scene) {
+    scene.Add("SectorManager").Add<SectorManager>();
+    SceneObject& stash = scene.Add("StashManager");
+    stash.Add<StashManager>().RootCity = scene.Find("City");
+    stash.Add<StashHelper>().UpdateObjects();
+}
+
+}

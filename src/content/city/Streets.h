@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/city/Site.h"
+
+namespace Content::City {
+
+/// Lane lines, crosswalks and the ramps up to the kerbs.
+Shape Markings(const Road& road);
+
+/// The lamps, trees and props along both sides of a road, its median and its free spots.
+Site Roadside(const Road& road, const std::vector<Outline>& driveways, RandomSource& random);
+
+}

@@ -1,0 +1,219 @@
+#include "content/city/Furnishings.h"
+#include "content/city/districts/Districts.h"
+#include "content/city/fixtures/Plants.h"
+#include "content/city/fixtures/Props.h"
+
+namespace Content::City {
+namespace {
+
+constexpr float RowDepth = 14;
+constexpr float AlleyWidth = 4.5f;
+constexpr float ShopHeight = 4.3f;
+constexpr float UsualFrontage = 12;
+
+constexpr Color Plasters[]{Palette::Cream, Palette::Rose,        Palette::Mint,       Color::Hex(0xF3CE85),
+                           Palette::White, Color::Hex(0xB9CFE3), Color::Hex(0xE9A178)};
+constexpr Color Bricks[]{Colors::White, {0.8f, 0.74f, 0.74f}, {0.96f, 0.86f, 0.8f}};
+constexpr Color ShopPaints[]{Color::Hex(0x2F6B57), Color::Hex(0x9C3B35), Color::Hex(0x2F4E7E),
+                             Color::Hex(0x3C3F46), Color::Hex(0x6E4A73), Color::Hex(0x2C7F8A)};
+constexpr const char* ShopNames[]{"BAKERY",  "CAFE LUNA", "BOOKS",     "FLOWERS",      "BARBER",   "PIZZA",
+                                  "GROCER",  "RECORDS",   "TAILOR",    "FISH & CHIPS", "PHARMACY", "TOYS",
+                                  "NOODLES", "ANTIQUES",  "ICE CREAM", "THE ANCHOR",   "HARDWARE", "LAUNDRY"};
+
+using Design = Site (*)(const Lot&, RandomSource&);
+
+/// Neighbours never have as many storeys as each other.
+int StoreysFor(const Lot& lot, RandomSource& random) {
+    return 2 + lot.Number % 2 + 2 * random.Chance(0.4f);
+}
+
+Color PlasterFor(const Lot& lot) {
+    return Plasters[lot.Number * 3 % std::size(Plasters)];
+}
+
+Site ShopSign(float width, Color paint, RandomSource& random) {
+    Site sign = Fascia(random.Pick(ShopNames), {width - 1.2f, 0.8f}, 3.7f, paint.Shaded(0.8f), Palette::Lamplight);
+    if (random.Chance(0.35f)) return sign;
+    const float span = std::min(width * 0.45f, 6.f);
+    sign.Fixtures.push_back({AwningTemplate(random.Range(0, AwningColours)),
+                             {{width / 2 - span / 2 - 0.5f, 0, 0}},
+                             {span / AwningWidth, 1, 1}});
+    return sign;
+}
+
+/// Begins a house with a shop under it.
+Shell OverShop(Site& site, std::string_view kind, const Lot& lot, const Cladding& back, RandomSource& random) {
+    const Color paint = random.Pick(ShopPaints);
+    Shell shell(site, kind, RimOf(lot.Area()));
+    shell.StreetStorey({Facade::Shopfront, paint, ShopHeight, 3, 4 * random.Range(0, 2)}, back, lot.OnCorner);
+    shell.Belt(Palette::Stone);
+    site.Add(ShopSign(lot.Width, paint, random));
+    if (lot.OnCorner) site.Add(ShopSign(lot.Depth, paint, random), {-lot.Width / 2, lot.Depth / 2}, 90);
+    return shell;
+}
+
+Site BrickTenement(const Lot& lot, RandomSource& random) {
+    Site site;
+    const Color brick = random.Pick(Bricks);
+    OverShop(site, "Tenement", lot, {Facade::Brick, brick}, random)
+        .Storeys(StoreysFor(lot, random), {Facade::BrickWindows, brick, 3.3f, 2.9f, lot.Number})
+        .FlatRoof(Palette::Stone, random);
+    return site;
+}
+
+Site Townhouse(const Lot& lot, RandomSource& random) {
+    Site site;
+    const Color plaster = PlasterFor(lot);
+    OverShop(site, "Townhouse", lot, {Facade::Doors, plaster}, random)
+        .Storeys(StoreysFor(lot, random), {Facade::Shutters, plaster, 3.3f, 3.1f, lot.Number})
+        .FlatRoof(Palette::White, random);
+    return site;
+}
+
+Site Mansion(const Lot& lot, RandomSource& random) {
+    Site site;
+    const Color plaster = PlasterFor(lot);
+    Shell(site, "Mansion", RimOf(lot.Area()))
+        .Storeys(1, {Facade::Doors, Lerp(plaster, Palette::Stone, 0.5f), ShopHeight})
+        .Belt(Palette::White)
+        .Storeys(StoreysFor(lot, random), {Facade::Arches, plaster, 3.5f, 2.8f, lot.Number})
+        .FlatRoof(Palette::White, random);
+    return site;
+}
+
+Site GabledHouse(const Lot& lot, RandomSource& random) {
+    Site site;
+    const Color plaster = PlasterFor(lot);
+    Shell shell = OverShop(site, "Gabled house", lot, {Facade::Doors, plaster}, random);
+    shell.Storeys(2 + lot.Number % 2, {Facade::Shutters, plaster, 3.1f, 3.1f, lot.Number});
+    const float rise = lot.Width * 0.36f, half = lot.Width / 2;
+    shell.PitchedRoof(rise, Palette::Terracotta, plaster, true);
+
+    constexpr int GableSteps = 4;
+    Outline right;
+    for (int step = 0; step < GableSteps; ++step) {
+        const float x = half * (1 - (step * 0.9f) / GableSteps);
+        right.insert(right.end(), {{x, step ? right.back().y : 0}, {x, (rise + 0.9f) * (step + 1) / GableSteps}});
+    }
+    site.Mass.Add(Extrude(Outlines::Symmetric(right), 0.5f).Move({0, shell.Height(), 0}).Paint(plaster.Shaded(0.93f)));
+    Shape oculus = Panel(Outlines::Circle(0.8f)).Paint(Palette::White);
+    oculus.Add(Panel(Outlines::Circle(0.6f)).Move({0, 0, -0.02f}).Paint(Palette::DarkGlass).Gloss(0.6f));
+    site.Trim.Add(oculus.Move({0, shell.Height() + rise * 0.45f, -0.27f}));
+    return site;
+}
+
+Site Flats(const Lot& lot, RandomSource& random) {
+    Site site;
+    const Color plaster = PlasterFor(lot);
+    OverShop(site, "Flats", lot, {Facade::Doors, plaster}, random)
+        .Storeys(StoreysFor(lot, random) + 3, {Facade::Balconies, plaster, 3.1f, lot.Width / 4})
+        .FlatRoof(Palette::White, random);
+    return site;
+}
+
+/// Lines the sides of a block with houses, each side beginning at its left corner.
+class Terraces {
+public:
+    Terraces(Vec2 size, std::vector<Design> designs, RandomSource& random)
+        : size(size), designs(std::move(designs)), random(random), number(random.Range(0, 100)) {}
+
+    void Line(Side side, bool withAlley) {
+        const float length = size.x - RowDepth, half = (length - AlleyWidth) / 2;
+        if (!withAlley) return Fill(side, 0, length);
+        Fill(side, 0, half);
+        Fill(side, half + AlleyWidth, length);
+        const Spot mouth = Along(side, length / 2);
+        block.Offer(SpotKind::Alley, mouth.Offset({0, 0, RowDepth * 0.7f}), mouth.Yaw);
+    }
+
+    /// Puts a building of its own design between ordinary neighbours.
+    void LineAround(Side side, Design design, const Lot& lot, float leftEdge) {
+        Fill(side, 0, leftEdge);
+        block.Add(design(lot, random), Along(side, leftEdge + lot.Width / 2));
+        Fill(side, leftEdge + lot.Width, size.x - RowDepth);
+    }
+
+    Site Finish() {
+        FurnishYard();
+        return std::move(block);
+    }
+
+private:
+    Spot Along(Side side, float distance) const {
+        const Spot middle = Frontage(size, side);
+        return {middle.Offset({distance - size.x / 2, 0, 0}), middle.Yaw};
+    }
+
+    void Fill(Side side, float from, float to) {
+        for (int left = std::max(RoundToInt((to - from) / UsualFrontage), 1); left > 0; --left) {
+            const float share = (to - from) / left;
+            const bool onCorner = from == 0;
+            const float width = left == 1 ? share : onCorner ? RowDepth : share + random.Range(-1.5f, 1.5f);
+            design = (design + random.Range(1, static_cast<int>(designs.size()))) % designs.size();
+            block.Add(designs[design]({width, RowDepth, onCorner, number++}, random), Along(side, from + width / 2));
+            from += width;
+        }
+    }
+
+    void FurnishYard() {
+        constexpr Color SkipPaints[]{Palette::DarkLeaf, Palette::Rust, Palette::Slate};
+        const Vec2 yard = size - 2 * RowDepth;
+        block.Pave(Outlines::Rectangle({18, 18}, 4, 3), Surface::Fine, Palette::Grass);
+        for (Side side : {Side::South, Side::West, Side::North, Side::East}) {
+            Site corner;
+            corner.Add(Skip(random.Pick(SkipPaints)), {-18.5f, 1.2f});
+            corner.Add(Crate(), {15.5f, 1.2f}, random.Range(-15.f, 15.f));
+            corner.Add(Crate(LowVault), {17.2f, 1.6f}, random.Range(0.f, 90.f));
+            corner.Stand(TreeTemplate(random.Chance(0.5f) ? Tree::Lime : Tree::Maple), {random.Range(3.f, 5.f), 19},
+                         random.Range(0.f, 360.f), 1.2f);
+            corner.Offer(SpotKind::Alley, {-17, 0, 5});
+            block.Add(corner, Frontage(yard, side));
+        }
+    }
+
+    Vec2 size;
+    std::vector<Design> designs;
+    RandomSource& random;
+    int number;
+    size_t design = 0;
+    Site block;
+};
+
+Terraces OldTerraces(Vec2 size, RandomSource& random) {
+    return {size, {BrickTenement, Townhouse, GabledHouse, BrickTenement, Mansion}, random};
+}
+
+Site LineAllSides(Terraces terraces) {
+    for (Side side : {Side::South, Side::West, Side::North, Side::East}) terraces.Line(side, side != Side::West);
+    return terraces.Finish();
+}
+
+/// A block whose north side holds a building of its own design.
+Site BlockWith(Design design, const Lot& lot, float leftEdge, Vec2 size, RandomSource& random) {
+    Terraces terraces = OldTerraces(size, random);
+    terraces.LineAround(Side::North, design, lot, leftEdge);
+    for (Side side : {Side::East, Side::South, Side::West}) terraces.Line(side, true);
+    return terraces.Finish();
+}
+
+}
+
+Site ShopsBlock(Vec2 size, RandomSource& random) {
+    return LineAllSides(OldTerraces(size, random));
+}
+
+Site FlatsBlock(Vec2 size, RandomSource& random) {
+    return LineAllSides({size, {Flats, Mansion, Flats, BrickTenement}, random});
+}
+
+Site GarageBlock(Vec2 size, RandomSource& random) {
+    Site block = BlockWith(RepairShop, {22, RowDepth}, 27, size, random);
+    block.Landmarks[Landmark::Alley] = block.Spots[SpotKind::Alley].front();
+    return block;
+}
+
+Site PoliceBlock(Vec2 size, RandomSource& random) {
+    return BlockWith(PoliceStation, {34, RowDepth + 4}, 16, size, random);
+}
+
+}

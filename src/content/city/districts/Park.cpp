@@ -1,0 +1,161 @@
+#include "content/city/Furnishings.h"
+#include "content/city/districts/Districts.h"
+#include "content/city/fixtures/Plants.h"
+#include "content/city/fixtures/Props.h"
+
+namespace Content::City {
+namespace {
+
+constexpr float PathWidth = 4;
+constexpr Color Gravel = Color::Hex(0xE2CFA6);
+constexpr Vec2 Gate{-62, -62};
+constexpr Vec2 Bandstand{-128, -128};
+constexpr Vec2 Lawn{-105, -200};
+constexpr float LawnRadius = 28;
+constexpr Vec2 Pond{-205, -105};
+constexpr Color BeachPaints[]{Palette::Red, Palette::Teal, Palette::Amber, Palette::Blue, Palette::Pink};
+
+std::vector<Outline> Paths() {
+    return {Outlines::Spline({Gate, {-92, -98}, Bandstand, {-168, -160}, {-222, -201}}),
+            Outlines::Spline({{-150, -62}, {-140, -92}, Bandstand, {-95, -146}, {-62, -150}}),
+            Outlines::Spline({{-240, -62}, {-250, -110}, {-222, -160}, {-180, -208}, {-130, -244}, {-62, -244}})};
+}
+
+Outline Ribbon(const Outline& course, float width) {
+    Outline rim(course.size() * 2);
+    for (size_t i = 0; i < course.size(); ++i) {
+        const Vec2 across =
+            LeftOf(Normalized(course[std::min(i + 1, course.size() - 1)] - course[i ? i - 1 : 0])) * (width / 2);
+        rim[i] = course[i] - across;
+        rim[rim.size() - 1 - i] = course[i] + across;
+    }
+    return rim;
+}
+
+Site Pavilion() {
+    constexpr float Stage = 0.34f, Radius = 5.5f, Eaves = 4.4f;
+    Site site;
+    site.Pave(Outlines::Circle(13, 20), Surface::Setts, Palette::Stone, 3);
+    site.Walkways = Cone(Radius + 1.2f, Radius, Stage, 8).Flat();
+    site.Hulls = Lathe({{0, Eaves}, {Radius + 0.6f, Eaves}, {2, Eaves + 1.6f}, {0, Eaves + 3.4f}}, 8).Flat();
+    site.Mass = Shape(site.Walkways).Paint(Palette::White).Add(Shape(site.Hulls).Paint(Color::Hex(0x74B8A4)));
+    for (Vec2 foot : Outlines::Circle(Radius - 0.4f, 8)) {
+        const Shape column = Lathe({{0.2f, 0}, {0.15f, Eaves}}, 5).Move(AtHeight(foot)).Paint(Palette::White);
+        site.Mass.Add(column);
+        site.Obstruct(column.Extent());
+    }
+    site.Buildings.push_back({"Bandstand", Outlines::Circle(Radius, 8), Eaves});
+    site.Offer(SpotKind::Open, {7, 0, 7});
+    return site;
+}
+
+Site LilyPond(RandomSource& random) {
+    const Outline bank =
+        Outlines::Spline({{-20, -4}, {-8, -13}, {10, -11}, {21, 0}, {12, 11}, {0, 7}, {-13, 10}}, 4, true);
+    Site site;
+    site.Pave(Outlines::Inset(bank, -1.5f), Surface::Fine, Gravel);
+    site.Mass = Floor(bank).Move({0, 0.06f, 0}).Paint(Palette::Sea).Gloss(0.6f);
+    for (size_t i = 0; i < bank.size(); i += 2) {
+        site.Trim.Add(Bush(random.Range(0.5f, 1.1f), static_cast<int>(i), i % 3 ? Palette::Concrete : Palette::Leaf)
+                          .Move(AtHeight(bank[i])));
+        site.Trim.Add(Floor(Outlines::Circle(0.6f, 6))
+                          .Move(AtHeight(bank[i] * random.Range(0.4f, 0.85f), 0.09f))
+                          .Paint(Palette::Grass));
+    }
+    return site;
+}
+
+void FurnishPath(Site& site, const Outline& path) {
+    for (size_t i = 2; i + 1 < path.size(); i += 3) {
+        if (Distance(path[i], Bandstand) < 16) continue;
+        const Vec2 outwards = LeftOf(Normalized(path[i + 1] - path[i])) * (i % 2 ? 1.f : -1.f);
+        site.Stand(PropTemplate(i % 2 ? Prop::Bench : Prop::Lantern), path[i] + outwards * (PathWidth / 2 + 0.6f),
+                   Yaw(AtHeight(outwards)));
+    }
+}
+
+void PlantWoods(Site& site, const std::vector<Outline>& paths, RandomSource& random) {
+    constexpr Tree Trees[]{Tree::Lime, Tree::Lime, Tree::Maple, Tree::Pine, Tree::Cherry};
+    constexpr float Spacing = 13;
+    Outline land{Gate};
+    for (const ShorePoint& point : Shore()) {
+        if (DistrictAt(AtHeight(point.Position)) == District::Park && point.BeachWidth > 0)
+            land.push_back(point.Position);
+    }
+    land = Outlines::Inset(land, 8);
+    const auto isFree = [&](Vec2 place) {
+        const auto isNear = [&](Vec2 point) { return Distance(point, place) < 7.5f; };
+        return Outlines::Contains(land, place) && Distance(place, Lawn) > LawnRadius && Distance(place, Pond) > 25 &&
+               Distance(place, Bandstand) > 17 && std::ranges::none_of(paths | std::views::join, isNear);
+    };
+    for (float x = Gate.x; x > -300; x -= Spacing) {
+        for (float z = Gate.y; z > -300; z -= Spacing) {
+            const Vec2 place = Vec2{x, z} + random.InUnitCircle() * 4.f;
+            if (!isFree(place) || random.Chance(0.3f)) continue;
+            site.Stand(TreeTemplate(random.Pick(Trees)), place, random.Range(0.f, 360.f), random.Range(1.f, 1.65f));
+        }
+    }
+}
+
+Site BeachHut(Color paint) {
+    Site site;
+    Shell(site, "Beach hut", RimOf({{-1.5f, 0}, {1.5f, 3}}))
+        .Storeys(1, {Facade::Ribbed, paint, 2.4f, 2})
+        .PitchedRoof(1, Palette::White, Palette::White, true, Facade::Ribbed);
+    site.Trim.Add(Panel({1, 1.9f}).Move({0, 0.95f, -0.03f}).Paint(Palette::White));
+    return site;
+}
+
+/// What stands along one stretch of the shore, with the sea towards −z.
+Site BeachStretch(float beachWidth, RandomSource& random) {
+    Site site;
+    for (float x : {-14.f, 13.f})
+        site.Stand(TreeTemplate(Tree::Palm), {x, 1.5f}, random.Range(0.f, 360.f), random.Range(1.f, 1.3f));
+    const int first = random.Range(0, 5);
+    for (int i = 0; i < 3; ++i)
+        site.Add(BeachHut(BeachPaints[(first + i) % std::size(BeachPaints)]), {-9.f + 4.2f * i, 0.5f});
+
+    const float fall = (SeaLevel - PavementLevel) / beachWidth;
+    for (float x : {-12.f, -3.f, 11.f}) {
+        const float out = random.Range(6.f, 15.f);
+        Shape camp = Parasol(1.6f, random.Pick(BeachPaints));
+        camp.Add(Floor(Outlines::Rectangle({0.9f, 1.9f})).Move({1.2f, 0.06f, 0}).Paint(random.Pick(BeachPaints)));
+        site.Trim.Add(camp.Turn(Vec3{std::atan(fall) * RadToDeg, 0, 0}).Move({x, out * fall, -out}));
+    }
+    site.Landmarks[Landmark::Beach] = {{5, 8 * fall, -8}, 180};
+    return site;
+}
+
+Site Beach(RandomSource& random) {
+    constexpr float WideEnough = 30;
+    Site beach;
+    const std::vector<ShorePoint>& shore = Shore();
+    for (size_t i = 0; i + 1 < shore.size(); ++i) {
+        const ShorePoint &from = shore[i], &to = shore[i + 1];
+        if (std::min(from.BeachWidth, to.BeachWidth) < WideEnough) continue;
+        const float inland = Yaw(AtHeight(LeftOf(to.Position - from.Position)));
+        beach.Add(BeachStretch((from.BeachWidth + to.BeachWidth) / 2, random), (from.Position + to.Position) / 2.f,
+                  inland);
+    }
+    return beach;
+}
+
+}
+
+std::vector<Site> Parkland(RandomSource& random) {
+    const std::vector<Outline> paths = Paths();
+    Site park;
+    for (const Outline& path : paths) {
+        park.Pave(Ribbon(path, PathWidth), Surface::Fine, Gravel, 2);
+        FurnishPath(park, path);
+    }
+    PlantWoods(park, paths, random);
+    park.Add(Pavilion(), Bandstand);
+    park.Add(LilyPond(random), Pond);
+    park.Landmarks[Landmark::Lawn] = {AtHeight(Lawn), 0};
+    park.Offer(SpotKind::Open, AtHeight(Lawn + Vec2{0, LawnRadius - 2}));
+    park.Offer(SpotKind::Open, AtHeight(Pond + Vec2{0, 18}));
+    return {park, Beach(random)};
+}
+
+}
