@@ -227,7 +227,9 @@ void PictureStudio::SaveScreens(const std::string& name, const std::function<voi
 }
 
 void PictureStudio::Save(const std::string& name, const Texture& picture, std::string_view remark) {
-    const std::filesystem::path file = folder / (FileNameOf(name) + ".png");
+    const std::string stem = FileNameOf(name);
+    const int use = ++nameUses[stem];
+    const std::filesystem::path file = folder / (use == 1 ? stem + ".png" : fmt::format("{}-{}.png", stem, use));
     if (!picture.SavePng(file)) return;
     ++pictureCount;
     fmt::print("{}  {}\n", file.string(), remark);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "content/gallery/Exhibit.h"
@@ -47,7 +48,8 @@ private:
     std::string filter;
     std::string exhibitName;
     std::optional<TestWorld> world;
-    std::string viewedScene;  ///< The one that the world holds for further views, if any.
+    std::string viewedScene;              ///< The one that the world holds for further views, if any.
+    std::map<std::string, int> nameUses;  ///< A name that comes again gets a number, and overwrites nothing.
     int pictureCount = 0;
     int errorCount = 0;
 };
