@@ -1,0 +1,19 @@
+#include "game/ui/BackButton.h"
+
+#include "engine/input/Keyboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+
+namespace Game {
+
+void BackButton::OnFrame() {
+    due = *BackButtonsActive && Keyboard::WentDown(Keys::Escape) &&
+          (!OnlyOnTop || Reaches(Object().Get<Widget>()->ScreenRect().Center(), Object()));
+}
+
+void BackButton::OnLateFrame() {
+    if (!std::exchange(due, false)) return;
+    if (const Ref<Button> button = Object().Get<Button>()) button->Clicked();
+}
+
+}
