@@ -21,7 +21,7 @@ struct Physique {
     float HandSize = 1;
 };
 
-enum class HairStyle { Bald, Cropped, Short, Quiff, Mohawk, Curls, Bob, Long, Ponytail, Bun };
+enum class HairStyle { Bald, Cropped, Short, Quiff, Mohawk, Curls, Bob, Long, Ponytail, Bun, Cowl };
 enum class BeardStyle { None, Stubble, Moustache, Goatee, Full };
 enum class EyeWear { None, Spectacles, Sunglasses, Visor };
 enum class HatStyle { None, Cap, BackwardCap, PeakedCap, Beanie, Brimmed, HardHat, Helmet, Bandana, Crown };

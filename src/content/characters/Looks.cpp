@@ -8,9 +8,9 @@ namespace {
 using namespace Palette;
 
 namespace Builds {
-constexpr Physique Average{.HeadSize = 1.04f};
+constexpr Physique Average{.HeadSize = 1.1f};
 constexpr Physique Lean{
-    .Chest = 0.92f, .Waist = 0.92f, .Hips = 0.96f, .Arms = 0.88f, .Legs = 0.92f, .Jaw = 0.94f, .HeadSize = 1.04f};
+    .Chest = 0.92f, .Waist = 0.92f, .Hips = 0.96f, .Arms = 0.88f, .Legs = 0.92f, .Jaw = 0.94f, .HeadSize = 1.1f};
 constexpr Physique Stout{.Chest = 1.1f,
                          .Waist = 1.3f,
                          .Hips = 1.14f,
@@ -18,16 +18,17 @@ constexpr Physique Stout{.Chest = 1.1f,
                          .Legs = 1.12f,
                          .Belly = 0.045f,
                          .Jaw = 1.2f,
-                         .HeadSize = 1.05f};
-constexpr Physique Strong{.Chest = 1.15f, .Waist = 1.02f, .Arms = 1.2f, .Legs = 1.08f, .Jaw = 1.15f, .HandSize = 1.12f};
+                         .HeadSize = 1.1f};
+constexpr Physique Strong{
+    .Chest = 1.15f, .Waist = 1.02f, .Arms = 1.2f, .Legs = 1.08f, .Jaw = 1.15f, .HeadSize = 1.04f, .HandSize = 1.12f};
 constexpr Physique Woman{.Chest = 0.84f,
                          .Waist = 0.8f,
                          .Hips = 1.02f,
-                         .Arms = 0.76f,
+                         .Arms = 0.8f,
                          .Legs = 0.96f,
                          .Bust = 0.035f,
                          .Jaw = 0.84f,
-                         .HeadSize = 1.04f,
+                         .HeadSize = 1.1f,
                          .HandSize = 0.85f};
 constexpr Physique Giant{.Chest = 1.5f,
                          .Waist = 1.3f,
@@ -44,7 +45,7 @@ constexpr Color Fair = Color::Hex(0xF3CBAA), Tan = Color::Hex(0xDDA57A), Bronze 
 constexpr Color Raven = Color::Hex(0x25211F), Chestnut = Color::Hex(0x5E3B24), Blond = Color::Hex(0xDDB45E),
                 Copper = Color::Hex(0xB5532A), Silver = Color::Hex(0xC9C7C2);
 constexpr Color Denim = Color::Hex(0x46638F), Khaki = Color::Hex(0xBBA67C), Wine = Color::Hex(0xB0475A),
-                Suit = Color::Hex(0x3C4352);
+                Suit = Color::Hex(0x414959);
 constexpr Color PoliceBlue = Color::Hex(0x3C7FE0);
 
 }
@@ -53,7 +54,7 @@ const Look& Hero() {
     static const Look look{.Name = "Hero",
                            .Build = Builds::Strong,
                            .Skin = Tan,
-                           .Hair = {HairStyle::Short, Raven},
+                           .Hair = {HairStyle::Cowl, Raven},
                            .Face = {EyeWear::Visor, 0.2f},
                            .Top = {TopStyle::SuperSuit, Suit, Amber, Sleeves::Long},
                            .Legs = {LegWear::Tracksuit, Suit, Amber},
@@ -129,11 +130,11 @@ std::span<const Look> Civilians() {
         {.Name = "Docker",
          .Build = Builds::Stout,
          .Skin = Tan,
-         .Hair = {HairStyle::Cropped, Chestnut, BeardStyle::Full},
+         .Hair = {HairStyle::Bald, Chestnut, BeardStyle::Full},
          .Hat = {HatStyle::HardHat, Yellow},
          .Top = {TopStyle::Plain, Steel, White, Sleeves::Rolled},
          .Legs = {LegWear::Trousers, Denim},
-         .Shoes = {ShoeStyle::Boots, Wood},
+         .Shoes = {ShoeStyle::Shoes, Wood},
          .Gear = {GearStyle::SafetyVest, Orange}},
         {.Name = "Manager",
          .Scale = 0.95f,

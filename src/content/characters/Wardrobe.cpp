@@ -28,9 +28,10 @@ Accessory Worn(std::string name, SkinSlot slot, const Shape& shape) {
     return {name, slot, mesh, Template(name, [mesh](SceneObject& root) { root.Add<MeshRenderer>(mesh); })};
 }
 
-/// `shape` stands on the body at rest.
+/// `shape` stands on the average head at rest.
 Accessory Fitted(std::string name, SkinSlot slot, Shape shape) {
     const std::span<const Placeholder> places = Placeholders();
+    shape = Body::SizedFor(Looks::Hero(), std::move(shape));
     return Worn(std::move(name), slot, shape.Move(-std::ranges::find(places, slot, &Placeholder::Slot)->Position));
 }
 
@@ -92,6 +93,7 @@ std::span<const Garment> Garments() {
     using enum SkinSlot;
     static const Garment garments[] = {
         Tailored("Mohawk", {Head}, [](Look& l) { l.Hair = {HairStyle::Mohawk, Amber}; }),
+        Tailored("Quiff", {Head}, [](Look& l) { l.Hair.Style = HairStyle::Quiff; }),
         Tailored("BareFace", {Face}, [](Look& l) { l.Face.Eyes = EyeWear::None, l.Hair.Beard = BeardStyle::Stubble; }),
         Tailored("BomberJacket", {Body, Arms},
                  [](Look& l) { l.Top = {TopStyle::Jacket, Olive, White, Sleeves::Long}; }),

@@ -38,7 +38,7 @@ ClipPtr Loitering() {
     const auto restingOn = [](Side side, float gaze) {
         const float out = Outward(side);
         return Stance()
-            .Body({0.04f * out, 0.98f, 0}, {0, -4 * out, 3.5f * out}, {0, 3 * out + gaze * 0.15f, -5 * out})
+            .Body({0.04f * out, 0.99f, 0}, {0, -4 * out, 3.5f * out}, {0, 3 * out + gaze * 0.15f, -5 * out})
             .Look({3, gaze, 0});
     };
     const Stance checkingTime = restingOn(Right, -15).Look({28, -15, 0}).Arm(Left, 35, 105, 20, 60);

@@ -110,7 +110,14 @@ ClipPtr RopeTrick(int index) {
                                    .Leg(Right, 70, 115)
                                    .Arm(Right, 75, 10)
                                    .Arm(Left, -20, 30, 60);
-    return Share(Keyed(name, {{0, flat}, {0.3f, shape}, {0.55f, shape}, {0.85f, flat}}));
+    const Stance between =
+        index == 1 ? BlendKeys(flat, shape, 0.5f) : Diving({35, 0, 0}).Look({}).BothLegs(45, 70).Arm(Right, 120, 10);
+    return Share(Keyed(name, {{0, flat},
+                              {0.15f, between, Easing::In},
+                              {0.3f, shape, Easing::Out},
+                              {0.55f, shape},
+                              {0.7f, between, Easing::In},
+                              {0.85f, flat, Easing::Out}}));
 }
 
 ClipPtr SuperKick() {

@@ -89,17 +89,26 @@ void SolveLeg(Side side, const Stance& stance, std::array<Quat, BoneCount>& loca
     locals[Index(OnSide(Bone::LeftToe, side))] = ToeBend(leg);
 }
 
-Stance::LegPose Stepping(const Stance::LegPose& from, const Stance::LegPose& to, float t) {
-    Stance::LegPose leg{Lerp(from.Ankle, to.Ankle, t), Slerp(from.Knee, to.Knee, t), Slerp(from.Foot, to.Foot, t)};
-    if (std::max(from.Ankle.y, to.Ankle.y) < GroundedAnkleHeight) {
-        leg.Ankle.y += StepHeight * InverseLerp(0.12f, 0.45f, Length(Flat(to.Ankle - from.Ankle))) * std::sin(Pi * t);
-    }
-    return leg;
+Vec3 Stepping(Vec3 from, Vec3 to, float t) {
+    const bool isStep = std::max(from.y, to.y) < GroundedAnkleHeight;
+    const float lift = isStep ? StepHeight * InverseLerp(0.12f, 0.45f, Length(Flat(to - from))) : 0;
+    return Lerp(from, to, t) + Axis::Up * (lift * std::sin(Pi * t));
+}
+
+/// A limb's direction and the way its middle joint points.
+struct Bearing {
+    Vec3 Reach;
+    Vec3 Joint;
+};
+
+/// Carries the joint along with the limb's swing, so that it never passes through the limb's own line.
+Vec3 BlendJoint(const Bearing& from, const Bearing& to, Vec3 reach, float t) {
+    return Slerp(FromToRotation(from.Reach, reach) * from.Joint, FromToRotation(to.Reach, reach) * to.Joint, t);
 }
 
 }
 
-Stance::Stance() : Hips{0, 0.988f, 0} {
+Stance::Stance() : Hips{0, 0.995f, 0} {
     BothArms(-2, 16);
     for (const Side side : BothSides) Plant(side, {0.125f * Outward(side), 0, 0}, 9 * Outward(side));
 }
@@ -238,13 +247,18 @@ Stance BlendKeys(const Stance& from, const Stance& to, float t) {
     Stance blend = from;
     blend.Body(Lerp(from.Hips, to.Hips, t), Lerp(from.Pelvis, to.Pelvis, t), Lerp(from.Torso, to.Torso, t));
     blend.Gaze = Lerp(from.Gaze, to.Gaze, t);
-    for (size_t i = 0; i < BothSides.size(); ++i) {
-        const Stance::ArmPose &a = from.Arms[i], &b = to.Arms[i];
-        const Quat swing = FromToRotation(a.Wrist, b.Wrist);
-        blend.Arms[i] = {Slerp(a.Wrist, b.Wrist, t),
-                         Slerp(Quat{}, swing, t) * Slerp(a.Elbow, Inverse(swing) * b.Elbow, t),
-                         Slerp(a.Grip, b.Grip, t), Lerp(a.Holding, b.Holding, t)};
-        blend.Legs[i] = Stepping(from.Legs[i], to.Legs[i], t);
+    for (const Side side : BothSides) {
+        const Stance::ArmPose &fromArm = from.Arms[Slot(side)], &toArm = to.Arms[Slot(side)];
+        const Vec3 wrist = Slerp(fromArm.Wrist, toArm.Wrist, t);
+        blend.Arms[Slot(side)] = {wrist,
+                                  BlendJoint({fromArm.Wrist, fromArm.Elbow}, {toArm.Wrist, toArm.Elbow}, wrist, t),
+                                  Slerp(fromArm.Grip, toArm.Grip, t), Lerp(fromArm.Holding, toArm.Holding, t)};
+
+        const Stance::LegPose &fromLeg = from.Legs[Slot(side)], &toLeg = to.Legs[Slot(side)];
+        const Vec3 ankle = Stepping(fromLeg.Ankle, toLeg.Ankle, t);
+        const Vec3 knee = BlendJoint({fromLeg.Ankle - from.HipJoint(side), fromLeg.Knee},
+                                     {toLeg.Ankle - to.HipJoint(side), toLeg.Knee}, ankle - blend.HipJoint(side), t);
+        blend.Legs[Slot(side)] = {ankle, knee, Slerp(fromLeg.Foot, toLeg.Foot, t)};
     }
     blend.Supporting = Lerp(from.Supporting, to.Supporting, t);
     blend.SupportPoint = Lerp(from.SupportPoint, to.SupportPoint,

@@ -6,7 +6,7 @@ using enum Side;
 
 Stance Proud() {
     return Stance()
-        .Body({0, 0.978f, 0}, {2, 4, 0}, {-4, -2, 0})
+        .Body({0, 0.991f, 0}, {2, 4, 0}, {-4, -2, 0})
         .Plant(Left, {-0.16f, 0, 0.04f}, -8)
         .Plant(Right, {0.16f, 0, -0.04f}, 14)
         .BothArms(-7, 26, 14, 20);

@@ -33,6 +33,7 @@ Shape Greaves(const Look& look);
 
 // Things on the head, unbound and for a head of the average size.
 
+Shape SizedFor(const Look& look, Shape piece);
 Profile Skull(float jaw = 1);
 Shape Hair(HairStyle style, Color tint);
 Shape Hat(HatStyle style, Color tint);

@@ -11,11 +11,14 @@ using Hairline = std::array<float, 6>;
 constexpr int ScalpSides = 12;
 constexpr float WidestHeight = 1.775f;
 constexpr float DomeHeight = 0.093f;
+constexpr float NapeHeight = 1.72f;
+constexpr float CloseFitting = 0.018f;  // Anything thinner follows the nape inwards.
 
 constexpr Hairline ShortLine{1.803f, 1.795f, 1.735f, 1.735f, 1.675f, 1.665f};
 constexpr Hairline TiedLine{1.805f, 1.782f, 1.745f, 1.73f, 1.68f, 1.67f};
 constexpr Hairline BobLine{1.778f, 1.772f, 1.63f, 1.625f, 1.62f, 1.62f};
 constexpr Hairline LongLine{1.805f, 1.765f, 1.6f, 1.55f, 1.5f, 1.48f};
+constexpr Hairline CowlLine{1.775f, 1.77f, 1.69f, 1.655f, 1.63f, 1.62f};
 constexpr Hairline CapLine{1.785f, 1.783f, 1.775f, 1.765f, 1.755f, 1.75f};
 constexpr Hairline HelmetLine{1.78f, 1.775f, 1.68f, 1.665f, 1.66f, 1.66f};
 
@@ -69,6 +72,7 @@ Shape Crown(Color tint) {
 Shape Scalp(const Hairline& hairline, float thickness, Color tint) {
     // Each row lies at a share of the way down to the hairline, but no lower than its cap: long hair keeps a round top.
     constexpr std::pair<float, float> Rows[] = {{1, Infinity}, {0.8f, 1.5f}, {0.55f, 1}, {0.25f, 0.45f}};
+    const float taper = thickness < CloseFitting ? 0.3f : 0;
     std::vector<Section> sections(std::size(Rows) + 1, Section{.Tint = tint});
     for (int corner = 0; corner < ScalpSides; ++corner) {
         const float edge = hairline[std::min(corner, ScalpSides - 1 - corner)];
@@ -76,11 +80,14 @@ Shape Scalp(const Hairline& hairline, float thickness, Color tint) {
         sections[0].Points.push_back(Skull().At(std::max(edge, 1.64f)).Widened(-0.006f).Corner(corner, ScalpSides));
         for (size_t row = 0; row < std::size(Rows); ++row) {
             const auto [share, cap] = Rows[row];
+            const Ring ring = ScalpRing(std::min(arc * share, cap), thickness);
             sections[row + 1].Points.push_back(
-                ScalpRing(std::min(arc * share, cap), thickness).Corner(corner, ScalpSides));
+                ring.Widened(-taper * std::max(0.f, NapeHeight - ring.Y)).Corner(corner, ScalpSides));
         }
     }
-    return Loft(sections).Smooth(60);
+    return Loft(sections)
+        .RemoveFaces([](Vec3 centre, Vec3) { return Length(Flat(centre)) < 0.06f && centre.y < 1.82f; })
+        .Smooth(60);
 }
 
 Shape Hair(HairStyle style, Color tint) {
@@ -105,6 +112,7 @@ Shape Hair(HairStyle style, Color tint) {
                                0.034f)
                 .Paint(tint);
         case HairStyle::Curls: return Scalp(TiedLine, 0.045f, tint).Roughen(0.008f);
+        case HairStyle::Cowl: return Scalp(CowlLine, 0.016f, tint);
         case HairStyle::Bob: return Scalp(BobLine, 0.02f, tint);
         case HairStyle::Long: return Scalp(LongLine, 0.02f, tint);
         case HairStyle::Ponytail: {
@@ -127,10 +135,7 @@ Shape Hat(HatStyle style, Color tint) {
             return Scalp(CapLine, 0.024f, tint)
                 .Add(Peak(tint.Shaded(0.8f), 0.13f).Move({0, -0.02f, 0}).Turn(Vec3{0, 180, 0}));
         case HatStyle::PeakedCap: return PeakedCap(tint);
-        case HatStyle::Beanie:
-            return Scalp(CapLine, 0.03f, tint).PaintFaces(tint.Shaded(0.75f), [](Vec3 centre, Vec3) {
-                return centre.y < 1.8f;
-            });
+        case HatStyle::Beanie: return Scalp(CapLine, 0.03f, tint).Paint(tint.Shaded(0.7f), tint);
         case HatStyle::Brimmed: {
             Profile crown{
                 {{1.79f, 0.108f, 0.122f, 0.125f}, {1.895f, 0.09f, 0.1f, 0.105f}, {1.91f, 0.05f, 0.06f, 0.07f}}};

@@ -14,10 +14,8 @@ Color Flushed(Color skin, float shade) {
     return skin * Color{shade + 0.08f, shade - 0.04f, shade - 0.04f};
 }
 
-/// Sizes a piece of the head to its owner and binds it.
-Shape OnHead(Shape piece, const Look& look) {
-    const Vec3 pivot = RestPosition(Bone::Head);
-    return piece.Move(-pivot).Scale(look.Build.HeadSize).Move(pivot).Bind(Index(Bone::Head));
+Shape OnHead(const Shape& piece, const Look& look) {
+    return SizedFor(look, piece).Bind(Index(Bone::Head));
 }
 
 Shape Neck(const Look& look) {
@@ -27,6 +25,13 @@ Shape Neck(const Look& look) {
         .Paint(hasCollar ? look.Top.Tint.Shaded(0.7f) : look.Skin.Shaded(0.92f))
         .Loft(8, Ends::Open)
         .BindChain({JointOf(Bone::Chest), JointOf(Bone::Neck, 0.03f), JointOf(Bone::Head, 0.03f)});
+}
+
+/// The suit's hood, with a stripe from the brow to the nape.
+Shape Cowl(const Look& look) {
+    Shape hood = Hair(HairStyle::Cowl, look.Top.Tint).Gloss(0.15f);
+    const Shape front = Decal(hood, {{0, 1.785f}, {0.022f, 1.9f}, {-0.022f, 1.9f}}, look.Top.Trim);
+    return hood.Add(Decal(hood, {{0, 1.65f}, {0.024f, 1.9f}, {-0.024f, 1.9f}}, look.Top.Trim, Facing::Back)).Add(front);
 }
 
 Shape Nose(Color skin) {
@@ -73,15 +78,23 @@ Shape Beard(const Shape& skull, const Look& look) {
     return {};
 }
 
-/// The front of a band round the head.
-Shape Wrap(const Profile& skull, float low, float high, Color tint, float thickness, float rearEnd) {
-    return skull.Between(low - 0.002f, high + 0.002f)
-        .Cover(low, high, tint, thickness)
-        .Paint(tint)
-        .Loft(HeadSides, Ends::Open)
-        .RemoveFaces([&](Vec3 centre, Vec3) { return centre.z < rearEnd; });
+/// A dark band round the front of the head, with a lit slit that dips towards the nose.
+Shape Visor(Color light) {
+    Shape frame = Skull(1.2f)
+                      .Between(1.698f, 1.788f)
+                      .Cover(1.703f, 1.783f, {}, 0.012f)
+                      .Paint(Palette::Black)
+                      .Loft(HeadSides, Ends::Open);
+    frame.RemoveFaces([](Vec3 centre, Vec3) { return centre.z < -0.02f; }).Gloss(0.3f);
+    const Outline slit{{0, 1.718f}, {0, 1.752f}, {0.1f, 1.772f}, {0.1f, 1.738f}};
+    return frame.Add(Decal(frame, slit, light).MirrorX().Glow());
 }
 
+}
+
+Shape SizedFor(const Look& look, Shape piece) {
+    const Vec3 pivot = RestPosition(Bone::Head);
+    return piece.Move(-pivot).Scale(look.Build.HeadSize).Move(pivot);
 }
 
 Profile Skull(float jaw) {
@@ -106,7 +119,7 @@ Shape Glasses(EyeWear style, Color tint) {
             return framed(Extrude({{-0.028f, 0.016f}, {0.034f, 0.018f}, {0.027f, -0.018f}, {-0.02f, -0.018f}}, 0.006f)
                               .Paint(tint)
                               .Gloss(0.6f));
-        case EyeWear::Visor: return Wrap(Skull(), 1.716f, 1.76f, tint, 0.012f, 0.03f).Glow(0.8f).Gloss(0.5f);
+        case EyeWear::Visor: return Visor(tint);
     }
     return {};
 }
@@ -120,12 +133,14 @@ Shape Scarf(Color tint, float jaw) {
 }
 
 Shape Head(const Look& look) {
-    Shape head = Skull(look.Build.Jaw).Paint(look.Skin).Loft(HeadSides);
+    const bool isBareHeaded = look.Hair.Style == HairStyle::Bald || look.Hair.Style == HairStyle::Mohawk;
+    Shape head = Skull(look.Build.Jaw).Between(0, isBareHeaded ? Infinity : 1.842f).Paint(look.Skin).Loft(HeadSides);
     head.Add(Ellipsoid({0.012f, 0.026f, 0.017f}, 4, 3)
                  .Move({0.088f, 1.718f, -0.004f})
                  .Paint(Flushed(look.Skin, 0.92f))
                  .MirrorX());
-    head.Add(Hair(look.Hair.Style, look.Hair.Tint)).Add(Hat(look.Hat.Style, look.Hat.Tint));
+    head.Add(look.Hair.Style == HairStyle::Cowl ? Cowl(look) : Hair(look.Hair.Style, look.Hair.Tint))
+        .Add(Hat(look.Hat.Style, look.Hat.Tint));
     return OnHead(head, look).Add(Neck(look));
 }
 

@@ -9,6 +9,7 @@ constexpr int ArmSides = 6;
 constexpr int LegSides = 8;
 constexpr float Top = 2;  // Above every ring.
 constexpr float SoleHeight = 0.024f;
+constexpr float BootHeight = 0.32f;
 
 Shape& Beside(Shape& limb, Bone bone) {
     return limb.Move({RestPosition(bone).x, 0, 0});
@@ -17,13 +18,13 @@ Shape& Beside(Shape& limb, Bone bone) {
 Profile BareArm(const Physique& build) {
     // Thin arms sit closer in and thick ones further out, so that all meet the chest alike.
     const Vec2 shoulder{(build.Arms - 1) * 0.06f, 0};
-    return Profile{{{0.9f, 0.028f, 0.032f, 0.032f},
-                    {1.12f, 0.046f, 0.051f, 0.051f},
-                    {1.18f, 0.043f, 0.044f, 0.05f},
-                    {1.25f, 0.048f, 0.055f, 0.055f, shoulder * 0.3f},
-                    {1.45f, 0.062f, 0.072f, 0.072f, shoulder},
-                    {1.505f, 0.05f, 0.058f, 0.058f, shoulder - Vec2{0.008f, 0}},
-                    {1.528f, 0.02f, 0.028f, 0.028f, shoulder - Vec2{0.025f, 0}}}}
+    return Profile{{{0.9f, 0.027f, 0.031f, 0.031f},
+                    {1.12f, 0.048f, 0.054f, 0.054f},
+                    {1.18f, 0.045f, 0.047f, 0.052f},
+                    {1.25f, 0.051f, 0.06f, 0.06f, shoulder * 0.3f},
+                    {1.43f, 0.064f, 0.075f, 0.075f, shoulder},
+                    {1.485f, 0.056f, 0.064f, 0.064f, shoulder - Vec2{0.012f, 0}},
+                    {1.512f, 0.026f, 0.036f, 0.036f, shoulder - Vec2{0.036f, 0}}}}
         .Thicken(build.Arms);
 }
 
@@ -34,10 +35,10 @@ float CuffHeight(Sleeves sleeves) {
 Profile BareLeg(const Physique& build) {
     return Profile{{{0.08f, 0.036f, 0.04f, 0.044f},
                     {0.2f, 0.038f, 0.04f, 0.046f},
-                    {0.42f, 0.057f, 0.052f, 0.074f},
-                    {0.52f, 0.055f, 0.064f, 0.054f},
-                    {0.6f, 0.063f, 0.068f, 0.064f},
-                    {0.9f, 0.085f, 0.094f, 0.1f},
+                    {0.42f, 0.061f, 0.056f, 0.078f},
+                    {0.52f, 0.059f, 0.067f, 0.058f},
+                    {0.6f, 0.067f, 0.074f, 0.068f},
+                    {0.88f, 0.089f, 0.1f, 0.108f},
                     {1.0f, 0.055f, 0.07f, 0.075f, {-0.012f, 0}}}}
         .Thicken(build.Legs);
 }
@@ -50,8 +51,7 @@ Profile DressedLeg(const Look& look) {
         default: break;
     }
     if (look.Shoes.Style != ShoeStyle::Boots) {
-        leg.Rings[0] = leg.Rings[0].Widened(0.014f);
-        leg.Rings[1] = leg.Rings[1].Widened(0.014f);
+        for (Ring& cuff : std::span(leg.Rings).first(2)) cuff = cuff.Widened(0.014f);
     }
     return leg.Paint(look.Legs.Tint);
 }
@@ -73,7 +73,7 @@ Shape Arms(const Look& look) {
     const auto& top = look.Top;
     Profile arm = BareArm(look.Build).Paint(look.Skin);
     if (top.Arms != Sleeves::None) arm.Cover(CuffHeight(top.Arms), Top, top.Tint, 0.004f);
-    if (top.Style == TopStyle::SuperSuit) arm.Cover(0, 1.09f, top.Trim, 0.006f);
+    if (top.Style == TopStyle::SuperSuit) arm.Cover(0, 1.06f, top.Trim);
 
     Shape shape = arm.Loft(ArmSides);
     Beside(shape, Bone::RightUpperArm).BindChain({JointOf(Bone::RightUpperArm), JointOf(Bone::RightForearm, 0.055f)});
@@ -105,15 +105,16 @@ Shape Shoes(const Look& look) {
     Shape shoe =
         Loft({ShoeSection(-0.072f, 0.038f * width, 0.11f, tint), ShoeSection(0.03f, 0.051f * width, 0.125f, tint),
               ShoeSection(0.13f, 0.055f * width, 0.066f, tint), ShoeSection(0.205f, 0.036f * width, 0.046f, tint)});
-    shoe.Smooth(55).PaintFaces(sole, [](Vec3 centre, Vec3) { return centre.y < SoleHeight; });
+    shoe.Smooth(55).PaintFaces(
+        sole, [](Vec3 centre, Vec3 normal) { return centre.y < SoleHeight && std::abs(normal.z) < 0.9f; });
     const Vec3 ball = RestPosition(Bone::RightToe);
     Beside(shoe, Bone::RightFoot)
         .BindChain({{Index(Bone::RightFoot), ball - Axis::Forward}, JointOf(Bone::RightToe, 0.02f)});
 
     if (look.Shoes.Style == ShoeStyle::Boots) {
-        Shape shaft =
-            BareLeg(look.Build).Between(0, 0.34f).Cover(0, 0.33f, tint, 0.012f).Paint(tint).Loft(LegSides, Ends::Open);
-        shoe.Add(OnLeg(shaft));
+        Profile shaft = BareLeg(look.Build).Between(0, BootHeight).Cover(0, BootHeight, tint, 0.007f);
+        Shape boot = shaft.Loft(LegSides, Ends::Open);
+        shoe.Add(OnLeg(boot));
     }
     return AddTwin(shoe);
 }

@@ -7,7 +7,7 @@ namespace Content {
 namespace {
 
 constexpr float Roundness = 0.8f;  // 1 is an ellipse; less is squarer.
-constexpr float CreaseDegrees = 65;
+constexpr float CreaseDegrees = 78;
 constexpr float CoatThickness = 0.002f;
 constexpr float GrazingCosine = 0.15f;
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int TorsoSides = 12;
 constexpr float Hem = 0.985f;
-constexpr float Collar = 1.56f;
+constexpr float Collar = 1.572f;
 
 Profile Trunk(const Physique& build) {
     const float chest = build.Chest, waist = build.Waist, hips = build.Hips;
@@ -18,8 +18,8 @@ Profile Trunk(const Physique& build) {
              {1.22f, 0.16f * ribs, 0.112f * ribs + build.Belly * 0.8f, 0.104f * ribs},
              {1.35f, 0.182f * chest, 0.13f * chest + build.Bust, 0.118f * chest},
              {1.45f, 0.198f * shoulders, 0.106f * chest + build.Bust * 0.2f, 0.114f * chest},
-             {1.515f, 0.178f * shoulders, 0.066f * chest, 0.088f * chest},
-             {Collar, 0.064f * neck, 0.048f * neck, 0.066f * neck}}};
+             {1.51f, 0.19f * shoulders, 0.068f * chest, 0.09f * chest},
+             {Collar, 0.05f * neck, 0.044f * neck, 0.054f * neck}}};
 }
 
 Shape& OnSpine(Shape& shape) {
@@ -82,18 +82,14 @@ Shape Details(const Look& look, const Shape& cloth) {
         case TopStyle::SuperSuit:
             return Chevron(cloth, top.Trim, Facing::Front)
                 .Add(Chevron(cloth, top.Trim, Facing::Back))
-                .Add(Decal(cloth, {{-0.06f, 1.05f}, {0.06f, 1.05f}, {0.085f, 1.24f}, {-0.085f, 1.24f}}, seam,
-                           Facing::Front, 2))
+
                 .Add(Decal(cloth, Patch({0, 1.015f}, {0.07f, 0.05f}), Palette::Chrome, Facing::Front, 2));
     }
     return {};
 }
 
 Profile Vest(const Look& look, float thickness) {
-    return Trunk(look.Build)
-        .Between(1.05f, 1.53f)
-        .Cover(1.06f, 1.515f, look.Gear.Tint, thickness)
-        .Paint(look.Gear.Tint);
+    return Trunk(look.Build).Between(1.05f, 1.55f).Cover(0, Collar, look.Gear.Tint, thickness);
 }
 
 Shape Backpack(const Look& look) {
@@ -118,7 +114,7 @@ Shape ShoulderPlates(const Look& look) {
 
 /// Each half follows its own thigh, the more so the lower it hangs.
 Shape Skirt(const Look& look) {
-    constexpr float Waistband = 1.02f;
+    constexpr float Waistband = 1;
     constexpr float Edge = 0.6f;
     Shape skirt =
         Profile{{{Edge, 0.215f, 0.16f, 0.17f}, {0.86f, 0.195f, 0.125f, 0.145f}, {Waistband, 0.16f, 0.1f, 0.11f}}}
@@ -161,7 +157,7 @@ Shape Gear(const Look& look) {
 
 Shape Pelvis(const Look& look) {
     if (look.Legs.Style == LegWear::Skirt) return Skirt(look);
-    return Profile{{{0.85f, 0.06f, 0.05f, 0.07f}, {0.92f, 0.165f, 0.098f, 0.122f}, {1.03f, 0.155f, 0.1f, 0.105f}}}
+    return Profile{{{0.85f, 0.04f, 0.045f, 0.08f}, {0.92f, 0.16f, 0.094f, 0.122f}, {1.01f, 0.155f, 0.1f, 0.108f}}}
         .Thicken(look.Build.Hips)
         .Paint(look.Legs.Tint)
         .Loft(TorsoSides)

@@ -71,8 +71,9 @@ NodeBuilder AddPerHold(GraphBuilder& graph, const NodeBuilder& layer, const std:
     for (const GunHold hold : EnumValues<GunHold>()) {
         const NodeBuilder state = machine.State(clipFor(hold)).Speed(speed);
         for (const RangedWeaponType type : EnumValues<RangedWeaponType>()) {
-            if (type != RangedWeaponType::None && Clips::HoldFor(type) == hold)
-                machine.Entry(state).When(weapon.Is(type));
+            if (type == RangedWeaponType::None || Clips::HoldFor(type) != hold) continue;
+            machine.Entry(state).When(weapon.Is(type));
+            machine.To(state).When(weapon.Is(type));
         }
     }
     return machine;
