@@ -35,6 +35,11 @@ Accessory Fitted(std::string name, SkinSlot slot, Shape shape) {
     return Worn(std::move(name), slot, shape.Move(-std::ranges::find(places, slot, &Placeholder::Slot)->Position));
 }
 
+Shape OverTheVisor(Shape glasses) {
+    const Vec3 betweenTheEyes{0, 1.735f, 0.05f};
+    return glasses.Move(-betweenTheEyes).Scale({1.25f, 1.45f, 1.25f}).Move(betweenTheEyes);
+}
+
 Shape Bangle(Color tint) {
     return Torus(0.056f, 0.012f, 10, 4).Scale({1, 1.8f, 1}).Paint(tint).Gloss(0.5f);
 }
@@ -57,11 +62,9 @@ Shape Pouch() {
 }
 
 Shape Knuckles() {
-    return Cone(0.013f, 0, 0.035f, 5)
-        .Turn(Vec3{180, 0, 0})
-        .Move({0, -0.04f, -0.03f})
-        .Repeat(3, {0, 0, 0.03f})
-        .Paint(Chrome);
+    Shape spikes =
+        Cone(0.016f, 0, 0.05f, 5).Turn(Vec3{180, 0, 0}).Move({0, -0.055f, -0.036f}).Repeat(3, {0, 0, 0.036f});
+    return spikes.Add(Box({0.088f, 0.04f, 0.125f}, 0.012f).Move({0, -0.038f, 0})).Paint(Chrome).Gloss(0.5f);
 }
 
 Shape ToeCap() {
@@ -126,8 +129,8 @@ std::span<const Accessory> Accessories() {
         Fitted("Trilby", SkinSlot::Hat, Body::Hat(HatStyle::Brimmed, Slate)),
         Fitted("Helmet", SkinSlot::Hat, Body::Hat(HatStyle::Helmet, White)),
         Fitted("Crown", SkinSlot::Hat, Body::Hat(HatStyle::Crown, Gold)),
-        Fitted("Sunglasses", SkinSlot::Glass, Body::Glasses(EyeWear::Sunglasses, Black).Move({0, 0, 0.008f})),
-        Fitted("Spectacles", SkinSlot::Glass, Body::Glasses(EyeWear::Spectacles, Gold).Move({0, 0, 0.008f})),
+        Fitted("Sunglasses", SkinSlot::Glass, OverTheVisor(Body::Glasses(EyeWear::Sunglasses, Pink))),
+        Fitted("Spectacles", SkinSlot::Glass, OverTheVisor(Body::Glasses(EyeWear::Spectacles, White))),
         Fitted("Scarf", SkinSlot::Mask, Body::Scarf(Red, Looks::Hero().Build.Jaw)),
         Worn("Watch", SkinSlot::LeftBracelet, Watch()),
         Worn("Bangle", SkinSlot::RightBracelet, Bangle(Gold)),
