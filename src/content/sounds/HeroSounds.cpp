@@ -44,6 +44,14 @@ std::vector<SoundRow> HeroSounds() {
         {"RopeShoot", 2, {.Length = 0.6f, .Loudness = 0.8f, .Reverb = 0.1f, .Layers = {
             Thump(330, 0.09f, 0.7f), Slap(3400, 0.05f, 0.8f), Whoosh({900, 5200, 0.25f}, 0.03f, 0.5f, 0.7f),
             {.Shape = Saw, .Pitch = {420, 130}, .Gain = 0.3f, .Decay = 0.55f, .BandPass = 2300, .Resonance = 2, .Tremolo = {48, 0.8f}}}}},
+        {"TakeOff", 1, {.Length = 1.1f, .Loudness = 0.9f, .Reverb = 0.15f, .Layers = {
+            Thump(120, 0.35f, 0.8f), Whoosh({300, 3200, 0.5f}, 0.08f, 0.95f, 1),
+            {.Shape = Saw, .Pitch = {70, 260, 0.5f}, .Gain = 0.2f, .Attack = 0.06f, .Decay = 0.9f, .LowPass = {400, 1800}, .Detune = 0.01f}}}},
+        {"SonicBoom", 1, {.Length = 1.4f, .Loudness = 1.1f, .Reverb = 0.3f, .Layers = {
+            Thump(95, 0.6f), Slap(1500, 0.08f, 0.7f), Roar({3800, 200, 0.5f}, 1.2f, 0.7f)}}},
+        {"Climbing", 1, {.Length = 1.2f, .Loop = true, .Loudness = 0.35f, .Layers = {
+            {.Pitch = {190, 80, 0.06f}, .Start = 0.01f, .Decay = 0.1f, .Repeat = {4, 0.3f, 0.15f}},
+            {.Shape = Noise, .Gain = 0.6f, .Start = 0.01f, .Decay = 0.2f, .BandPass = {2200, 1200}, .Repeat = {4, 0.3f, 0.15f}}}}},
         {"OutOfBreath", 1, {.Length = 2.4f, .Loudness = 0.4f, .Layers = {
             Breath({1500, 1950}, 0.02f, 0.17f, 0.5f), Breath({1150, 850}, 0.33f, 0.05f, 1), Breath({720, 600}, 0.33f, 0.05f, 0.6f)}}},
         {"Wind", 1, {.Length = 6, .Loop = true, .Loudness = 0.55f, .Layers = {

@@ -17,6 +17,7 @@ namespace Game {
 class AnimationController;
 class RagdollDrowning;
 class RagdollWakeUper;
+class Weapon;
 class WeaponController;
 enum class WeaponArchetype;
 
@@ -83,7 +84,7 @@ public:
     /// Poses `ragdoll` like `model`, bone by bone of the same name.
     void CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const;
 
-    void Aim(bool status);
+    Ref<Weapon> CurrentWeapon() const;
     void Attack();
     void Attack(HitEntity& entity);
     void Attack(Vec3 direction);
@@ -92,6 +93,8 @@ public:
     bool ChangeTypeOfWeapon(WeaponArchetype archetype);
     bool CheckWeaponAmmoExist() const;
     void CheckReloadOnWakeUp();
+    /// Changes to the fists, for swimming, climbing and the rope.
+    void FreeHands();
     /// What the current weapon would do in this step.
     AttackState UpdateAttackState(bool attack) const;
     void OnDie() override;
@@ -109,6 +112,8 @@ protected:
     /// After a contact hard enough to hurt.
     virtual void OnCollisionSpecific(const Contact& contact);
     virtual void VelocityCheck();
+    /// How hard the body is steered along its stronger axis, 0..1.
+    float Effort() const;
 
     Ref<AnimationController> animController;
     Ref<WeaponController> weaponController;

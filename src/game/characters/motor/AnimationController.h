@@ -18,7 +18,6 @@ class DrivableVehicle;
 class Player;
 class Rope;
 class SurfaceSensor;
-class WeaponController;
 enum class VehicleType;
 
 enum class AnimState { Move, MoveAim, Crouch, Death, Obstacle, Jump, WallClimb, GetInOutVehicle, Fly, FlyAim };
@@ -275,7 +274,6 @@ private:
     Ref<RigidBody> rbody;
     Ref<Collider> coll;
     Ref<CapsuleCollider> capsule;
-    Ref<WeaponController> weaponController;
     Ref<ClimbingSensors> climbingSensors;
     Ref<SceneObject> cameraTransform;
     float originalHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "game/characters/body/Human.h"
 #include "game/characters/motor/MovementCommand.h"
+#include "game/progression/stats/StatsManager.h"
 
 namespace Engine {
 class NavMeshAgent;
@@ -11,8 +12,6 @@ namespace Game {
 
 class CharacterSensor;
 class DontGoThroughThings;
-class StatsManager;
-class Weapon;
 
 /// The player's body: reads the controls in every physics step and hands the motor one command. It also keeps
 /// stamina, landings, swimming and resurrection. The body can be swapped: ask PlayerManager for it each time.
@@ -24,7 +23,7 @@ public:
 
     static constexpr float MoveToCarTimeout = 10;  ///< Seconds of walking after which the body is simply seated.
 
-    Ref<StatsManager> stats;
+    StatsManager stats;
     Ref<Engine::AudioSource> StaminaAduioSource;  ///< Heavy breathing.
     std::vector<AudioClipPtr> FlySounds;
     bool WalkByDefault = false;
@@ -53,6 +52,7 @@ public:
     PlayerEnableDisableDelegate PlayerDisableEvent;
     PlayerEnableDisableDelegate PlayerEnableEvent;
     PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;  ///< True on getting in.
+    Event<> SuperheroLandingEvent;
 
     void Initialization(bool setUpHealth) override;
     /// Reads the upgradeable stats anew, and refills health.
@@ -87,6 +87,8 @@ public:
     bool CheckIsPlayerWeapon(const Weapon& weapon);
     void ShowWeapon();
     void LostCurrentWeapon();
+    /// Sets off a pooled explosion that is the player's doing and spares the body.
+    void Detonate(const Template& explosion, Vec3 position);
     void OnDie() override;
 
 protected:
@@ -123,7 +125,8 @@ private:
     void PlayFlightWind();
     void ProceedStamina();
     void WarnOfLowStamina();
-    void ChangeStaminaForJump();
+    void SpendStamina(float amount);
+    void ChangeStaminaForJump() { SpendStamina(StaminaPerJump); }
 
     // PlayerControl.cpp
     void FollowControls();
@@ -131,18 +134,20 @@ private:
     void SteerByStick();
     MoveState NextMoveState(bool aim);
     void ToggleFlight();
+    static void SetSprintShake(bool shaking);
     void ShowMoveState(MoveState previous, const AttackState& attack);
     CharacterController::Input Command(const AttackState& attack) const;
 
     // PlayerWeapons.cpp
-    AttackState RequestAttack();
-    bool WantsToAim() const;
+    AttackState RequestAttack(bool fire);
+    bool CanAim() const;
     void ShowEnergyAmmo();
 
     // PlayerLife.cpp
     void OnFallImpact(Vec3 velocityVector);
     void OnFallImpactSuperhero(Vec3 velocityVector);
     void LandingExplosion();
+    Ref<Game::RagdollWakeUper> CurrentWakeUper() const;
     void RestoreBody();
     void RestoreView();
 

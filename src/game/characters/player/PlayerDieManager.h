@@ -72,6 +72,7 @@ protected:
 
 private:
     Routine OnPlayerDieCoroutine();
+    void OfferRevival();
     Routine FadeIn();
     Routine TypeMessage();
     Routine FadeOut();

@@ -32,6 +32,8 @@ protected:
 
 private:
     void RefillFromStock();
+    /// The bar is up while there is any armour.
+    void ShowBar() const;
     void Store() const;
 
     static inline Ref<BodyArmorManager> instance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/core/sound/TypeOfSound.h"
 
 namespace Engine {
 class RigidBody;
@@ -39,7 +40,7 @@ public:
     float staminaForKick = 50;
     ForceMultipliers multipliers;
 
-    Event<Vec3> Struck;  ///< With the place, when a kick has met something.
+    Event<> Struck;  ///< A kick has met something.
 
     void Reset();
 
@@ -61,6 +62,7 @@ private:
     void KickCarrier(RigidBody& body);
     void Hit(HitEntity& victim, float damage);
     void Push(RigidBody& body, float multiplier);
+    void Play(TypeOfSound sound) const;
 
     Ref<AnimationController> animationController;
     Ref<Player> player;
@@ -70,7 +72,6 @@ private:
     bool isAbleToKick = false;
     bool isGrounded = false;
     bool isEnoughStamina = false;
-    bool isEnoughClose = false;
 };
 
 }

@@ -32,6 +32,9 @@ public:
     RagdollState CurrentState = RagdollState::Ragdolled;
     Event<> OnDeInit;
 
+    /// Takes one from the pool and hangs it under the hips.
+    static RagdollWakeUper& Attach(const Template& prefab, SceneObject& hips);
+
     /// Begins a knock-down. `rootObject` is the owner, switched off; this object is under the ragdoll's hips already.
     void Init(SceneObject& rootObject, float maxHp, float currentHp, const Defence& newDefence, Faction newFaction);
     /// True starts a lying body's get-up; false knocks a rising one down again. Otherwise it does nothing.
@@ -65,8 +68,10 @@ private:
     void FinishBlend();
     void LeaveCorpse();
     void ReviveOwner();
+    /// Leaves the ragdoll limp and without health of its own.
     void Release();
-    void Abandon();
+    void ReturnToPool();
+    void OnRagdollReturned(SceneObject& ragdoll);
 
     Ref<Animator> anim;
     Ref<SceneObject> rootTransform;

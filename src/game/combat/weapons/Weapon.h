@@ -35,6 +35,7 @@ public:
     DamageType WeaponDamageType = DamageType::Bullet;
     float DefenceIgnorence = 0;  ///< Taken off the victim's defence.
     float AttackDelay = 0;       ///< Seconds between two attacks.
+    Vec2 AimOffset{};            ///< Turns the holder's aim right and up, per metre of distance.
     AudioClipPtr SoundAttack;
     AudioClipPtr SoundHit;
     SpritePtr image;                              ///< For the HUD.

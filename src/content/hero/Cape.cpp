@@ -1,0 +1,61 @@
+#include "content/hero/HeroEffects.h"
+#include "content/modelling/Palette.h"
+#include "content/modelling/Shape.h"
+#include "engine/physics/Cloth.h"
+#include "engine/render/DynamicMeshRenderer.h"
+#include "game/characters/helpers/CloakResetter.h"
+
+namespace Content {
+namespace {
+
+constexpr int Columns = 6;
+constexpr int Rows = 6;
+constexpr float CapeLength = 0.8f;
+constexpr Vec3 Collar{0, 1.55f, -0.1f};  ///< In the model's space.
+
+/// It widens toward the hem, wraps a little round the back, and hangs in folds.
+Vec3 CapePoint(int column, int row) {
+    const float across = 2.f * column / Columns - 1;
+    const float down = static_cast<float>(row) / Rows;
+    const float fold = column % 2 ? 0.03f * down : 0;
+    const float point = (1 - std::abs(across)) * 0.1f * down;
+    const float wrap = Square(across) * 0.06f;
+    return {across * Lerp(0.17f, 0.31f, std::sqrt(down)), -CapeLength * down - point,
+            wrap - fold - 0.11f * std::sqrt(down)};
+}
+
+const Mesh& CapeMesh() {
+    static const Mesh mesh = [] {
+        Shape outside;
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column) {
+                outside.AddFace({CapePoint(column, row), CapePoint(column + 1, row), CapePoint(column + 1, row + 1),
+                                 CapePoint(column, row + 1)});
+            }
+        }
+        outside.Smooth(80).Paint(Palette::Orange, Palette::Amber).Glow(0.25f);
+        Shape lining = outside;
+        return outside.Add(lining.InsideOut().Paint(Palette::Orange.Shaded(0.75f))).ToMesh();
+    }();
+    return mesh;
+}
+
+}
+
+SceneObject& AddCape(const Humanoid& body) {
+    SceneObject& cape = body.Bones[Bone::Chest].AddChild("Cape", Collar - RestPosition(Bone::Chest));
+    cape.Tag = "Untweakable";
+    cape.Add<DynamicMeshRenderer>().Geometry = CapeMesh();
+
+    auto& cloth = cape.Add<Cloth>();
+    cloth.PinnedAbove = -0.01f;
+    cloth.Obstacles = {{body.Bones[Bone::Chest], {0, -0.15f, 0}, {0, 0.08f, 0}, 0.16f},
+                       {body.Bones[Bone::Hips], {0, -0.1f, 0}, {0, 0.15f, 0}, 0.17f}};
+    for (const Side side : BothSides) {
+        cloth.Obstacles.push_back({body.Bones[OnSide(Bone::LeftThigh, side)], {}, {0, -0.4f, 0}, 0.11f});
+    }
+    cape.Add<CloakResetter>();
+    return cape;
+}
+
+}

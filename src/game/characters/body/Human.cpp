@@ -1,0 +1,199 @@
+#include "game/characters/body/Human.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/characters/damage/EntityManager.h"
+#include "game/characters/motor/AnimationController.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/sensors/SurfaceSensor.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/vehicles/VehicleStatus.h"
+
+namespace Game {
+namespace {
+
+constexpr int WakeUpersKeptReady = 2;
+constexpr float AlarmShoutRange = 20;
+constexpr float OnBackCollisionRelativeForceCouter = 2;
+constexpr float OnBigDynamicCollisionForceCounter = 3;
+constexpr float FromBehind = 0.2f;  ///< Cosine between the body's facing and the blow.
+constexpr float MinVelocityToFall = 22;
+constexpr float CheckSpeedTime = 2;  ///< Seconds of grace after activation.
+
+void Count(int& sources, bool add) {
+    sources = std::max(0, sources + (add ? 1 : -1));
+}
+
+}
+
+void Human::OnCreated() {
+    lastPosition = Object().Position();
+    if (RagdollWakeUper) PoolManager::Instance()->InitPoolingPrefab(RagdollWakeUper, WakeUpersKeptReady);
+}
+
+void Human::OnActivated() {
+    lastPosition = Object().Position();
+    checkSpeedTimer = CheckSpeedTime;
+    if (!animController) animController = Object().Get<AnimationController>();
+}
+
+void Human::Initialization(bool setUpHealth) {
+    HitEntity::Initialization(setUpHealth);
+    if (!rootModel) {
+        for (const Ref<Animator>& animator : Object().GetAllInChildren<Animator>()) {
+            if (&animator->Object() != &Object()) rootModel = animator->Object();
+        }
+    }
+    InitializationWithoutHPAndAnimator();
+    if (!AudioSource) AudioSource = Object().GetOrAdd<Engine::AudioSource>();
+}
+
+void Human::InitializationWithoutHPAndAnimator() {
+    weaponController = Object().Get<WeaponController>();
+    animController = Object().Get<AnimationController>();
+}
+
+void Human::Init() {
+    Health.Setup();
+    Dead = false;
+    KilledByAbillity = WeaponNameList::None;
+    DiedEventClear();
+    EntityManager::Instance()->Register(*this);
+}
+
+void Human::OnPhysicsStep() {
+    slowUpdateProc.ProceedOnFixedUpdate();
+    IsInWater = animController->SurfaceSensor->InWater();
+    if (DestroyRagdollTime != 0 && Time::Now() >= DestroyRagdollTime) ClearCurrentRagdoll();
+}
+
+void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                  float defenceReduction) {
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (owner) EntityManager::Instance()->OverallAlarm(owner, this, Object().Position(), AlarmShoutRange);
+}
+
+void Human::OnDie() {
+    HitEntity::OnDie();
+    if (Object().GetInParents<PoolManager>()) return;
+    DropPickup();
+    OnDieSpecific();
+}
+
+void Human::OnDieSpecific() {
+    if (!currentRagdoll) ReplaceOnRagdoll(false, IsInWater);
+    PoolManager::Instance()->ReturnToPool(Object());
+}
+
+void Human::DropPickup() {}
+
+void Human::Drowning(float /*waterHight*/, float drowningDamageMult) {
+    if (!Dead) OnHit(DamageType::Water, nullptr, DamagePerDrow * drowningDamageMult * Time::Delta(), {}, {});
+}
+
+void Human::OnContact(const Contact& contact) {
+    if (!RagdollWakeUper || IsInWater) return;
+
+    const SceneObject& other = contact.Other->Object();
+    float strength = contact.ClosingSpeed();
+    if (other.Layer() == LayerNamed("BigDynamic") && !Ref(this).Is<Player>()) {
+        strength *= OnBigDynamicCollisionForceCounter;
+    }
+    if (Dot(Object().Forward(), Normalized(contact.RelativeVelocity)) > FromBehind) {
+        strength *= OnBackCollisionRelativeForceCouter;
+    }
+    if (std::abs(strength) < OnCollisionKnockingTreshold) return;
+
+    const Ref<VehicleStatus> vehicle = other.GetInParents<VehicleStatus>();
+    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, strength, contact.Point,
+          Normalized(contact.Normal));
+    OnCollisionSpecific(contact);
+}
+
+void Human::OnCollisionSpecific(const Contact&) {
+    if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true, false);
+}
+
+void Human::VelocityCheck() {
+    const float elapsed = slowUpdateProc.DeltaTime();
+    const float speed = Length(Flat(Object().Position() - lastPosition)) / elapsed;
+    lastPosition = Object().Position();
+    if (checkSpeedTimer > 0) {
+        checkSpeedTimer -= elapsed;
+    } else if (speed > MinVelocityToFall && !RDCollInvul()) {
+        ReplaceOnRagdoll(true, false);
+    }
+}
+
+void Human::SetRDCollInvul(bool immune) {
+    Count(rdCollInvulCount, immune);
+}
+
+void Human::SetRDExpInvul(bool immune) {
+    Count(rdExpInvulCount, immune);
+}
+
+void Human::SetRDFullInvul(bool immune) {
+    SetRDCollInvul(immune);
+    SetRDExpInvul(immune);
+}
+
+void Human::Swim() {
+    const Vec3 position = Object().Position();
+    const float swimHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight() + SwimOffset;
+    MainRigidbody()->MovePosition(WithY(position, Lerp(position.y, swimHeight, SwimLerpMult * Time::Delta())));
+    FreeHands();
+}
+
+void Human::Footsteps() {
+    constexpr float Stroll = 0.6f;  ///< At this pace and below, steps are far apart.
+    constexpr float StrollFactor = 0.25f;
+    constexpr float SlowestRate = 0.1f;
+
+    const SurfaceSensor& sensor = *animController->SurfaceSensor;
+    if ((!sensor.AboveGround() && !sensor.InWater()) || footsteps.empty() || SwimSplashes.empty()) return;
+    const float pace = 2 * Effort();
+    const float rate = pace > Stroll ? pace : pace * StrollFactor;
+    if (rate <= SlowestRate) return;
+
+    if (!AudioSource->IsPlaying()) {
+        AudioSource->SetClip(footsteps[footstepIndex]);
+        AudioSource->Play();
+        timeToClipEnd = AudioSource->Clip()->Length();
+        return;
+    }
+    timeToClipEnd -= rate * Time::Delta();
+    if (timeToClipEnd > 0) return;
+
+    footstepIndex = (footstepIndex + 1) % footsteps.size();
+    SplashIndex = (SplashIndex + 1) % SwimSplashes.size();
+    timeToClipEnd = footsteps[footstepIndex]->Length();
+    AudioSource->PlayOneShot(IsInWater ? SwimSplashes[SplashIndex] : footsteps[footstepIndex]);
+}
+
+float Human::Effort() const {
+    return std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+}
+
+Ref<RigidBody> Human::MainRigidbody() {
+    if (!mainRigidbody) mainRigidbody = Object().Get<RigidBody>();
+    return mainRigidbody;
+}
+
+Ref<SceneObject> Human::GetMetarig() {
+    if (!metarig) metarig = rootModel->Find("metarig");
+    return metarig;
+}
+
+Ref<SceneObject> Human::GetHips() {
+    if (!hips) hips = GetHipsTransform(*rootModel);
+    return hips;
+}
+
+void Human::SetRootModel(SceneObject& model) {
+    rootModel = model;
+    metarig = hips = nullptr;
+}
+
+}
