@@ -82,6 +82,20 @@ Footfall FootAt(const Manner& manner, float phase) {
             pitch};
 }
 
+Stance& Carry(Stance& stance, Carriage carriage) {
+    const auto onPelvis = [&](Vec3 offset) { return stance.Hips + Euler(stance.Pelvis) * offset; };
+    switch (carriage) {
+        case Carriage::Swinging: return stance;
+        case Carriage::Pockets:
+            return stance.Look({7, 0, 0})
+                .Hand(Left, onPelvis({-0.165f, 0.01f, 0.06f}), 20)
+                .Hand(Right, onPelvis({0.165f, 0.01f, 0.06f}), 20);
+        case Carriage::Phoning: return stance.Look({4, -6, -7}).Arm(Right, 52, 148, 6, 12);
+        case Carriage::BehindTheBack: return stance.Look({-4, 0, 0}).BothArms(-21, 42, 4, 92);
+    }
+    return stance;
+}
+
 Stance Striding(const Gait& gait, const Manner& manner, float phase) {
     // Going backwards is going forwards, played in reverse.
     const bool backwards = std::abs(gait.Heading) > 100;
@@ -112,7 +126,7 @@ Stance Striding(const Gait& gait, const Manner& manner, float phase) {
                    manner.ElbowBend + 40 * gait.Crouch + manner.ArmSwing * 0.4f * Wave(legPhase - 0.06f),
                    8 + manner.Lean * 0.2f, 16 + 10 * forward);
     }
-    return stance;
+    return Carry(stance, gait.Arms);
 }
 
 }

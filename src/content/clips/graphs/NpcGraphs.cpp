@@ -3,6 +3,7 @@
 #include "content/clips/Movement.h"
 #include "content/clips/Powers.h"
 #include "content/clips/graphs/GraphParts.h"
+#include "engine/animation/Animator.h"
 
 namespace Content::Graphs {
 namespace {
@@ -13,11 +14,31 @@ constexpr float WalkSpeed = 1.4f;
 constexpr float StrafeSpeed = 2.6f;
 constexpr float DriverExitTime = 2.6f;
 
+/// How people carry their arms; most just swing them.
+constexpr Carriage Carriages[] = {Carriage::Swinging, Carriage::Pockets,       Carriage::Swinging, Carriage::Phoning,
+                                  Carriage::Swinging, Carriage::BehindTheBack, Carriage::Swinging};
+
+/// Gives each person a walk and a rhythm of their own, so that a crowd does not move as one.
+struct PicksHabits : StateBehaviour {
+    void OnStateMachineEnter(Animator& animator) override {
+        RandomSource habits(animator.Object().Id());
+        animator.SetInt("Carriage", static_cast<int>(habits.Pick(Carriages)));
+        animator.SetFloat("Offset", habits.Value());
+    }
+};
+
 GraphPtr BuildCalm() {
     GraphBuilder graph("CalmNpc");
-    const NodeBuilder base = graph.Layer();
+    const NodeBuilder base = graph.Layer().Behaviour<PicksHabits>();
+    const NodeBuilder start = base.State("Start");
     const NodeBuilder standing = base.State(Loitering()).CycleOffset(graph.Float("Offset"));
-    const NodeBuilder walking = base.State(Stride("Walk", {WalkSpeed}));
+    const NodeBuilder walking = base.Machine("Walking");
+    for (const Carriage carriage : EnumValues<Carriage>()) {
+        const NodeBuilder walk =
+            walking.State(Stride("Walk" + EnumName(carriage), {.Speed = WalkSpeed, .Arms = carriage}));
+        walking.Entry(walk).When(graph.Int("Carriage").Is(carriage));
+    }
+    start.To(standing).Fade(0);
     standing.To(walking).When(graph.Bool("Walk")).Fade(0.3f);
     walking.To(standing).When(!graph.Bool("Walk")).Fade(0.3f);
     return graph.Build();
