@@ -1,4 +1,5 @@
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/Services.h"
 
 #include "content/city/CityScene.h"
 
@@ -7,6 +8,7 @@ namespace Content {
 std::vector<Scenes::Builder> GameSceneStages() {
     return {
         // Services
+        AddWorldServices,
 
         // The place
         AddCity,

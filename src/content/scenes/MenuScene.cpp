@@ -1,7 +1,10 @@
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/Services.h"
 
 namespace Content {
 
-void BuildMenuScene(Scene&) {}
+void BuildMenuScene(Scene& scene) {
+    AddMenuServices(scene);
+}
 
 }

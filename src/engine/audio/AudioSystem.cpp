@@ -43,6 +43,7 @@ void AudioSystem::Silence() {
 
 void AudioSystem::Run(Phase phase) {
     if (phase != Phase::Presentation) return;
+    if (World::Current().IsSuspended()) return Silence();
     std::erase(sources, nullptr);
     // Mixing first lets even a clip shorter than the frame be heard.
     if (Output) Output->Mix(AudibleVoices());

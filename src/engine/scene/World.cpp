@@ -61,9 +61,13 @@ void World::RunFrame(float seconds) {
     Stepper& stepper = Service<Stepper>();
     Scheduler& scheduler = Service<Scheduler>();
 
-    clock.BeginFrame(seconds);
-    stepper.RunStarts();
+    clock.BeginFrame(suspended ? 0 : seconds);
+    if (!suspended) stepper.RunStarts();
     RunSystems(Phase::Input);
+    if (suspended) {
+        for (const Phase phase : {Phase::Presentation, Phase::Drawing, Phase::FrameEnd}) RunSystems(phase);
+        return;
+    }
     while (clock.TakePhysicsStep()) RunPhysicsStep();
 
     stepper.Run(Step::Frame);
@@ -104,6 +108,10 @@ void World::RunSystems(Phase phase) {
 void World::FinishSceneChanges() {
     Service<SceneGraph>().FinishFrame();
     Service<SceneLoader>().Advance();
+}
+
+void World::SetSuspended(bool value) {
+    if (std::exchange(suspended, value) != value) NotifyPause(value);
 }
 
 void World::NotifyPause(bool paused) {

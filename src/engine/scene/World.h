@@ -65,6 +65,10 @@ public:
     /// Carries out pending scene loads now; between frames only.
     void FinishSceneChanges();
 
+    /// For what covers the whole game, as an ad does. Frames then only take input and draw, and no time passes.
+    void SetSuspended(bool value);
+    bool IsSuspended() const { return suspended; }
+
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();
@@ -84,6 +88,7 @@ private:
     void RunPhysicsStep();
 
     std::vector<ServiceEntry> services;
+    bool suspended = false;
 };
 
 /// A static variable that survives scene changes but begins anew with each World.

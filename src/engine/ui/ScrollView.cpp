@@ -33,6 +33,15 @@ void ScrollView::ScrollTo(float offset) {
     MoveTo(offset);
 }
 
+void ScrollView::Reveal(const Widget& widget) {
+    Widget& own = *Object().Get<Widget>();
+    own.UpdateLayout();
+    const Rect view = own.LocalRect();
+    const Vec2 belowMin = glm::max(view.Min - own.ScreenToLocal(widget.ScreenRect().Min), 0.f);
+    const Vec2 aboveMax = glm::max(own.ScreenToLocal(widget.ScreenRect().Max) - view.Max, 0.f);
+    ScrollTo(Offset() + (Horizontal ? aboveMax.x - belowMin.x : belowMin.y - aboveMax.y));
+}
+
 void ScrollView::MoveTo(float offset) {
     const Vec2 position = Content->AnchoredPosition();
     const float step = Clamp(offset, 0, MaxOffset()) - Offset();

@@ -18,6 +18,8 @@ public:
     float MaxOffset() const;
     /// Clamps, and stops any glide.
     void ScrollTo(float offset);
+    /// Scrolls no further than it takes to show all of a widget of the content.
+    void Reveal(const Widget& widget);
 
     void OnPointerDown(const PointerEvent&) override { speed = 0; }
     void OnBeginDrag(const PointerEvent&) override { dragging = true; }

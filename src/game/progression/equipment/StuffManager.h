@@ -58,6 +58,8 @@ protected:
     void OnDestroyed() override { ActivePowerUps->clear(); }
 
 private:
+    static bool HasFreeSlotFor(const GameItem& item);
+    void EquipStoredWeapons();
     void ProceedWeapon(GameItemWeapon& weaponItem, bool equipOnly);
     void ProceedSkin(GameItemSkin& skin, bool equipOnly);
     void ProceedAbility(GameItemAbility& abilityItem);

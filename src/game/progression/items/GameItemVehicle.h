@@ -16,6 +16,16 @@ public:
     std::vector<StatAttribute> StatAttributes;  ///< Speed, acceleration and health are read from the template.
     std::vector<AdditionalFeature> AdditionalFeatures;
 
+    /// The best figure of that stat; null for one that is not compared.
+    static float* BestOf(StatsList stat) {
+        switch (stat) {
+            case StatsList::DrivingMaxSpeed: return &*maxSpeed;
+            case StatsList::CarAcceleration: return &*maxAcceleration;
+            case StatsList::CarHealth: return &*maxHealth;
+            default: return nullptr;
+        }
+    }
+
     void Init() override;
     bool SameParametrWithOther(const ItemParameters& parameters) const override {
         return BeginsWith(parameters, VehiclePrefab);

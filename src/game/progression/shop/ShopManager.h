@@ -118,7 +118,7 @@ public:
         });
     }
     /// Nothing happens for a place that was not found.
-    void JumpTo(const Place& place);
+    void JumpTo(Place place);
     template <class T>
     void JumpToCategory(ItemsTypes itemsTypes) {
         JumpTo(GetShopItemByType<T>(itemsTypes));
@@ -147,6 +147,7 @@ private:
     ShopCategory& CreateCategory(GameItem& item);
     void CreateEntry(GameItem& item, ShopCategory& category);
     Place FindEntry(std::optional<ItemsTypes> kind, const std::function<bool(const GameItem&)>& matches) const;
+    void ShowCategory(ShopCategory& category);
     void ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney);
     void ShowDialog(ShopDialogPanel& dialog, Ref<GameItem> item);
 
