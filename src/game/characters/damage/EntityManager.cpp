@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "game/characters/damage/HitEntity.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/progression/stats/LevelManager.h"
 
 namespace Game {
 
@@ -32,7 +35,25 @@ void EntityManager::UnregisterRagdoll(Ref<RagdollStatus> ragdoll) {
     std::erase(livingRagdolls, ragdoll);
 }
 
+bool EntityManager::IsPlayerBody(Ref<HitEntity> entity) {
+    return entity && PlayerInteractionsManager::HasInstance() &&
+           entity == PlayerInteractionsManager::Instance()->Player();
+}
+
+Ref<HitEntity> EntityManager::Player() const {
+    for (const Ref<HitEntity>& body : players) {
+        if (const Ref<Human> human = body.As<Human>(); human && !human->Remote) return body;
+    }
+    return nullptr;
+}
+
 void EntityManager::OnDeath(HitEntity& enemy) {
+    if (const Ref<HitEntity> killer = enemy.LastHitOwner; IsPlayerBody(killer)) {
+        if (FactionsManager::Instance()->GetRelations(killer->Faction, enemy.Faction) != Relations::Friendly) {
+            LevelManager::Instance()->AddExperience(ToInt(enemy.ExperienceForAKill), true);
+        }
+        PlayerKillEvent(enemy);
+    }
     Enter(killedEntities, Ref(enemy));
     std::erase(enemies, &enemy);
 }

@@ -27,6 +27,8 @@ public:
     void OnDeath(HitEntity& enemy);
     bool EntityWasKilled(Ref<HitEntity> entity) const;
 
+    /// Whether this is the body that the player has now.
+    static bool IsPlayerBody(Ref<HitEntity> entity);
     /// The first registered player body that is not remote.
     Ref<HitEntity> Player() const;
     /// The nearest living entity strictly within the radius, pooled ones included.

@@ -1,10 +1,35 @@
 #include "game/characters/damage/HitEntity.h"
 
 #include "game/characters/damage/EntityManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/powers/BodyArmorManager.h"
 #include "game/combat/effects/HitEffects.h"
 #include "game/missions/events/GameEventManager.h"
+#include "game/progression/pickups/PickUpManager.h"
+#include "game/progression/shop/ShopManager.h"
 
 namespace Game {
+
+namespace {
+
+/// However little armour is left, it takes the whole hit.
+bool AbsorbWithArmor(DamageType damageType, float damage) {
+    if (damageType == DamageType::Instant || damageType == DamageType::Water) return false;
+    const Ref<BodyArmorManager> armor = BodyArmorManager::Instance();
+    if (!armor || armor->BodyArmor.Current <= 0) return false;
+    armor->Change(-damage);
+    return true;
+}
+
+bool SaveWithHealthKit(Player& player, DamageType damageType) {
+    if (damageType != DamageType::MeleeHit && damageType != DamageType::Bullet) return false;
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop || !shop->SpendOne(*PickUpManager::Instance()->HealthKitGameItem)) return false;
+    player.AddHealth(player.Health.Max);
+    return true;
+}
+
+}
 
 void HitEntity::OnCreated() {
     constexpr int DefenceCapacity = 10;
@@ -56,10 +81,11 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
     SpecifficEffect(hitPos);
 }
 
-void HitEntity::Suffer(DamageType, Ref<HitEntity> owner, float damage) {
-    Health.Change(-damage);
+void HitEntity::Suffer(DamageType damageType, Ref<HitEntity> owner, float damage) {
+    const Ref<Player> player = EntityManager::IsPlayerBody(this) ? Ref(this).As<Player>() : nullptr;
+    if (!player || !AbsorbWithArmor(damageType, damage)) Health.Change(-damage);
     OnHitEvent(owner);
-    if (Health.Current <= 0) OnDie();
+    if (Health.Current <= 0 && !(player && SaveWithHealthKit(*player, damageType))) OnDie();
     DamageEvent(damage, owner);
 }
 

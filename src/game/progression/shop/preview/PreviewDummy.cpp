@@ -9,17 +9,4 @@ void PrevewAnimationController::SetPreviewAnimation(PreviewAnimType animaType) {
     Object().Get<Animator>()->SetInt(AnimationStateName, static_cast<int>(animaType));
 }
 
-void PreviewIKHandler::OnCreated() {
-    Object().Get<Animator>()->IkEvent.Subscribe(this, &PreviewIKHandler::ReachForWeapon);
-}
-
-void PreviewIKHandler::ReachForWeapon(IkGoals& goals) {
-    if (!DoIKAnimation) return;
-    goals.LeftHand = {.Position = leftIKHandTarget->Position(),
-                      .PositionWeight = ikWeightHand,
-                      .Rotation = leftIKHandTarget->Rotation(),
-                      .Hint = leftIKHandHint->Position(),
-                      .HintWeight = ikWeightElbow};
-}
-
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "game/characters/helpers/LeftHandIk.h"
 #include "game/characters/player/StuffHelper.h"
 #include "game/progression/items/PreviewVariables.h"
-
-namespace Engine {
-struct IkGoals;
-}
 
 // The components of the preview room's dummy.
 namespace Game {
@@ -25,23 +22,11 @@ public:
     void SetPreviewAnimation(PreviewAnimType animaType);
 };
 
-/// Puts the left hand on the weapon. The poses' own events switch it.
-class PreviewIKHandler : public Component {
+/// Puts the dummy's left hand on its weapon. The poses' own events switch it.
+class PreviewIKHandler : public LeftHandIkHandler {
 public:
-    float ikWeightHand = 1;
-    float ikWeightElbow = 1;
-    bool DoIKAnimation = false;
-    Ref<SceneObject> leftIKHandTarget;
-    Ref<SceneObject> leftIKHandHint;
-
     void TurnIkOn() { DoIKAnimation = true; }
     void TurnIkOff() { DoIKAnimation = false; }
-
-protected:
-    void OnCreated() override;
-
-private:
-    void ReachForWeapon(IkGoals& goals);
 };
 
 }
