@@ -6,7 +6,7 @@ namespace Content::City {
 namespace {
 
 constexpr float Eaves = 0.45f;
-constexpr Color Roofing = Color::Hex(0x94918C);
+constexpr Color Roofings[]{Color::Hex(0x8F8E8C), Color::Hex(0x6F7682), Color::Hex(0xA98A78), Color::Hex(0xABA99F)};
 
 Site StairHead(Color walls) {
     Site site;
@@ -107,8 +107,9 @@ void Shell::Deck(Color parapet) {
     constexpr float Lip = 0.3f;
     const Outline outer = Outlines::Inset(plan, -0.3f), inner = Outlines::Inset(plan, 0.25f);
     const auto ring = [&](const Outline& rim, float rise) { return Level(rim, {0, height + rise, 0}, parapet); };
-    site.Mass.Add(Floor(plan).Move({0, height, 0}).Paint(Lerp(Roofing, parapet, 0.15f)));
-    site.Mass.Add(
+    const Color roofing = Roofings[ToInt(Area().Width() * 7 + height) % std::size(Roofings)];
+    site.Mass.Add(Floor(plan).Move({0, height, 0}).Paint(roofing));
+    site.Relief.Add(
         Loft({ring(plan, -0.45f), ring(outer, -0.1f), ring(outer, Lip), ring(inner, Lip)}, Ends::Open).Flat());
     site.Trim.Add(Loft({ring(inner, 0), ring(inner, Lip)}, Ends::Open).Flat().InsideOut());
     MakeSolid();
@@ -134,11 +135,13 @@ void Shell::PitchedRoof(float rise, Color tiles, Color gable, bool gableToStreet
     Shape roof =
         Slope({-out.x, eaves, -out.y}, {-out.x, rise, 0}, {out.x, rise, 0}, {out.x, eaves, -out.y}, {covering, tiles});
     roof.Move({0, lift, 0});
-    roof.AddFace({{out.x, eaves, -out.y}, {out.x, rise, 0}, {-out.x, rise, 0}, {-out.x, eaves, -out.y}},
-                 Palette::White);
+    Shape soffit;
+    soffit.AddFace({{out.x, eaves, -out.y}, {out.x, rise, 0}, {-out.x, rise, 0}, {-out.x, eaves, -out.y}},
+                   Palette::White);
     roof.AddFace({{half.x, 0, -half.y}, {half.x, rise, 0}, {half.x, 0, half.y}}, gable.Shaded(0.9f));
     const Spot place{AtHeight(area.Center(), height), gableToStreet ? 90.f : 0};
     site.Mass.Add(roof.RepeatAround(2).Place(place.Position, place.Yaw));
+    site.Relief.Add(soffit.RepeatAround(2).Place(place.Position, place.Yaw));
     site.Hulls.Add(
         ExtrudeSide({{-half.y, 0}, {half.y, 0}, {0, rise + lift}}, 2 * half.x).Place(place.Position, place.Yaw));
     MakeSolid();

@@ -32,10 +32,10 @@ Viewpoint Above(Vec2 middle, float distance) {
 
 void ShowDistricts(Studio& studio) {
     constexpr DistrictViews Districts[]{{"old-town", {0, -100}, {{-25, 0, -147}, 80}},
-                                        {"downtown", {150, 150}, {{55, 0, 55}, 22}},
+                                        {"downtown", {150, 150}, {{52, 0, 28}, 25}},
                                         {"gardens", {-170, 130}, {{-215, 0, 147}, 75}},
-                                        {"docks", {200, -260}, {{85, 0, -305}, 88}},
-                                        {"park", {-170, -170}, {{-170, 0, -163}, 45}}};
+                                        {"docks", {200, -260}, {{92, 0, -308}, 80}},
+                                        {"park", {-170, -170}, {{-92, 0, -98}, 230}}};
     for (const DistrictViews& district : Districts) {
         studio.View(fmt::format("{}-air", district.Name), "Game", Above(district.Middle, 150));
         studio.View(fmt::format("{}-street", district.Name), "Game", From(district.Street));

@@ -101,6 +101,6 @@ Outline RingRoad();
 /// The corners of the roads round every block, and last the ring road: each has its sidewalk on the left.
 std::vector<Outline> RoadLoops();
 /// The line that keeps `offset` to the left of a loop of roads, rounding each corner in `cornerSteps` pieces.
-Outline Alongside(const Outline& loop, float offset, int cornerSteps = 5);
+Outline Alongside(const Outline& loop, float offset, int cornerSteps = 4);
 
 }

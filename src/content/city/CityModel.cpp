@@ -1,6 +1,7 @@
 #include "content/city/CityModel.h"
 
 #include "content/city/Ground.h"
+#include "content/city/MapPicture.h"
 #include "content/city/Signs.h"
 #include "content/city/Streets.h"
 #include "content/city/districts/Districts.h"
@@ -11,12 +12,14 @@ namespace {
 
 /// Keeps each tier of patches clear of the one below without lifting anybody's feet.
 constexpr float TierLift = 0.01f;
-constexpr float MarkingsCell = 200;
-constexpr float MarkingsSeenWithin = 260;
+constexpr float TrimSeenWithin = 70;
+constexpr float ReliefSeenWithin = 200;
+constexpr float MarkingsCell = 100;
+constexpr float MarkingsSeenWithin = 170;
 
 /// Metres. The skyline climbs away from the square.
 float TallestTowerAt(Vec2 position) {
-    return Lerp(58, 90, InverseLerp(200, 380, position.x + position.y));
+    return Lerp(80, 90, InverseLerp(200, 380, position.x + position.y));
 }
 
 Site Develop(const CityBlock& block, RandomSource& random) {
@@ -35,6 +38,28 @@ Site Develop(const CityBlock& block, RandomSource& random) {
     }
 }
 
+/// Terraced houses hide most of each other's side walls.
+Shape WithoutBuriedFaces(Shape shape, const std::vector<Obstacle>& boxes) {
+    constexpr float SmallestHouse = 6, Reach = 0.02f;
+    std::vector<Bounds> houses;
+    for (const Obstacle& box : boxes) {
+        if (std::min({box.Size.x, box.Size.y, box.Size.z}) < SmallestHouse) continue;
+        houses.push_back(
+            Bounds::FromCenter({}, box.Size + Reach).Transformed({box.Middle.Position, box.Middle.Rotation()}));
+    }
+    std::vector<uint32_t> kept;
+    for (auto first = shape.Indices.begin(); first != shape.Indices.end(); first += 3) {
+        const auto buries = [&](const Bounds& house) {
+            return std::all_of(first, first + 3, [&](uint32_t index) {
+                return house.Contains(shape.Points[index].Position + shape.Points[index].Normal * Reach);
+            });
+        };
+        if (std::ranges::none_of(houses, buries)) kept.insert(kept.end(), first, first + 3);
+    }
+    shape.Indices = std::move(kept);
+    return shape;
+}
+
 class Assembler {
 public:
     CityModel Assemble() {
@@ -45,6 +70,9 @@ public:
         AddSea();
         const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
         model.Looks.push_back({"Signs", lettering, letters});
+        model.Map = PaintMap(model.Whole);
+        model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
+                               DrawRange::Backdrop});
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
         model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
         return std::move(model);
@@ -55,15 +83,20 @@ private:
     RandomSource NextRandom() { return RandomSource(++seed); }
 
     void Add(Site site, Vec3 origin) {
-        Shape mass = std::exchange(site.Mass, {}).Move(origin);
-        const Shape trim = std::exchange(site.Trim, {}).Move(origin);
-        model.Whole.Add(std::move(site), Spot{origin});
-        if (mass.Indices.empty()) {
-            if (!trim.Indices.empty()) model.Looks.push_back({"Trim", trim.Build(), FacadeMaterial(), {}, 120});
-            return;
+        Shape look;
+        std::vector<MeshPtr> meshes;
+        for (Shape* layer : {&site.Mass, &site.Relief, &site.Trim}) {
+            look.Add(WithoutBuriedFaces(std::exchange(*layer, {}), site.Boxes).Move(origin));
+            meshes.push_back(look.Indices.empty() ? nullptr : look.Build());
         }
-        const MeshPtr coarse = mass.Build();
-        model.Looks.push_back({"Block", mass.Add(trim).Build(), FacadeMaterial(), coarse});
+        model.Whole.Add(std::move(site), Spot{origin});
+        if (!meshes.back()) return;
+        model.Looks.push_back({"Block",
+                               meshes[2],
+                               FacadeMaterial(),
+                               DrawRange::Everywhere,
+                               0,
+                               {{TrimSeenWithin, meshes[1]}, {ReliefSeenWithin, meshes[0]}}});
     }
 
     void AddBlocks() {
@@ -82,21 +115,20 @@ private:
 
     void AddStreets() {
         RandomSource random = NextRandom();
-        Site streets;
         std::map<std::pair<int, int>, Shape> markings;
         for (const Road& road : Roads()) {
-            streets.Add(Roadside(road, model.Whole.Driveways, random));
+            Site roadside = Roadside(road, model.Whole.Driveways, random);
             const Vec2 cell = road.Point(RoadLength / 2) / MarkingsCell;
             markings[{RoundToInt(cell.x), RoundToInt(cell.y)}].Add(Markings(road));
+            Add(std::move(roadside), {});
         }
         const Road ring = JunctionAt({-250, 250}).Arms[0];
-        streets.Landmarks[Landmark::Straight] = {AtHeight(ring.Point(30, 1.5f * LaneWidth)), ring.Heading()};
-        streets.Landmarks[Landmark::LitCrossing] = {AtHeight(JunctionAt({-50, -50}).Position)};
-        Add(std::move(streets), {});
+        model.Whole.Landmarks[Landmark::Straight] = {AtHeight(ring.Point(30, 1.5f * LaneWidth)), ring.Heading()};
+        model.Whole.Landmarks[Landmark::LitCrossing] = {AtHeight(JunctionAt({-50, -50}).Position)};
 
         const MaterialPtr paint = Share(Material{.Name = "Road paint", .Decal = true});
         for (const auto& [cell, shape] : markings)
-            model.Looks.push_back({"Markings", shape.Build(), paint, {}, MarkingsSeenWithin});
+            model.Looks.push_back({"Markings", shape.Build(), paint, DrawRange::World, MarkingsSeenWithin});
     }
 
     void AddGround() {
@@ -104,21 +136,22 @@ private:
         std::ranges::copy(LandPatches(), std::back_inserter(patches));
         std::ranges::stable_sort(patches, {}, &Patch::Tier);
 
-        std::map<std::pair<Surface, bool>, Shape> layers{{{Surface::Fine, false}, RoadsAndBanks()}};
+        std::map<std::pair<Surface, bool>, Shape> layers{{{Surface::Fine, false}, RoadsAndKerbs().Add(Banks())}};
         for (const Patch& patch : patches) {
             const Vec3 level{0, PavementLevel + patch.Tier * TierLift, 0};
             layers[{patch.Kind, patch.Tier > 0}].Add(Floor(patch.Plan).Move(level).Paint(patch.Tint));
         }
         for (auto& [layer, shape] : layers) {
-            model.Looks.push_back({"Ground", shape.MapBox({1, 1}).Build(), GroundMaterial(layer.first, layer.second)});
+            model.Looks.push_back(
+                {"Ground", shape.MapBox({1, 1}).Build(), GroundMaterial(layer.first, layer.second), DrawRange::World});
         }
     }
 
     void AddSea() {
         model.Looks.push_back({"Sea", Sea().Build(), Share(Material{.Name = "Sea", .Shade = Shading::Water})});
-        model.Looks.push_back({"Shallows", Shallows().Build(),
+        model.Looks.push_back({"Shallows", Shallows().Add(model.Whole.Pools).Build(),
                                Share(Material{.Name = "Shallows", .Shade = Shading::Water, .Decal = true})});
-        model.Looks.push_back({"Islands", DistantIslands().Build(), {}});
+        model.Looks.push_back({"Islands", DistantIslands().Build(), {}, DrawRange::Backdrop});
     }
 
     CityModel model;

@@ -11,8 +11,9 @@ struct Scenery {
     std::string Name;
     MeshPtr Mesh;
     MaterialPtr Material;
-    MeshPtr Coarse{};  ///< From afar, and for its shadow. Scenery without one casts none.
+    DrawRange Range = DrawRange::Everywhere;
     float SeenWithin = 0;
+    std::vector<DetailLevel> Levels{};  ///< Scenery without any is flat, and casts no shadow.
 };
 
 /// The whole city, ready to be put into a scene any number of times.
@@ -20,6 +21,7 @@ struct CityModel {
     /// Every site together, without its shapes.
     Site Whole;
     std::vector<Scenery> Looks;
+    TexturePtr Map;
     CollisionMeshPtr Ground;
     CollisionMeshPtr Hulls;
 };

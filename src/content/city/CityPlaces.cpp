@@ -10,6 +10,10 @@ Spot At(Landmark landmark) {
     return Model().Whole.Landmarks.at(landmark);
 }
 
+TexturePtr MapPicture() {
+    return Model().Map;
+}
+
 Vec3 CentreOf(District district) {
     Vec3 sum{};
     const std::vector<Spot> roadside = Spots(SpotKind::Sidewalk, district);

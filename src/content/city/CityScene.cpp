@@ -14,7 +14,6 @@ namespace {
 
 using namespace City;
 
-constexpr float TrimSeenWithin = 70;
 /// Leaves the camera room behind the player before the sector grid ends.
 constexpr float Boundary = 460;
 constexpr Vec3 NavigableExtent{720, 200, 720};
@@ -28,10 +27,10 @@ SceneObject& AddPart(SceneObject& parent, std::string name, int layer, Spot wher
 void AddLooks(SceneObject& parent) {
     for (const Scenery& scenery : Model().Looks) {
         MeshRenderer& renderer = parent.AddChild(scenery.Name).Add<MeshRenderer>(scenery.Mesh, scenery.Material);
-        renderer.Range = DrawRange::Everywhere;
+        renderer.Range = scenery.Range;
         renderer.DrawDistance = scenery.SeenWithin;
-        renderer.CastsShadow = scenery.Coarse != nullptr;
-        if (scenery.Coarse) renderer.Levels = {{TrimSeenWithin, scenery.Coarse}};
+        renderer.Levels = scenery.Levels;
+        renderer.CastsShadow = !scenery.Levels.empty();
     }
 }
 
@@ -58,8 +57,7 @@ void AddSea(SceneObject& parent) {
     water.Add<BoxCollider>(Vec3{Extent, Depth, Extent}, Vec3{0, -Depth / 2, 0}).SetTrigger(true);
     AddPart(parent, "Sea bed", Layer::Terrain)
         .Add<BoxCollider>(Vec3{Extent, Wall, Extent}, Vec3{0, SeaBedLevel - Wall / 2, 0});
-    AddPart(parent, "Wet ground", Layer::Default, {{0, SeaLevel - Depth, 0}}).Add<NavAreaVolume>().Size = {
-        Extent, 2 * Depth, Extent};
+
     for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
         AddPart(parent, "Boundary", Layer::Barrier, {{}, yaw})
             .Add<BoxCollider>(Vec3{Extent, WallHeight, Wall}, Vec3{0, 0, Boundary + Wall / 2});
@@ -81,7 +79,10 @@ void AddCity(Scene& scene) {
     AddLooks(root.AddChild("Looks"));
     AddSolids(root.AddChild("Solids"));
     AddFixtures(root.AddChild("Fixtures"));
-    AddSea(root.AddChild("Sea"));
+    root.AddChild("Wet ground", {0, SeaBedLevel, 0}).Add<NavAreaVolume>().Size = {Extent, 2 * (SeaLevel - SeaBedLevel),
+                                                                                  Extent};
+    // Apart from the city, so that the sea bed, which runs on under the island, is not taken for a floor.
+    AddSea(scene.Add("Sea"));
     AddNavigation(root, NavAgentType::Person, "people.nav");
     AddNavigation(root, NavAgentType::Car, "cars.nav");
     AddTrafficLights(scene);

@@ -193,13 +193,15 @@ void PaintRibbon(BayPainter& bay) {
     bay.ShadeBelow({pane.Min, {Bay, 27}}, 0.35f);
 }
 
-void PaintShopfront(BayPainter& bay) {
+void PaintShopfront(BayPainter& bay, Color paint) {
     constexpr Color Goods[]{Palette::Gold,   Palette::Red,   Palette::Cream,
                             Palette::Orange, Palette::Grass, Palette::Rose};
-    bay.Fill(Rect{{-4, 24}, {4, Bay}}, Colors::White);
-    if (bay.Index() % 4 == 1) return bay.Door({{28, 36}, {72, 100}}, Plaster.Shaded(0.7f));
+    bay.Band(0, Bay, paint);
+    for (float x : {0.f, Bay - 4}) bay.Fill(Rect{{x, 0}, {x + 4, Bay}}, Dressing);
+    if (bay.Index() % 4 == 1) return bay.Door({{28, 36}, {72, 100}}, paint.Shaded(0.8f));
     const Rect pane{{10, 31}, {90, 83}};
     bay.Fill(Rect{{10, 88}, {90, 96}}, Shadow(0.2f));
+    bay.Fill(Rect{pane.Min - 1.5f, pane.Max + 1.5f}, Dressing);
     bay.Glaze(pane, Palette::Glass.Shaded(0.85f));
     for (int item = 0; item < 5; ++item) {
         const float luck = bay.Luck(10 + item), height = 7 + 13 * bay.Luck(20 + item);
@@ -244,10 +246,13 @@ void PaintBay(Facade look, BayPainter& bay) {
         case Facade::Balconies: return PaintBalconies(bay);
         case Facade::Piers: return PaintPiers(bay);
         case Facade::Ribbon: return PaintRibbon(bay);
-        case Facade::Shopfront: return PaintShopfront(bay);
+        case Facade::GreenShop:
+        case Facade::RedShop:
+        case Facade::OchreShop:
+        case Facade::GreyShop: return PaintShopfront(bay, PaintOf(look));
         case Facade::Lobby: return PaintLobby(bay);
-        case Facade::BlueGlass: return PaintCurtainWall(bay, Color::Hex(0x6FB9F0), Plaster, 4);
-        case Facade::GreenGlass: return PaintCurtainWall(bay, Color::Hex(0x6AD8D0), Colors::White, 9);
+        case Facade::BlueGlass: return PaintCurtainWall(bay, Color::Hex(0x66BBFF), Plaster, 4);
+        case Facade::GreenGlass: return PaintCurtainWall(bay, Color::Hex(0x62E2DA), Colors::White, 9);
         case Facade::DarkGlass: return PaintCurtainWall(bay, Color::Hex(0x2F5C96), Plaster.Shaded(0.6f), 4);
         case Facade::BrickWindows: return PaintBrickWindow(bay);
         default: return;
@@ -283,6 +288,15 @@ MaterialPtr FacadeMaterial() {
     static const MaterialPtr material =
         Share(Material{.Name = "Facades", .Shade = Shading::Facade, .Picture = PaintFacades()});
     return material;
+}
+
+Color PaintOf(Facade shop) {
+    switch (shop) {
+        case Facade::GreenShop: return Color::Hex(0x5C9459);
+        case Facade::RedShop: return Color::Hex(0xBE4F45);
+        case Facade::OchreShop: return Color::Hex(0xD9A04B);
+        default: return Color::Hex(0x66625F);
+    }
 }
 
 Shape Clad(Vec3 bottomLeft, Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, const Cladding& cladding) {

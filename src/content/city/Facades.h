@@ -6,7 +6,7 @@
 namespace Content::City {
 
 /// The rows of the one picture that all buildings share. Each is a storey of eight bays that repeats sideways.
-/// Brick has its own colour and glass ignores the tint; everything else is pale, to be tinted.
+/// Brick and shops have their own colours and glass ignores the tint; everything else is pale, to be tinted.
 enum class Facade {
     Plain,  ///< White, and under the uv (0, 0) that untextured shapes have.
     Tiles,
@@ -20,7 +20,10 @@ enum class Facade {
     Balconies,
     Piers,
     Ribbon,
-    Shopfront,
+    GreenShop,
+    RedShop,
+    OchreShop,
+    GreyShop,
     Lobby,
     BlueGlass,
     GreenGlass,
@@ -39,6 +42,8 @@ struct Cladding {
 };
 
 MaterialPtr FacadeMaterial();
+/// The colour of a shop's woodwork.
+Color PaintOf(Facade shop);
 
 /// One storey's worth of the picture on a flat face, given by its corners as seen from outside.
 Shape Clad(Vec3 bottomLeft, Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, const Cladding& cladding);

@@ -48,6 +48,22 @@ Shape Bush(float radius, int seed, Color colour) {
         .Paint(colour.Shaded(0.65f), colour.Shaded(1.1f));
 }
 
+Shape Bunting(Vec3 from, Vec3 to) {
+    constexpr Color Pennants[]{Palette::Red, Palette::White, Palette::Teal, Palette::Amber};
+    constexpr float PennantWidth = 0.6f;
+    const float span = Distance(from, to);
+    const int count = RoundToInt(span / PennantWidth);
+    const auto at = [&](float pennant) {
+        const float t = pennant / count;
+        return Lerp(from, to, t) + Axis::Down * (0.3f * span * t * (1 - t));
+    };
+    Shape string;
+    for (int i = 0; i < count; ++i) {
+        string.AddFace({at(i), at(i + 1), at(i + 0.5f) + Axis::Down * PennantWidth}, Pennants[i % std::size(Pennants)]);
+    }
+    return string.TwoSided().Glow(0.5f);
+}
+
 Site LowWall(float length, Color colour) {
     constexpr float Coping = 0.12f;
     Shape wall = Block({length - 0.1f, LowVault - Coping, 0.6f}).Paint(colour);
@@ -113,8 +129,8 @@ Site Steps(float width, float height, float run) {
     }
     side.emplace_back(run, height);
     Site site;
-    site.Mass = ExtrudeSide(side, width).Paint(Palette::Stone);
-    site.Mass.PaintFaces(Palette::Stone.Shaded(0.8f), [](Vec3, Vec3 normal) { return normal.z < 0; });
+    site.Relief = ExtrudeSide(side, width).Paint(Palette::Stone);
+    site.Relief.PaintFaces(Palette::Stone.Shaded(0.8f), [](Vec3, Vec3 normal) { return normal.z < 0; });
     site.Walkways = Wedge({width, height, run}).Move({0, 0, run / 2});
     return site;
 }
@@ -122,7 +138,7 @@ Site Steps(float width, float height, float run) {
 Site MetroEntrance(Landmark landmark) {
     Site site;
     const Outline arch = Pen({-2, 0}, 6).LineTo({2, 0}).LineTo({2, 2.4f}).CurveTo({0, 4.2f}, {-2, 2.4f});
-    site.Mass = Extrude(arch, 6).Move({0, 0, 3}).Paint(Palette::Glass).Gloss(0.7f);
+    site.Relief = Extrude(arch, 6).Move({0, 0, 3}).Paint(Palette::Glass).Gloss(0.7f);
     site.Obstruct({{-2, 0, 0}, {2, 3.1f, 6}});
     site.Trim.Add(Extrude(Outlines::Scaled(arch, Vec2{1.05f}), 0.25f).Repeat(4, {0, 0, 2}).Paint(Palette::Teal));
     site.Trim.Add(BoxBetween({-2.15f, 0, 0.2f}, {2.15f, 0.7f, 6.15f}).Paint(Palette::Stone));
@@ -137,10 +153,33 @@ Site MetroEntrance(Landmark landmark) {
     return site;
 }
 
+Site Billboard(RandomSource& random) {
+    struct Poster {
+        const char* Name;
+        const char* Claim;
+        Color Ground;
+    };
+    constexpr Poster Posters[]{{"FIZZLO", "TASTE THE SUN!", Palette::Orange},
+                               {"KESTREL AIR", "SEE IT FROM ABOVE", Palette::Blue},
+                               {"RADIO 88", "ALL DAY LONG", Palette::Purple},
+                               {"ARENA", "LIVE TONIGHT", Palette::Red}};
+    const Poster& poster = random.Pick(Posters);
+    Site site;
+    site.Relief = Box({9.4f, 4, 0.25f}).Move({0, 4.2f, 0}).Paint(Palette::White);
+    site.Relief.Add(Panel({9, 3.6f})
+                        .Move({0, 4.2f, -0.16f})
+                        .Paint(poster.Ground, Lerp(poster.Ground, Palette::Lamplight, 0.3f))
+                        .Glow(0.6f));
+    site.Relief.Add(Lathe({{0.14f, 0}, {0.14f, 2.2f}}, 4).Move({3.2f, 0, 0}).MirrorX().Paint(Palette::Iron));
+    site.Signs.push_back({poster.Name, {{0, 4.75f, -0.2f}, 180}, {8, 1.5f}, Palette::White});
+    site.Signs.push_back({poster.Claim, {{0, 3.2f, -0.2f}, 180}, {7.5f, 0.65f}, Palette::Lamplight});
+    return site;
+}
+
 Site Fascia(std::string text, Vec2 size, float height, Color board, Color letters) {
     constexpr float Thickness = 0.16f;
     Site site;
-    site.Mass = Box({size, Thickness}).Move({0, height, -Thickness / 2}).Paint(board);
+    site.Relief = Box({size, Thickness}).Move({0, height, -Thickness / 2}).Paint(board).Glow(0.4f);
     site.Signs.push_back({std::move(text), {{0, height, -Thickness - 0.02f}, 180}, size * Vec2{0.9f, 0.72f}, letters});
     return site;
 }

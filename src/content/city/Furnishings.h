@@ -15,6 +15,9 @@ Shape StripedCloth(const Outline& side, float width, Color colour);
 Shape Parasol(float radius, Color colour);
 Shape Bush(float radius, int seed, Color colour = Palette::Leaf);
 
+/// A string of pennants that sags between two points.
+Shape Bunting(Vec3 from, Vec3 to);
+
 Site LowWall(float length, Color colour = Palette::Stone);
 Site Hedge(float length);
 Site Railing(float length, Color colour);
@@ -25,6 +28,7 @@ Site Planter(Vec2 size, Color flowers);
 /// They climb towards +z from the origin, and are walked on as a ramp.
 Site Steps(float width, float height, float run);
 Site MetroEntrance(Landmark landmark);
+Site Billboard(RandomSource& random);
 /// A level board on a wall at z = 0.
 Site Fascia(std::string text, Vec2 size, float height, Color board, Color letters = Palette::White);
 

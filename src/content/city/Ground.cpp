@@ -67,8 +67,13 @@ std::vector<Outline> Cut(const std::vector<Outline>& pieces, int axis, float at)
     return parts;
 }
 
+/// A block's corners are all but square here; the outside of the ring road has wide bends.
+Outline Fronts(const Outline& loop) {
+    return Outlines::SignedArea(loop) > 0 ? Outlines::Inset(loop, BuildingLine) : Alongside(loop, BuildingLine);
+}
+
 void AddOuterLand(std::vector<Patch>& patches) {
-    const Outline rim = Pierced(Coastline(0), Alongside(RingRoad(), BuildingLine));
+    const Outline rim = Pierced(Coastline(0), Fronts(RingRoad()));
     const std::vector<int> corners = Outlines::Triangulate(rim);
     std::vector<Outline> pieces;
     for (size_t i = 0; i < corners.size(); i += 3)
@@ -79,7 +84,7 @@ void AddOuterLand(std::vector<Patch>& patches) {
         if (inside.x < (inside.y < ParkEdge ? ParkEdge : StrandEdge)) {
             patches.push_back({piece, Surface::Fine, Palette::Grass, 0});
         } else if (inside.x > DocksEdge && inside.y < ParkEdge) {
-            patches.push_back({piece, Surface::Fine, Palette::Concrete, 0});
+            patches.push_back({piece, Surface::Concrete, Palette::Concrete, 0});
         } else {
             patches.push_back({piece, Surface::Setts, Palette::Stone, 0});
         }
@@ -87,11 +92,11 @@ void AddOuterLand(std::vector<Patch>& patches) {
 }
 
 Patch GroundOf(const CityBlock& block) {
-    const Outline plan = Alongside(RimOf(block.Area), BuildingLine);
+    const Outline plan = Fronts(RimOf(block.Area));
     switch (block.Use) {
         case BlockUse::Houses: return {plan, Surface::Fine, Palette::Grass, 0};
-        case BlockUse::Warehouses: return {plan, Surface::Fine, Palette::Concrete, 0};
-        case BlockUse::Square: return {plan, Surface::Slabs, Color::Hex(0xDCC9A8), 0};
+        case BlockUse::Warehouses: return {plan, Surface::Concrete, Palette::Concrete, 0};
+        case BlockUse::Square: return {plan, Surface::Slabs, Color::Hex(0xD8CDB9), 0};
         case BlockUse::Towers:
         case BlockUse::Hospital:
         case BlockUse::Arena: return {plan, Surface::Slabs, Color::Hex(0xD5D6D4), 0};
@@ -103,18 +108,13 @@ bool IsBeach(size_t stretch) {
     return Shore()[stretch].BeachWidth + Shore()[(stretch + 1) % Shore().size()].BeachWidth > 0;
 }
 
-Shape Banks() {
-    const Color wet = Palette::Sand.Shaded(0.8f);
-    Shape beach = Bands({{Coastline(1.9f), SeaBedLevel, wet},
-                         {Coastline(1.4f), SeaLevel - 0.7f, wet},
-                         {Coastline(1), SeaLevel, wet},
-                         {Coastline(0.8f), Lerp(PavementLevel, SeaLevel, 0.8f), Palette::Sand},
-                         {Coastline(0), PavementLevel, Palette::Sand}},
-                        IsBeach);
-    const Outline edge = Coastline(0);
-    return beach.Smooth().Add(Bands(
-        {{edge, SeaBedLevel, Palette::Slate}, {edge, SeaLevel, Palette::Slate}, {edge, PavementLevel, Palette::Stone}},
-        std::not_fn(IsBeach)));
+float MetresAcross(Surface kind) {
+    switch (kind) {
+        case Surface::Fine: return 18;
+        case Surface::Concrete: return 20;
+        case Surface::Slabs: return 6;
+        default: return 5;
+    }
 }
 
 TexturePtr PaintGround(Surface kind) {
@@ -134,6 +134,10 @@ TexturePtr PaintGround(Surface kind) {
     canvas.Tiling();
     switch (kind) {
         case Surface::Slabs: lay({6, 6}, 0, 0.5f, 0.06f); break;
+        case Surface::Concrete:
+            lay({4, 4}, 0, 0.3f, 0.07f);
+            canvas.Mottle(12, 0.035f);
+            break;
         case Surface::Setts: lay({10, 16}, 0.5f, 0.6f, 0.11f); break;
         case Surface::Planks: lay({2, 24}, 0.375f, 0.6f, 0.14f); break;
         case Surface::Fine: canvas.Fill(Colors::White.Shaded(0.95f)).Mottle(33, 0.04f).Mottle(7, 0.025f, 1); break;
@@ -155,15 +159,29 @@ Outline Coastline(float share, float beyond) {
 std::vector<Patch> LandPatches() {
     std::vector<Patch> patches;
     for (const Outline& loop : RoadLoops()) {
-        const Outline kerb = Alongside(loop, KerbLine + KerbWidth), fronts = Alongside(loop, BuildingLine);
-        patches.push_back({Pierced(kerb, fronts), Surface::Slabs, Palette::Pavement, 0});
+        patches.push_back(
+            {Pierced(Alongside(loop, KerbLine + KerbWidth), Fronts(loop)), Surface::Slabs, Palette::Pavement, 0});
     }
     for (const CityBlock& block : Blocks()) patches.push_back(GroundOf(block));
     AddOuterLand(patches);
     return patches;
 }
 
-Shape RoadsAndBanks() {
+Shape Banks() {
+    const Color wet = Palette::Sand.Shaded(0.8f);
+    Shape beach = Bands({{Coastline(1.9f), SeaBedLevel, wet},
+                         {Coastline(1.4f), SeaLevel - 0.7f, wet},
+                         {Coastline(1), SeaLevel, wet},
+                         {Coastline(0.8f), Lerp(PavementLevel, SeaLevel, 0.8f), Palette::Sand},
+                         {Coastline(0), PavementLevel, Palette::Sand}},
+                        IsBeach);
+    const Outline edge = Coastline(0);
+    return beach.Smooth().Add(Bands(
+        {{edge, SeaBedLevel, Palette::Slate}, {edge, SeaLevel, Palette::Slate}, {edge, PavementLevel, Palette::Stone}},
+        std::not_fn(IsBeach)));
+}
+
+Shape RoadsAndKerbs() {
     constexpr float Overlap = 0.1f;
     Shape roads;
     for (const Road& road : Roads()) {
@@ -180,7 +198,7 @@ Shape RoadsAndBanks() {
                          {Alongside(loop, KerbLine + 0.05f), PavementLevel, Palette::White},
                          {Alongside(loop, KerbLine + KerbWidth), PavementLevel, Palette::White}}));
     }
-    return roads.Add(Banks());
+    return roads;
 }
 
 Shape SolidLand() {
@@ -198,9 +216,9 @@ MaterialPtr GroundMaterial(Surface kind, bool onOtherGround) {
     static std::map<Surface, TexturePtr> pictures;
     TexturePtr& picture = pictures[kind];
     if (!picture) picture = PaintGround(kind);
-    const float metresAcross = kind == Surface::Fine ? 18 : kind == Surface::Slabs ? 7.5f : 5;
-    return Share(
-        Material{.Name = "Ground", .Picture = picture, .UvScale = Vec2{1 / metresAcross}, .Decal = onOtherGround});
+
+    return Share(Material{
+        .Name = "Ground", .Picture = picture, .UvScale = Vec2{1 / MetresAcross(kind)}, .Decal = onOtherGround});
 }
 
 Shape Sea() {
@@ -231,8 +249,7 @@ Shape DistantIslands() {
     for (const Island& island : Islands) {
         Shape hill = Lathe({{1, -0.1f}, {0.7f, 0.22f}, {0.42f, 0.5f}, {0.2f, 0.88f}, {0, 1}}, 9)
                          .Roughen(0.09f, ToInt(island.Bearing));
-        hill.Scale(island.Size)
-            .Paint(Lerp(Palette::DarkLeaf, Palette::Sky, 0.45f), Lerp(Palette::Slate, Palette::Sky, 0.4f));
+        hill.Scale(island.Size).Paint(Color::Hex(0x1A6488), Color::Hex(0x2A55A8));
         all.Add(hill.Move({0, SeaLevel, island.Distance}).Turn(Vec3{0, island.Bearing, 0}));
     }
     return all;

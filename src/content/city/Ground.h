@@ -8,9 +8,10 @@ inline constexpr float SeaBedLevel = -8;
 
 /// The pavements, the blocks' own ground and the land outside the ring road, which all lie at pavement level.
 std::vector<Patch> LandPatches();
-/// The roads, the kerbs, the quay walls and the beach: all ground that does not.
-Shape RoadsAndBanks();
-/// What is walked on of both, but for the roads. Kerbs slope here, so that nothing snags on them.
+Shape RoadsAndKerbs();
+/// The quay walls and the beach.
+Shape Banks();
+/// What is walked on, but for the roads. Kerbs slope here, so that nothing snags on them.
 Shape SolidLand();
 
 /// The island's rim where `share` of its beach has been crossed, and `beyond` metres farther out.

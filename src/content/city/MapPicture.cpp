@@ -1,12 +1,17 @@
-#include "content/city/CityModel.h"
+#include "content/city/MapPicture.h"
+
 #include "content/city/Ground.h"
+#include "content/city/fixtures/Plants.h"
 #include "content/modelling/Canvas.h"
 
 namespace Content::City {
 namespace {
 
 constexpr int Pixels = 1536;
-constexpr Color RoadColour = Color::Hex(0x565D69);
+constexpr float CrownRadius = 2.3f;
+/// Neighbouring pieces are grown by this, so that no seam shows between them.
+constexpr float SeamCover = 0.35f;
+constexpr Color RoadColour = Palette::Asphalt.Shaded(1.3f);
 
 /// On the map north is up and the origin is in the corner.
 Vec2 OnMap(Vec2 point) {
@@ -26,11 +31,16 @@ Color RoofColour(const Building& building) {
     }
 }
 
-void PaintGround(Canvas& map) {
+void PaintGround(Canvas& map, const Site& city) {
     map.Fill(Palette::Sea).Soft(OnMap(Coastline(1.3f, 4)), 24, Palette::Shallows);
     map.Fill(OnMap(Coastline(1)), Palette::Sand).Fill(OnMap(Alongside(RingRoad(), BuildingLine)), RoadColour);
-    // Grown a little, so that no seam shows between neighbours.
-    for (const Patch& patch : Model().Whole.Patches) map.Fill(OnMap(patch.Plan).Grown(0.35f), patch.Tint);
+
+    for (const Patch& patch : city.Patches) map.Fill(OnMap(patch.Plan).Grown(SeamCover), patch.Tint);
+    const std::vector<Shape::Point>& corners = city.Pools.Points;
+    for (auto index = city.Pools.Indices.begin(); index != city.Pools.Indices.end(); index += 3) {
+        const auto corner = [&](int n) { return OnPlan(corners[index[n]].Position); };
+        map.Fill(OnMap({corner(0), corner(1), corner(2)}).Grown(SeamCover), corners[*index].Tint);
+    }
     for (const Road& road : Roads()) {
         if (road.Lanes() == 1) continue;
         map.Fill(Figures::Line(OnMap(road.Point(StopLine)), OnMap(road.Point(RoadLength - StopLine)), 0.9f),
@@ -38,27 +48,26 @@ void PaintGround(Canvas& map) {
     }
 }
 
-TexturePtr PaintMap() {
+}
+
+TexturePtr PaintMap(const Site& city) {
     Canvas map({Pixels, Pixels}, {Extent, Extent});
-    PaintGround(map);
-    for (const Fixture& fixture : Model().Whole.Fixtures) {
-        if (const Ref<SphereCollider> crown = fixture.What.Prototype().Get<SphereCollider>()) {
-            map.Fill(Figures::Circle(OnMap(OnPlan(fixture.Where.Position)), 1.2f * crown->Radius() * fixture.Scale.x),
-                     Palette::Leaf);
-        }
+    PaintGround(map, city);
+    for (const Fixture& fixture : city.Fixtures) {
+        if (!IsTree(fixture.What)) continue;
+        map.Fill(Figures::Circle(OnMap(OnPlan(fixture.Where.Position)), CrownRadius * fixture.Scale.x), Palette::Leaf);
     }
-    for (const Building& building : Model().Whole.Buildings) {
+    for (const Building& building : city.Buildings) {
         const Figure roof = OnMap(building.Plan);
         map.Fill(roof, RoofColour(building).Shaded(0.7f)).Fill(roof.Grown(-0.7f), RoofColour(building));
     }
     return map.Build();
 }
 
-}
-
-TexturePtr MapPicture() {
-    static const TexturePtr picture = PaintMap();
-    return picture;
+Shape FarGround() {
+    Shape ground = Floor(Coastline(0)).Add(Banks());
+    for (Shape::Point& point : ground.Paint(Colors::White).Points) point.Uv = OnMap(OnPlan(point.Position)) / Extent;
+    return ground;
 }
 
 }

@@ -11,7 +11,7 @@ void Site::Add(Site part, Spot where) {
         for (auto& item : from) adjust(into.emplace_back(std::move(item)));
     };
 
-    for (Shape Site::* shape : {&Site::Mass, &Site::Trim, &Site::Hulls, &Site::Walkways}) {
+    for (Shape Site::* shape : {&Site::Mass, &Site::Relief, &Site::Trim, &Site::Pools, &Site::Hulls, &Site::Walkways}) {
         (this->*shape).Add((part.*shape).Place(where.Position, where.Yaw));
     }
     take(Patches, part.Patches, [&](Patch& patch) { place(patch.Plan); });

@@ -11,7 +11,7 @@
 namespace Content::City {
 
 /// The grain of a piece of ground; its tint gives the colour.
-enum class Surface { Fine, Slabs, Setts, Planks };
+enum class Surface { Fine, Concrete, Slabs, Setts, Planks };
 
 /// Ground laid over other ground: a lawn, a path, a forecourt.
 struct Patch {
@@ -50,8 +50,12 @@ struct Building {
 /// A piece of the city, described round its own origin: what is seen of it, what is solid and where things can go.
 /// Sites nest, from a bench up to a block. Fronts face −z.
 struct Site {
-    Shape Mass;  ///< Seen from any distance. It takes the facade picture, as does the trim.
-    Shape Trim;  ///< Seen from nearby only.
+    // These three take the facade picture.
+    Shape Mass;    ///< Seen from any distance.
+    Shape Relief;  ///< Seen from a block or two away: cornices, chimneys, boards.
+    Shape Trim;    ///< Seen from nearby only.
+
+    Shape Pools;  ///< Still water, too shallow to swim in.
     std::vector<Patch> Patches;
     std::vector<Signboard> Signs;
     std::vector<Fixture> Fixtures;

@@ -3,6 +3,7 @@
 #include "content/city/Furnishings.h"
 #include "content/city/fixtures/Plants.h"
 #include "content/city/fixtures/Props.h"
+#include "content/modelling/Noise.h"
 
 namespace Content::City {
 namespace {
@@ -88,6 +89,8 @@ Shape HalfMarkings(const Road& road) {
         paint.Add(Dashes(road.Spacer() + LaneWidth, from, to));
         paint.Add(Line(std::max(road.Spacer(), LineWidth), from, to, Palette::Gold));
     }
+    const float cover = Lerp(22, 70, Hash(ToInt(road.From.x), ToInt(road.To.y)));
+    paint.Add(Floor(Outlines::Circle(0.45f, 8)).Move({2.4f, PaintLevel, cover}).Paint(Palette::Charcoal));
     return paint.Place(AtHeight(road.From), road.Heading());
 }
 
@@ -117,8 +120,12 @@ void FurnishSide(Site& site, const Road& road, const std::vector<Outline>& drive
     for (float along : {22.f, 56.f})
         stand(PropTemplate(quaint ? Prop::Lantern : Prop::StreetLamp), along, facingStreet);
     if (const std::optional<Tree> tree = StreetTreeOf(district)) {
-        for (float along : {31.f, 68.f})
+        for (float along : {31.f, 68.f}) {
             stand(TreeTemplate(*tree), along, random.Range(0.f, 360.f), random.Range(0.85f, 1.05f));
+            if (isFree(along))
+                site.Pave(RimOf(Rect::FromCenter(road.Point(along, FurnitureLine + 0.15f), Vec2{1.2f})), Surface::Fine,
+                          Palette::Soil);
+        }
     }
     stand(PropTemplate(Prop::Bench), 41, facingStreet + 180);
     stand(PropTemplate(Prop::Bin), 43, 0);
@@ -134,6 +141,14 @@ void FurnishSide(Site& site, const Road& road, const std::vector<Outline>& drive
         const float along = ParkingStart + (bay + 0.5f) * ParkingBay;
         if (isFree(along)) site.Offer(SpotKind::Parking, AtHeight(road.Point(along, ParkingLine)), road.Heading());
     }
+}
+
+bool RunsBetweenShops(const Road& road) {
+    return std::ranges::count_if(Blocks(), [&](const CityBlock& block) {
+               const Rect reach{block.Area.Min - 1.f, block.Area.Max + 1.f};
+               return block.Within == District::OldTown && block.Use != BlockUse::Square &&
+                      reach.Contains(road.Point(RoadLength / 2));
+           }) == 2;
 }
 
 Site Median(RandomSource& random) {
@@ -159,6 +174,12 @@ Site Roadside(const Road& road, const std::vector<Outline>& driveways, RandomSou
     Site site;
     FurnishSide(site, road, driveways, random);
     FurnishSide(site, road.Reversed(), driveways, random);
+    if (RunsBetweenShops(road)) {
+        for (float along : {18.f, 32.f, 62.f, 76.f}) {
+            site.Trim.Add(Bunting(AtHeight(road.Point(along, BuildingLine), 9.5f),
+                                  AtHeight(road.Point(along + 6, -BuildingLine), 9.5f)));
+        }
+    }
     if (road.Kind == RoadKind::Boulevard) site.Add(Median(random), road.Point(RoadLength / 2), road.Heading());
     return site;
 }

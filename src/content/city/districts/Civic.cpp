@@ -95,23 +95,23 @@ Site RepairShop(const Lot& lot, RandomSource& random) {
 }
 
 Site PoliceStation(const Lot& lot, RandomSource& random) {
-    constexpr float Forecourt = 5;
+    constexpr float Forecourt = 4;
     Site site;
     Shell shell(site, "Police station", RimOf({{-lot.Width / 2, Forecourt}, lot.Area().Max}));
     shell.Storeys(1, {Facade::Lobby, Palette::Navy, 4.6f})
         .Belt(Palette::Blue, 0.6f)
         .Storeys(3, {Facade::Piers, Palette::White, 3.6f});
     shell.FlatRoof(Palette::Navy, random);
-    site.Add(Porch("POLICE", {10, 4}, Palette::Blue), {0, Forecourt});
+    site.Add(Porch("POLICE", {10, 3.5f}, Palette::Blue), {0, Forecourt});
 
     const Outline shield =
         Outlines::Symmetric(Pen({0, -2.6f}, 4).CurveTo({2.3f, -1.4f}, {2.1f, 1.7f}).LineTo({0, 2.3f}));
     Shape badge = Extrude(shield, 0.5f, 0.12f).Paint(Palette::Blue);
     badge.Add(Extrude(Outlines::Star(5, 1.5f, 0.62f), 0.2f).Move({0, 0.1f, -0.3f}).Paint(Palette::Gold));
-    site.Mass.Add(badge.Glow(0.3f).Move({0, shell.Height() - 2, Forecourt - 0.5f}));
-    site.Mass.Add(Cone(0.3f, 0.04f, 12, 4).Move({12, shell.Height(), 11}).Paint(Palette::Chrome));
+    site.Relief.Add(badge.Glow(0.3f).Move({0, shell.Height() - 2, Forecourt - 0.5f}));
+    site.Mass.Add(Cone(0.3f, 0.04f, 12, 4).Move({12, shell.Height(), 9}).Paint(Palette::Chrome));
     for (float x : {-11.f, 11.f}) site.Add(Hedge(9), {x, Forecourt - 1.2f});
-    site.Landmarks[Landmark::PoliceStation] = {{0, 0, -0.5f}, 180};
+    site.Landmarks[Landmark::PoliceStation] = {{0, 0, -0.3f}, 180};
     return site;
 }
 
@@ -139,8 +139,8 @@ Site ArenaBlock(Vec2 size, RandomSource&) {
     constexpr int Sides = 16;
     Site arena;
     Shell shell(arena, "Arena", Outlines::Circle(Radius, Sides));
-    shell.Storeys(1, {Facade::Lobby, Palette::Concrete, 6, 4}).Belt(Palette::Red, 0.8f, 0.5f);
-    shell.Storeys(2, {Facade::Piers, Palette::Stone, 5.5f, 4}).Deck(Palette::Red);
+    shell.Storeys(1, {Facade::Lobby, Palette::Cream, 6, 4}).Belt(Palette::Red, 0.8f, 0.5f);
+    shell.Storeys(2, {Facade::Arches, Palette::Cream, 5.5f, 4}).Deck(Palette::Red);
     const Shape dome = Lathe({{Radius - 4, 0}, {Radius - 7, 3.5f}, {15, 6.5f}, {6, 8}, {0, 8}}, Sides)
                            .Flat()
                            .Move({0, shell.Height(), 0});
@@ -150,7 +150,7 @@ Site ArenaBlock(Vec2 size, RandomSource&) {
 
     Shape mast = Cone(0.25f, 0.12f, 9, 4).Paint(Palette::White);
     mast.Add(Panel({{0, 9}, {0, 7.2f}, {3.4f, 8.1f}}).TwoSided().Paint(Palette::Amber));
-    arena.Mass.Add(mast.Move({0, shell.Height(), Radius - 2}).RepeatAround(8));
+    arena.Relief.Add(mast.Move({0, shell.Height(), Radius - 2}).RepeatAround(8));
     arena.Add(Porch("GATE 1", {11, 4}, Palette::Charcoal), {0, 0.7f - Radius});
     arena.Add(Fascia("ARENA", {17, 4.6f}, 11, Palette::Red), {0, 0.2f - Radius});
     arena.Landmarks[Landmark::Arena] = {{0, 0, -Radius - 5.5f}, 180};
@@ -160,7 +160,7 @@ Site ArenaBlock(Vec2 size, RandomSource&) {
         arena.Offer(SpotKind::Open, AtHeight(corner * 0.86f));
     }
     Site block;
-    block.Add(arena, {0, 0}, 180);
+    block.Add(arena, {0, 0}, 90);
     return block;
 }
 

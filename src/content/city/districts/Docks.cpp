@@ -116,10 +116,41 @@ Site Depot() {
     addWall({0.6f - Half, Depth}, {Half - 0.6f, Depth});
     site.Add(Fascia("DEPOT", {2 * Gate, 1.6f}, 7, Palette::Olive, Palette::Yellow), {0, 0.5f});
     site.Add(Shed({30, 20}, Palette::Olive.Shaded(1.3f), "HANGAR 7"), {0, Depth - 22});
-    site.Pave(RimOf({{-Half, 1}, {Half, Depth}}), Surface::Fine, Lerp(Palette::Concrete, Palette::Soil, 0.25f));
+    site.Pave(RimOf({{-Half, 1}, {Half, Depth}}), Surface::Concrete, Lerp(Palette::Concrete, Palette::Soil, 0.25f));
     site.Driveways.push_back(RimOf({{-Gate - 3, -BuildingLine}, {Gate + 3, 0}}));
     site.Landmarks[Landmark::Depot] = {{0, 0, 25}, 180};
     return site;
+}
+
+Site FloodlightMast() {
+    constexpr float Height = 18;
+    Site site;
+    site.Mass = Lathe({{0.35f, 0}, {0.15f, Height}}, 5).Paint(Palette::Steel);
+    site.Obstruct(site.Mass.Extent());
+    site.Mass.Add(Lathe({{0, Height - 0.4f}, {1.4f, Height}, {0, Height + 0.7f}}, 6)
+                      .Flat()
+                      .Paint(Palette::Lamplight, Palette::Steel)
+                      .Glow(0.4f));
+    return site;
+}
+
+Site FuelTank() {
+    Site site;
+    Shell(site, "Fuel tank", Outlines::Circle(8, 12))
+        .Storeys(1, {Facade::Ribbed, Palette::White, 6})
+        .Storeys(1, {Facade::Plain, Palette::Teal, 1.6f})
+        .Storeys(1, {Facade::Ribbed, Palette::White, 3})
+        .HippedRoof(1.5f, Palette::Chrome);
+    return site;
+}
+
+/// A yellow line painted round an area.
+void MarkOut(Site& site, Rect area) {
+    const Outline outer = RimOf(area), inner = Outlines::Inset(outer, 0.25f);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const size_t next = (i + 1) % outer.size();
+        site.Pave({outer[i], outer[next], inner[next], inner[i]}, Surface::Fine, Palette::Gold);
+    }
 }
 
 /// 80 m of quay, with the water towards −z from its edge at z = 0.
@@ -134,9 +165,14 @@ Site Berth(Color cranePaint, RandomSource& random) {
                           .Paint(Palette::Charcoal));
     }
     for (float x : {-22.f, -7.f, 22.f}) {
-        site.Add(ContainerStack(3, 4, random), {x, 29});
-        site.Add(ContainerStack(3, 2, random), {x, 44});
+        for (float z : {29.f, 44.f}) {
+            site.Add(ContainerStack(3, z < 30 ? 4 : 2, random), {x, z});
+            MarkOut(site, Rect::FromCenter({x, z}, {14, 10}));
+        }
     }
+    site.Add(FloodlightMast(), {34, 36});
+    site.Add(Cargo(random), {-24, 9}, 20);
+    site.Add(Cargo(random), {17, 19}, 170);
     site.Add(Cargo(random), {8, 30});
     site.Offer(SpotKind::Alley, {-14.5f, 0, 36.5f}, 90);
     site.Offer(SpotKind::Open, {8, 0, 42});
@@ -196,8 +232,11 @@ std::vector<Site> Wharves(RandomSource& random) {
 
     sites[1].Landmarks[Landmark::CargoPort] = {{262, 0, -305}, 0};
     sites[1].Landmarks[Landmark::Quay] = {{285, 0, 40 - Edge}, 180};
-    sites[1].Offer(SpotKind::Open, {300, 0, -275});
+    sites[1].Offer(SpotKind::Open, {296, 0, -268});
     sites[1].Add(Slipway(), {308, -Edge});
+    for (float z : {-305.f, -286.f}) sites[1].Add(FuelTank(), {313, z});
+    sites[1].Add(BrickStore({20, 14}, "PORT OFFICE", random), {262, -292});
+    sites[1].Add(ContainerStack(2, 2, random), {312, -260}, 15);
     return sites;
 }
 

@@ -118,14 +118,15 @@ Site Concourse(RandomSource& random) {
 Site TowersBlock(Vec2 size, float tallest, RandomSource& random) {
     constexpr std::array designs{SteppedTower, OfficeBlock, FacetedTower, SlabTower, StoneTower, RoundTower};
     // The towers grow towards the north-east, so that from the square none hides the one behind it.
-    constexpr float Shares[]{0.5f, 0.72f, 1, 0.8f};
+    constexpr float Shares[]{0.55f, 0.74f, 1, 0.86f};
     constexpr float Plot = 30;
 
     Site block = Concourse(random);
     const Outline plots = RimOf(Rect::FromCenter({}, size - Plot - 2.f));
     const size_t first = random.Range(0, static_cast<int>(designs.size()));
     for (size_t i = 0; i < plots.size(); ++i) {
-        const int storeys = std::max(ToInt((tallest * Shares[i] - LobbyHeight) / StoreyHeight), 7);
+        const int storeys =
+            std::max(ToInt((tallest * Shares[i] * random.Range(0.85f, 1.f) - LobbyHeight) / StoreyHeight), 7);
         Site tower;
         designs[(first + i) % designs.size()](tower, {{random.Range(24.f, Plot), random.Range(24.f, Plot)}, storeys},
                                               random);

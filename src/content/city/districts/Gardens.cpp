@@ -34,7 +34,7 @@ Shape Chimney(Vec3 foot) {
 void Cottage(Site& site, Color paint, Color tiles, RandomSource& random) {
     Shell shell(site, "Cottage", RimOf({{-5, 0}, {5, 10}}));
     shell.Storeys(2, {Facade::Siding, paint, 3}).PitchedRoof(3.4f, tiles, paint, random.Chance(0.6f));
-    site.Mass.Add(Chimney({2.2f, shell.Height() + 0.8f, 7}));
+    site.Relief.Add(Chimney({2.2f, shell.Height() + 0.8f, 7}));
     Shell(site, "Carport", RimOf({{5, 2}, {9.5f, 9}}))
         .StreetStorey({Facade::LoadingBays, Palette::White, 3, 4, 1}, {Facade::Plain, paint.Shaded(0.9f)}, false)
         .Deck(Palette::White);
@@ -44,14 +44,14 @@ void Cottage(Site& site, Color paint, Color tiles, RandomSource& random) {
 void Bungalow(Site& site, Color paint, Color tiles, RandomSource&) {
     Shell shell(site, "Bungalow", RimOf({{-8, 0}, {8, 10}}));
     shell.Storeys(1, {Facade::Shutters, paint, 3.5f}).HippedRoof(3, tiles);
-    site.Mass.Add(Chimney({-3.5f, shell.Height() + 0.5f, 6}));
+    site.Relief.Add(Chimney({-3.5f, shell.Height() + 0.5f, 6}));
 }
 
 void Manor(Site& site, Color paint, Color tiles, RandomSource&) {
     Shell shell(site, "Manor", RimOf({{-7.5f, 0}, {7.5f, 11}}));
     shell.Storeys(1, {Facade::BrickWindows, Colors::White, 3.3f, 3}).Belt(Palette::White);
     shell.Storeys(1, {Facade::Shutters, paint, 3.1f, 3}).HippedRoof(3.2f, tiles);
-    site.Mass.Add(Chimney({4, shell.Height() + 0.6f, 5.5f}).MirrorX());
+    site.Relief.Add(Chimney({4, shell.Height() + 0.6f, 5.5f}).MirrorX());
 }
 
 void Villa(Site& site, Color paint, Color, RandomSource&) {
@@ -61,7 +61,7 @@ void Villa(Site& site, Color paint, Color, RandomSource&) {
     Shell(site, "Villa", RimOf({{2, 1.5f}, {9, 10}})).Storeys(1, {Facade::Lobby, paint, 3.3f}).Deck(Palette::White);
     site.Offer(SpotKind::Roof, {-3, 6.6f, 5.5f}, 180);
     site.Pave(RimOf({{-7, 11}, {5, 20}}), Surface::Slabs, Palette::White, 2);
-    site.Pave(Outlines::Moved(Outlines::Rectangle({8, 4.5f}, 0.8f, 2), {-1, 16}), Surface::Fine, Palette::Shallows, 3);
+    site.Pools = Floor(Outlines::Rectangle({8, 4.5f}, 0.8f, 2)).Move({-1, 0.04f, 16}).Paint(Palette::Shallows);
 }
 
 Site HouseAndGarden(int number, RandomSource& random) {

@@ -14,8 +14,7 @@ constexpr float UsualFrontage = 12;
 constexpr Color Plasters[]{Palette::Cream, Palette::Rose,        Palette::Mint,       Color::Hex(0xF3CE85),
                            Palette::White, Color::Hex(0xB9CFE3), Color::Hex(0xE9A178)};
 constexpr Color Bricks[]{Colors::White, {0.8f, 0.74f, 0.74f}, {0.96f, 0.86f, 0.8f}};
-constexpr Color ShopPaints[]{Color::Hex(0x2F6B57), Color::Hex(0x9C3B35), Color::Hex(0x2F4E7E),
-                             Color::Hex(0x3C3F46), Color::Hex(0x6E4A73), Color::Hex(0x2C7F8A)};
+constexpr Facade Shops[]{Facade::GreenShop, Facade::RedShop, Facade::OchreShop, Facade::GreyShop};
 constexpr const char* ShopNames[]{"BAKERY",  "CAFE LUNA", "BOOKS",     "FLOWERS",      "BARBER",   "PIZZA",
                                   "GROCER",  "RECORDS",   "TAILOR",    "FISH & CHIPS", "PHARMACY", "TOYS",
                                   "NOODLES", "ANTIQUES",  "ICE CREAM", "THE ANCHOR",   "HARDWARE", "LAUNDRY"};
@@ -32,8 +31,8 @@ Color PlasterFor(const Lot& lot) {
 }
 
 Site ShopSign(float width, Color paint, RandomSource& random) {
-    Site sign = Fascia(random.Pick(ShopNames), {width - 1.2f, 0.8f}, 3.7f, paint.Shaded(0.8f), Palette::Lamplight);
-    if (random.Chance(0.35f)) return sign;
+    Site sign = Fascia(random.Pick(ShopNames), {width - 1.2f, 0.8f}, 3.7f, paint.Shaded(0.6f), Palette::Lamplight);
+    if (random.Chance(0.2f)) return sign;
     const float span = std::min(width * 0.45f, 6.f);
     sign.Fixtures.push_back({AwningTemplate(random.Range(0, AwningColours)),
                              {{width / 2 - span / 2 - 0.5f, 0, 0}},
@@ -43,21 +42,38 @@ Site ShopSign(float width, Color paint, RandomSource& random) {
 
 /// Begins a house with a shop under it.
 Shell OverShop(Site& site, std::string_view kind, const Lot& lot, const Cladding& back, RandomSource& random) {
-    const Color paint = random.Pick(ShopPaints);
+    const Facade shop = Shops[lot.Number % std::size(Shops)];
+    const Color paint = PaintOf(shop);
     Shell shell(site, kind, RimOf(lot.Area()));
-    shell.StreetStorey({Facade::Shopfront, paint, ShopHeight, 3, 4 * random.Range(0, 2)}, back, lot.OnCorner);
+    shell.StreetStorey({shop, Colors::White, ShopHeight, 3, 4 * random.Range(0, 2)}, back, lot.OnCorner);
     shell.Belt(Palette::Stone);
     site.Add(ShopSign(lot.Width, paint, random));
     if (lot.OnCorner) site.Add(ShopSign(lot.Depth, paint, random), {-lot.Width / 2, lot.Depth / 2}, 90);
     return shell;
 }
 
+/// Iron landings and ladders up a wall at z = 0, from its first upper storey.
+Shape FireEscape(int storeys, float storeyHeight) {
+    Shape flight = Floor(RimOf({{-1.4f, -0.9f}, {1.4f, 0}}));
+    flight.AddFace(
+        {{-1.2f, 0, -0.85f}, {0.9f, storeyHeight, -0.85f}, {1.15f, storeyHeight, -0.85f}, {-0.95f, 0, -0.85f}});
+    flight.Add(Panel({2.8f, 0.08f}).Move({0, 0.04f, -0.9f}).Repeat(3, {0, 0.45f, 0}));
+    flight.Repeat(storeys - 1, {0, storeyHeight, 0});
+    const float height = storeys * storeyHeight - 2;
+    flight.Add(Panel({0.08f, height}).Move({1.4f, height / 2, -0.9f}).MirrorX());
+    return flight.TwoSided().Move({0, ShopHeight + 0.6f, 0}).Paint(Palette::Charcoal);
+}
+
 Site BrickTenement(const Lot& lot, RandomSource& random) {
+    constexpr float StoreyHeight = 3.3f;
     Site site;
     const Color brick = random.Pick(Bricks);
-    OverShop(site, "Tenement", lot, {Facade::Brick, brick}, random)
-        .Storeys(StoreysFor(lot, random), {Facade::BrickWindows, brick, 3.3f, 2.9f, lot.Number})
+    const int storeys = StoreysFor(lot, random);
+    Shell shell = OverShop(site, "Tenement", lot, {Facade::Brick, brick}, random);
+    shell.Storeys(storeys, {Facade::BrickWindows, brick, StoreyHeight, 2.9f, lot.Number})
         .FlatRoof(Palette::Stone, random);
+    if (storeys > 2) site.Trim.Add(FireEscape(storeys, StoreyHeight).Move({1.6f - lot.Width / 2, 0, 0}));
+    if (storeys == 2 && lot.OnCorner) site.Add(Billboard(random), Spot{{0, shell.Height(), 0.7f}});
     return site;
 }
 
@@ -95,7 +111,8 @@ Site GabledHouse(const Lot& lot, RandomSource& random) {
         const float x = half * (1 - (step * 0.9f) / GableSteps);
         right.insert(right.end(), {{x, step ? right.back().y : 0}, {x, (rise + 0.9f) * (step + 1) / GableSteps}});
     }
-    site.Mass.Add(Extrude(Outlines::Symmetric(right), 0.5f).Move({0, shell.Height(), 0}).Paint(plaster.Shaded(0.93f)));
+    site.Relief.Add(
+        Extrude(Outlines::Symmetric(right), 0.5f).Move({0, shell.Height(), 0}).Paint(plaster.Shaded(0.93f)));
     Shape oculus = Panel(Outlines::Circle(0.8f)).Paint(Palette::White);
     oculus.Add(Panel(Outlines::Circle(0.6f)).Move({0, 0, -0.02f}).Paint(Palette::DarkGlass).Gloss(0.6f));
     site.Trim.Add(oculus.Move({0, shell.Height() + rise * 0.45f, -0.27f}));
@@ -213,7 +230,7 @@ Site GarageBlock(Vec2 size, RandomSource& random) {
 }
 
 Site PoliceBlock(Vec2 size, RandomSource& random) {
-    return BlockWith(PoliceStation, {34, RowDepth + 4}, 16, size, random);
+    return BlockWith(PoliceStation, {34, RowDepth}, 16, size, random);
 }
 
 }

@@ -27,13 +27,9 @@ Site Fountain() {
                           {1.1f, 4.15f},
                           {0, 4.15f}},
                          Sides));
-    site.Mass = Shape(site.Hulls).Paint(Palette::Stone).ShadeBase(LowVault, 0.2f);
+    site.Relief = Shape(site.Hulls).Paint(Palette::Stone).ShadeBase(LowVault, 0.2f);
     for (Vec2 pool : {Vec2{Radius - 0.6f, 0.6f}, {2.05f, 2.72f}, {1, 4.17f}}) {
-        site.Mass.Add(Floor(Outlines::Circle(pool.x, Sides))
-                          .Move({0, pool.y, 0})
-                          .Paint(Palette::Shallows)
-                          .Gloss(0.4f)
-                          .Glow(0.3f));
+        site.Pools.Add(Floor(Outlines::Circle(pool.x, Sides)).Move({0, pool.y, 0}).Paint(Palette::Shallows));
     }
     const auto jets = [](Outline arc, int count) {
         std::vector<Vec3> path;
@@ -45,9 +41,19 @@ Site Fountain() {
     };
     site.Trim.Add(jets(Pen({2.1f, 2.7f}, 4).CurveTo({3.1f, 2.9f}, {3.4f, 0.6f}), 8));
     site.Trim.Add(jets(Pen({0, 4.2f}, 5).CurveTo({0.9f, 7}, {1.6f, 2.7f}), 6));
-    site.Pave(Outlines::Circle(13, 24), Surface::Setts, Lerp(Palette::Terracotta, Palette::Stone, 0.45f));
-    site.Pave(Outlines::Circle(11.5f, 24), Surface::Setts, Palette::Stone, 2);
-    site.Pave(Outlines::Star(8, 11.2f, 6.2f), Surface::Setts, Lerp(Palette::Slate, Palette::Stone, 0.5f), 3);
+    const Color rosy = Lerp(Palette::Terracotta, Palette::Stone, 0.4f);
+    site.Pave(Outlines::Circle(13, 24), Surface::Setts, rosy, 2);
+    site.Pave(Outlines::Circle(11.5f, 24), Surface::Setts, Palette::Stone, 3);
+    site.Pave(Outlines::Star(8, 11.2f, 6.2f), Surface::Setts, Lerp(Palette::Slate, Palette::Stone, 0.4f), 4);
+
+    constexpr float PoleHeight = 5.4f;
+    const Outline poles = Outlines::Circle(12.3f, 8);
+    for (size_t i = 0; i < poles.size(); ++i) {
+        site.AddSolid(Lathe({{0.09f, 0}, {0.05f, PoleHeight}, {0, PoleHeight + 0.3f}}, 5)
+                          .Move(AtHeight(poles[i]))
+                          .Paint(Palette::White));
+        site.Trim.Add(Bunting(AtHeight(poles[i], PoleHeight), AtHeight(poles[(i + 1) % poles.size()], PoleHeight)));
+    }
     return site;
 }
 
@@ -66,16 +72,16 @@ Site TownHall(RandomSource& random) {
     Site hall;
     for (Rect wing : {Rect{{-Half, 0}, {-TowerWidth / 2, 13}}, Rect{{TowerWidth / 2, 0}, {Half, 13}}}) {
         Shell(hall, "Town hall", RimOf(wing))
-            .Storeys(1, {Facade::Arches, Palette::Stone, 4.6f, 3.4f})
+            .Storeys(1, {Facade::Arches, Palette::White, 4.6f, 3.4f})
             .Belt(Palette::White)
             .Storeys(2, {Facade::Arches, Color::Hex(0xF3CE85), 3.9f, 3.4f})
             .FlatRoof(Palette::White, random);
     }
     const Rect base{{-TowerWidth / 2, -1}, {TowerWidth / 2, TowerWidth - 1}};
     Shell tower(hall, "Town hall", RimOf(base));
-    tower.Storeys(1, {Facade::Doors, Palette::Stone, 4.6f, TowerWidth, 1}).Belt(Palette::White);
+    tower.Storeys(1, {Facade::Doors, Palette::White, 4.6f, TowerWidth, 1}).Belt(Palette::White);
     tower.Storeys(3, {Facade::Arches, Palette::Cream, 3.9f}).Belt(Palette::White, 0.5f, 0.3f);
-    hall.Mass.Add(
+    hall.Relief.Add(
         Clock().Move({0, 0, -TowerWidth / 2}).RepeatAround(4).Move(AtHeight(base.Center(), tower.Height() + 2.6f)));
     tower.Storeys(1, {Facade::Plain, Palette::Cream, 5.2f}).HippedRoof(6.5f, Copper);
     hall.Add(Fascia("VARNOK CITY", {6.4f, 0.9f}, 4.3f, Palette::Navy, Palette::Gold), {0, -1.1f});
@@ -109,20 +115,20 @@ Site MarketStall(Color cloth, RandomSource& random) {
 Site Kiosk() {
     Site site;
     Shell(site, "Kiosk", RimOf({{-4.5f, 0}, {4.5f, 6}}))
-        .Storeys(1, {Facade::Shopfront, Palette::Teal, 4.2f, 3})
+        .Storeys(1, {Facade::GreenShop, Colors::White, 4.2f, 3})
         .Deck(Palette::White);
     site.Add(Fascia("CAFE VARNOK", {7.5f, 0.8f}, 3.6f, Palette::Charcoal, Palette::Lamplight));
     for (Vec2 place : {Vec2{-4.5f, -4}, {0, -5.5f}, {4.5f, -4}, {-2.5f, -9}, {3, -9.5f}})
         site.Stand(PropTemplate(Prop::CafeTable), place, place.x * 20);
-    site.Pave(RimOf({{-7.5f, -12}, {7.5f, 0}}), Surface::Planks, Palette::Wood);
+    site.Pave(RimOf({{-7.5f, -12}, {7.5f, 0}}), Surface::Planks, Palette::Wood, 2);
     site.Offer(SpotKind::Roof, {0, 4.2f, 3}, 180);
     return site;
 }
 
 Site Grove(Vec2 size, Tree kind, RandomSource& random) {
     Site site;
-    site.Pave(Outlines::Rectangle(size + 0.7f, 2.3f, 3), Surface::Fine, Palette::White);
-    site.Pave(Outlines::Rectangle(size, 2, 3), Surface::Fine, Palette::Grass, 2);
+    site.Pave(Outlines::Rectangle(size + 0.7f, 2.3f, 3), Surface::Fine, Palette::White, 2);
+    site.Pave(Outlines::Rectangle(size, 2, 3), Surface::Fine, Palette::Grass, 3);
     for (Vec2 corner : Outlines::Rectangle(size - 5.f)) {
         site.Stand(TreeTemplate(kind), corner, random.Range(0.f, 360.f), random.Range(0.95f, 1.2f));
         site.Trim.Add(Bush(0.8f, random.Range(0, 99)).Move(AtHeight(corner * Vec2{0.3f, 1.2f})));
@@ -133,32 +139,47 @@ Site Grove(Vec2 size, Tree kind, RandomSource& random) {
 /// Three bays off the street to the south.
 Site ParkingBays() {
     Site site;
-    site.Pave(RimOf({{-5, -4.6f}, {5, 15}}), Surface::Fine, Palette::Asphalt.Shaded(1.5f));
-    for (float x : {-4.6f, -1.55f, 1.55f, 4.6f})
-        site.Pave(RimOf({{x - 0.07f, 8.5f}, {x + 0.07f, 14.5f}}), Surface::Fine, Palette::RoadPaint, 2);
+    site.Pave(RimOf({{-5.4f, 0}, {5.4f, 18.4f}}), Surface::Fine, Palette::White, 2);
+    site.Pave(RimOf({{-5, -4.6f}, {5, 18}}), Surface::Setts, Palette::Slate.Shaded(1.35f), 3);
+    for (float x : {-1.6f, 1.6f})
+        site.Pave(RimOf({{x - 0.07f, 12}, {x + 0.07f, 18}}), Surface::Fine, Palette::RoadPaint, 4);
     site.Driveways.push_back(RimOf({{-7, -BuildingLine}, {7, 0}}));
-    site.Landmarks[Landmark::StartCar] = {{-3.1f, 0, 11.5f}, 180};
+    site.Landmarks[Landmark::StartCar] = {{-3.3f, 0, 14.8f}, 180};
     return site;
+}
+
+/// Bands of darker stone that cross the square in both directions.
+void LayBands(Site& square, Vec2 size) {
+    constexpr float Pitch = 6, HalfWidth = 0.3f;
+    const Color stone = Lerp(Palette::Terracotta, Palette::Stone, 0.55f);
+    for (float at = -6 * Pitch; at <= 6 * Pitch; at += Pitch) {
+        square.Pave(RimOf({{at - HalfWidth, -size.y / 2}, {at + HalfWidth, size.y / 2}}), Surface::Setts, stone);
+        square.Pave(RimOf({{-size.x / 2, at - HalfWidth}, {size.x / 2, at + HalfWidth}}), Surface::Setts, stone);
+    }
 }
 
 }
 
 Site SquareBlock(Vec2 size, RandomSource& random) {
     Site square;
-    square.Landmarks[Landmark::StartSquare] = {{-23, 0, -27}, 38};
+    LayBands(square, size);
+    square.Landmarks[Landmark::StartSquare] = {{-20.5f, 0, -25.5f}, 38};
     square.Add(Fountain(), FountainPlace);
     square.Add(TownHall(random), {-18, 24});
     square.Landmarks[Landmark::ClimbingWall] = {{2, 0, 30}, 270};
     square.Add(ParkingBays(), {-4, -size.y / 2});
     square.Add(Kiosk(), {27, -4}, 90);
+    square.Stand(TreeTemplate(Tree::Cherry), {6, -19}, 0, 1.1f);
     square.Add(MetroEntrance(Landmark::MetroSquare), {10, -29}, 180);
     square.Add(Grove({24, 18}, Tree::Cherry, random), {23, 25});
     square.Add(Grove({16, 14}, Tree::Lime, random), {27, -28});
 
     constexpr Color Cloths[]{Palette::Red, Palette::Teal, Palette::Orange, Palette::Blue};
-    for (int i = 0; i < 4; ++i) square.Add(MarketStall(Cloths[i], random), {-27, -12.f + 6 * i}, 270);
-    square.Add(Crate(), {-31, -17});
-    square.Landmarks[Landmark::MediumWall] = {{-31, 0, -19.6f}, 0};
+    for (int i = 0; i < 4; ++i) square.Add(MarketStall(Cloths[i], random), {-19.5f - 4.2f * i, -14.f + 0.8f * i}, 10);
+    square.Add(Grove({14, 12}, Tree::Maple, random), {-30, 3});
+    square.Add(Crate(), {-30, -19});
+    square.Landmarks[Landmark::MediumWall] = {{-30, 0, -21.6f}, 0};
+    square.Add(Crate(LowVault), {-16.9f, -14.9f}, 25);
     square.Add(LowWall(9), {-31, -34});
     square.Landmarks[Landmark::LowWall] = {{-31, 0, -31.64f}, 180};
 
@@ -167,11 +188,11 @@ Site SquareBlock(Vec2 size, RandomSource& random) {
         quarter.Stand(PropTemplate(Prop::Bench), {0, 14.2f});
         quarter.Stand(PropTemplate(Prop::Lantern), {3, 14.2f});
         quarter.Add(Planter({3, 1.4f}, i % 2 ? Palette::Amber : Palette::Pink), {-3.4f, 14.4f});
-        quarter.Offer(SpotKind::Open, {6.5f, 0, 6.5f}, 225);
+        quarter.Offer(SpotKind::Open, {6, 0, 6}, 225);
         square.Add(std::move(quarter), FountainPlace, 90.f * i);
     }
-    square.Stand(PropTemplate(Prop::TurningSign), {-22, -16});
-    square.Stand(PropTemplate(Prop::Bin), {-10.5f, -22});
+    square.Stand(PropTemplate(Prop::TurningSign), {-10.5f, -19});
+    square.Stand(PropTemplate(Prop::Bin), {-10.2f, -27});
     return square;
 }
 

@@ -20,7 +20,8 @@ Site Promenade(float length) {
         site.Stand(TreeTemplate(Tree::Palm), {x, 8}, x * 7);
         site.Stand(PropTemplate(Prop::Bench), {x + 4, 3});
     }
-    site.Offer(SpotKind::Open, {0, 0, 6});
+    site.Pave(RimOf({{-length / 2, 0.8f}, {length / 2, 6}}), Surface::Planks, Palette::Wood);
+    site.Offer(SpotKind::Open, {-2, 0, 5});
     return site;
 }
 

@@ -1,0 +1,136 @@
+#include "content/city/CityModel.h"
+#include "content/city/CityScene.h"
+#include "content/city/RoadMaps.h"
+#include "content/scenes/Layers.h"
+#include "engine/base/Names.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/codec/OrvanSerializier.h"
+#include "game/world/roads/RoadPoint.h"
+#include "game/world/sectors/PseudoDynamicObject.h"
+#include "support/WorldTest.h"
+
+namespace Content {
+namespace {
+
+std::string Describe(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+/// The city alone, with nobody in it and nothing stashed.
+class CityPlaySurvey : public WorldTest {
+protected:
+    CityPlaySurvey() {
+        SetUpLayers();
+        Scenes::Define("City", AddCity);
+        Scenes::Load("City");
+        RunFrames(2);
+    }
+
+    /// Says what is wrong with a place for something of this size to stand; nothing when all is well.
+    static std::string FaultAt(Vec3 foot, Vec3 size, Quat rotation = {}) {
+        const auto ground = Physics::Raycast(foot + Axis::Up * 0.5f, Axis::Down, 1, Masks::Scenery);
+        if (!ground || std::abs(ground->Point.y - foot.y) > 0.06f) return Describe(foot) + " is not on a surface";
+        const auto blockers =
+            Physics::OverlapBox(foot + Axis::Up * (size.y / 2 + 0.1f), size / 2.f, rotation, Masks::Tangible);
+        return blockers.empty() ? "" : Describe(foot) + " is blocked by " + blockers[0]->Object().Name;
+    }
+
+    static bool Reaches(Vec3 from, Vec3 to, NavAgentType agent) {
+        NavPath path;
+        return Navigation::CalculatePath(from, to, {agent}, path) && path.Status == NavPathStatus::Complete &&
+               Distance(path.Corners.back(), to) < 1;
+    }
+
+    /// Every lane of every link must be free along its length, and every point within reach of the square.
+    void Survey(const std::string& map, float laneWidth, Vec3 size, NavAgentType agent) {
+        ObjectGraph graph;
+        const auto points = OrvanSerializier::JSONDeserialize<std::vector<RoadPoint*>>(map, graph).value();
+        ASSERT_GT(points.size(), 200u);
+        for (const RoadPoint* point : points) {
+            EXPECT_TRUE(Reaches(City::At(Landmark::LitCrossing).Position, point->Point, agent))
+                << Describe(point->Point);
+            EXPECT_GE(point->RoadLinks.size(), 2u) << Describe(point->Point);
+            for (const RoadLink& link : point->RoadLinks) {
+                const Vec3 way = link.Link->Point - point->Point;
+                const Quat heading = LookRotation(way);
+                for (int lane = 0; lane < std::min(point->LineCount, link.Link->LineCount); ++lane) {
+                    const Vec3 start =
+                        point->Point + heading * Axis::Right * (link.SpacerLineWidth + (lane + 0.5f) * laneWidth);
+                    EXPECT_EQ(FaultAt(start + way / 2.f, {size.x, size.y, Length(way)}, heading), "");
+                }
+            }
+        }
+    }
+};
+
+TEST_F(CityPlaySurvey, EveryLaneIsOnItsSurfaceClearAndWithinReach) {
+    Survey(City::RoadMap(), City::LaneWidth, {2.2f, 2.6f, 0}, NavAgentType::Car);
+    Survey(City::SidewalkMap(), 0.3f, {0.7f, 2, 0}, NavAgentType::Person);
+}
+
+TEST_F(CityPlaySurvey, EveryOfferedPlaceIsFree) {
+    constexpr Vec3 Person{0.8f, 2, 0.8f}, Car{2.1f, 2, 5.2f};
+    for (const auto& [kind, spots] : City::Model().Whole.Spots) {
+        for (const Spot& spot : spots) {
+            const Vec3 size = kind == SpotKind::Parking ? Car
+                              : kind == SpotKind::Vault ? Vec3{0.5f, 1.9f, 0.5f}
+                                                        : Person;
+            EXPECT_EQ(FaultAt(spot.Position, size, spot.Rotation()), "") << EnumName(kind);
+        }
+    }
+    const Vec3 start = City::At(Landmark::StartSquare).Position;
+    for (int i = 0; i <= static_cast<int>(Landmark::LitCrossing); ++i) {
+        const auto landmark = static_cast<Landmark>(i);
+        const Spot spot = City::At(landmark);
+        const bool forCar = landmark == Landmark::StartCar || landmark == Landmark::Garage;
+        EXPECT_EQ(FaultAt(spot.Position, forCar ? Car : Person, spot.Rotation()), "") << EnumName(landmark);
+        EXPECT_TRUE(Reaches(start, spot.Position, NavAgentType::Person)) << EnumName(landmark);
+    }
+}
+
+TEST_F(CityPlaySurvey, NoPropStandsInAnotherThing) {
+    for (const Ref<PseudoDynamicObject>& prop : Scenes::FindAll<PseudoDynamicObject>()) {
+        BoxCollider& box = *prop->Object().Get<BoxCollider>();
+        box.SetEnabled(false);
+        EXPECT_EQ(FaultAt(prop->Object().Position(), box.Size(), prop->Object().Rotation()), "") << prop->Object().Name;
+    }
+}
+
+TEST_F(CityPlaySurvey, NoViewFromAStreetOrARoofTakesMoreThanItsShareOfTheFrame) {
+    struct Budget {
+        int Quality;
+        float FarClip;
+        int Triangles;
+    };
+    std::vector<Spot> eyes = City::Spread(City::Spots(SpotKind::Sidewalk), 40);
+    std::ranges::copy(City::Spread(City::Spots(SpotKind::Roof), 20), std::back_inserter(eyes));
+    eyes.push_back(City::At(Landmark::StartSquare));
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    for (const Budget budget : {Budget{8, 450, 80'000}, Budget{6, 150, 33'333}}) {
+        RenderSettings::Current().QualityLevel = budget.Quality;
+        camera.FarClip = budget.FarClip;
+        FrameStats worst;
+        Pose worstView;
+        for (const Spot& eye : eyes) {
+            for (float yaw = 0; yaw < 360; yaw += 45) {
+                camera.Object().SetPositionAndRotation(eye.Offset({0, 2.4f, 0}), Euler(10, yaw, 0));
+                const FrameStats stats = RenderScene::Current().Measure();
+                worst.DrawCalls = std::max(worst.DrawCalls, stats.DrawCalls);
+                if (stats.Triangles <= worst.Triangles) continue;
+                worst.Triangles = stats.Triangles;
+                worstView = camera.Object().WorldPose();
+            }
+        }
+        RecordProperty(fmt::format("Quality{}", budget.Quality),
+                       fmt::format("{} calls, {} triangles", worst.DrawCalls, worst.Triangles));
+        EXPECT_LE(worst.DrawCalls, 166);
+        EXPECT_LE(worst.Triangles, budget.Triangles) << "from " << Describe(worstView.Position);
+    }
+}
+
+}
+}
