@@ -1,3 +1,4 @@
+#include "content/city/CityPlaces.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "support/GameDriver.h"
@@ -8,6 +9,11 @@ namespace {
 
 constexpr auto TimeToLand = 0.5s;
 
+}
+
+void GameDriver::PlacePlayerAt(Content::Landmark landmark, Vec3 offset) {
+    const Content::Spot spot = Content::City::At(landmark);
+    PlacePlayerAt(spot.Offset(offset), spot.Yaw);
 }
 
 void GameDriver::PlacePlayerAt(Vec3 position, float yaw) {

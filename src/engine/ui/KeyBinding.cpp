@@ -23,13 +23,17 @@ bool IsDown(const Key& key) {
 
 void KeyBinding::OnActivated() {
     InputSystem::Current().Polled.Subscribe(this, [this] {
-        if (IsTouching() && !Touches::Find(FingerId())) finger.reset();
+        if (IsTouching() && !(Touches::Find(FingerId()) && touched && touched->IsActive())) Cancel();
         if (IsLive()) Poll();
     });
 }
 
 void KeyBinding::OnDeactivated() {
     InputSystem::Current().Polled.UnsubscribeAll(this);
+    Cancel();
+}
+
+void KeyBinding::Cancel() {
     if (std::exchange(finger, {})) InputSystem::Current().ApplyTouch(TouchPhase::Cancelled, FingerId(), {});
 }
 
@@ -42,6 +46,7 @@ void KeyBinding::PutDown() {
     const Vec2 point = area.Min + area.Size() * Spot;
     if (!Reaches(point, Object())) return;
     finger = point;
+    touched = WidgetsAt(point).front();
     InputSystem::Current().ApplyTouch(TouchPhase::Down, FingerId(), point);
 }
 

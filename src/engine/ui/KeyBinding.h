@@ -27,8 +27,10 @@ protected:
 
 private:
     int FingerId() const;
+    void Cancel();
 
     std::optional<Vec2> finger;  ///< Where it landed.
+    Ref<SceneObject> touched;    ///< The control, or a cover that hands touches on.
 };
 
 /// The finger stays down for as long as one of the keys does.

@@ -54,10 +54,14 @@ SpritePtr Plain(Icon icon) {
 }
 
 SpritePtr Colored(Icon icon) {
+    return Colored(icon, OwnColor(icon));
+}
+
+SpritePtr Colored(Icon icon, Color color) {
     if (icon == Icon::None) return nullptr;
-    return Cached(EnumName(icon) + " in colour", [&](Canvas& canvas) {
+    return Cached(EnumName(icon) + " in " + Format::Hex(color), [&](Canvas& canvas) {
         const Figure figure = FigureOf(icon).Scaled(0.92f, Middle);
-        canvas.Fill(figure.Grown(5), Palette::Panel).Fill(figure, Glossy(OwnColor(icon)));
+        canvas.Fill(figure.Grown(5), Palette::Panel).Fill(figure, Glossy(color));
     });
 }
 

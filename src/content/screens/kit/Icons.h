@@ -30,6 +30,7 @@ namespace Icons {
 SpritePtr Plain(Icon icon);
 /// In its own colour, shaded and with a dark rim, so that it reads on anything: money, gems, stars, marks.
 SpritePtr Colored(Icon icon);
+SpritePtr Colored(Icon icon, Color color);
 /// White on a rimmed disc of a colour: places on the map.
 SpritePtr Badge(Icon icon, Color color);
 

@@ -24,10 +24,10 @@ Canvas DiscCanvas() {
     return {{DiscPixels, DiscPixels}, {100, 100}};
 }
 
-Canvas RimmedDisc(float opacity, float rimWidth) {
+Canvas RimmedDisc(float opacity, float rimWidth, float rimOpacity = 0.6f) {
     Canvas canvas = DiscCanvas();
     canvas.Fill(Figures::Circle(DiscMiddle, 49.5f), Palette::Panel.WithAlpha(opacity));
-    canvas.Fill(Figures::Ring(DiscMiddle, 48.5f - rimWidth / 2, rimWidth), Colors::White.WithAlpha(0.6f));
+    canvas.Fill(Figures::Ring(DiscMiddle, 48.5f - rimWidth / 2, rimWidth), Colors::White.WithAlpha(rimOpacity));
     return canvas;
 }
 
@@ -41,6 +41,15 @@ SpritePtr Rounded() {
 SpritePtr RoundedFrame() {
     static const SpritePtr sprite =
         Sliced(Canvas(BoxPixels, BoxPixels).Fill(RoundedBox() - RoundedBox().Grown(-4), Colors::White), "Frame");
+    return sprite;
+}
+
+SpritePtr Card() {
+    static const SpritePtr sprite = [] {
+        Canvas canvas(BoxPixels, BoxPixels);
+        canvas.Fill(RoundedBox(), Palette::Panel.WithAlpha(0.95f));
+        return Sliced(canvas.Fill(RoundedBox() - RoundedBox().Grown(-2), Colors::White.WithAlpha(0.14f)), "Card");
+    }();
     return sprite;
 }
 
@@ -72,6 +81,11 @@ SpritePtr Ring() {
     return sprite;
 }
 
+SpritePtr ThinRing() {
+    static const SpritePtr sprite = MakeSprite(RimmedDisc(0, 1.6f, 0.9f).Build(), "Thin ring");
+    return sprite;
+}
+
 SpritePtr ControlDisc() {
     static const SpritePtr sprite = MakeSprite(RimmedDisc(0.5f, 2.4f).Build(), "Control");
     return sprite;
@@ -94,6 +108,11 @@ SpritePtr StickThumb() {
         canvas.Fill(Figures::Ring(DiscMiddle, 27, 2.5f), Palette::Steel.WithAlpha(0.55f));
         return MakeSprite(canvas.Build(), "Stick thumb");
     }();
+    return sprite;
+}
+
+SpritePtr Nothing() {
+    static const SpritePtr sprite = MakeSprite(Share(Texture(2, 2)), "Nothing");
     return sprite;
 }
 

@@ -11,12 +11,15 @@ inline constexpr float Corner = 30;
 
 SpritePtr Rounded();
 SpritePtr RoundedFrame();
+/// Dark and translucent with a faint rim, in its own colours.
+SpritePtr Card();
 /// With a darker lip below and light from above: the face of a button.
 SpritePtr Raised();
 /// A blurred rounded box, for shadows and glows.
 SpritePtr Halo();
 SpritePtr Disc();
 SpritePtr Ring();
+SpritePtr ThinRing();
 /// A dark translucent disc with a light rim, in its own colours: the body of a touch control.
 SpritePtr ControlDisc();
 /// The same with four direction marks.
@@ -24,5 +27,7 @@ SpritePtr StickBase();
 SpritePtr StickThumb();
 /// Opaque at the left and clear at the right.
 SpritePtr Fade();
+/// Clear: for a picture that has nothing to show yet.
+SpritePtr Nothing();
 
 }

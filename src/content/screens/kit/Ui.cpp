@@ -1,6 +1,9 @@
 #include "content/screens/kit/Ui.h"
 
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/KeyBinding.h"
+#include "game/core/sound/SoundManager.h"
 
 namespace Content::Ui {
 
@@ -14,6 +17,17 @@ Image& Shape(SceneObject& object, SpritePtr sprite, Color color, float radius) {
     Image& image = object.Add<Image>(std::move(sprite), color);
     image.BorderScale = radius / Skin::Corner;
     return image;
+}
+
+/// From a source of its own, since a click often hides its button or ends its scene.
+void PlayClick() {
+    static Ref<AudioSource> source;
+    if (!source) {
+        source = SceneObject::Create("Clicks").Add<AudioSource>();
+        source->Object().KeepAcrossScenes();
+    }
+    if (!SoundManager::Instance()->SoundMuted())
+        source->PlayOneShot(Sounds::Get("Click"), SoundManager::Instance()->GetSoundValue());
 }
 
 float HeightOf(const SceneObject& object) {
@@ -77,9 +91,9 @@ Image& Frame(SceneObject& parent, std::string name, const Placement& place, Colo
 }
 
 SceneObject& Panel(SceneObject& parent, std::string name, const Placement& place) {
-    SceneObject& panel = Plate(parent, std::move(name), place, Palette::Panel.WithAlpha(0.94f), PanelRadius).Object();
+    SceneObject& panel =
+        Shape(Group(parent, std::move(name), place), Skin::Card(), Colors::White, PanelRadius).Object();
     panel.Get<Widget>()->BlocksTouches = true;
-    Frame(panel, "Rim", Fill(), Colors::White.WithAlpha(0.1f), PanelRadius);
     return panel;
 }
 
@@ -120,7 +134,9 @@ Label& Paragraph(SceneObject& parent, std::string name, const Placement& place, 
 Button& BlankButton(SceneObject& parent, std::string name, const Placement& place, Style style) {
     SceneObject& object = Group(parent, std::move(name), place);
     Shape(object, Skin::Raised(), ColorOf(style), ButtonRadius);
-    return object.Add<Button>();
+    Button& button = object.Add<Button>();
+    button.Clicked.Subscribe(PlayClick);
+    return button;
 }
 
 Button& TextButton(SceneObject& parent, std::string name, const Placement& place, std::string text, Style style,
@@ -163,6 +179,7 @@ Toggle& Switch(SceneObject& parent, std::string name, const Placement& place, bo
     AddSwitchLook(*toggle.OnLook, Palette::Amber, Anchor::Right);
     AddSwitchLook(*toggle.OffLook, Raised, Anchor::Left);
     toggle.SetOn(on);
+    toggle.Changed.Subscribe([](bool) { PlayClick(); });
     return toggle;
 }
 

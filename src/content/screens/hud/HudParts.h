@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/screens/Panels.h"
+#include "content/screens/Screens.h"
+#include "game/ui/UIGame.h"
+
+// The pieces of the world's interface, for AddInterface and ConnectInterface.
+namespace Content {
+
+inline constexpr float MinimapSize = 300;
+
+void AddStatus(Scene& scene);
+void AddWantedLevel(Scene& scene);
+void AddMessages(Scene& scene);
+void AddMap(Scene& scene);
+void AddTargetMarks(Scene& scene);
+void AddHints(Scene& scene);
+void AddWeaponChoice(Scene& scene, SceneObject& overlay);
+void AddPauseMenu(Scene& scene, UIGame& game);
+void AddLevelEndings(Scene& scene, UIGame& game);
+void AddPopUps(SceneObject& overlay, UIGame& game);
+
+}
