@@ -8,6 +8,8 @@
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/stats/LevelManager.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/map/MiniMap.h"
 
 namespace Content {
 
@@ -17,6 +19,8 @@ void SetUpComponentOrder() {
         PlayerInfoManager,
         MainThreadExecuter,
         PoolManager,
+        UIGame,
+        MiniMap,
         PointSoundManager,
         GameEventManager,
         FactionsManager,

@@ -2,6 +2,7 @@
 #include "content/scenes/Services.h"
 
 #include "content/city/CityScene.h"
+#include "content/screens/Screens.h"
 
 namespace Content {
 
@@ -14,6 +15,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddCity,
 
         // The interface
+        AddInterface,
 
         // The hero
 
