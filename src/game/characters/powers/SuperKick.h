@@ -15,10 +15,11 @@ class Human;
 class HumanoidStatusNPC;
 class Player;
 
-/// How hard a kick throws each kind of thing.
+/// How hard a kick or an explosion throws each kind of thing.
 struct ForceMultipliers {
     float none = 1.5f;  ///< Any other loose body.
     float car = 2;
+    float hevyVehicle = 1;
     float motorcycle = 1.5f;
     float human = 5;
     float ragdoll = 5;

@@ -10,6 +10,7 @@ class RigidBody;
 
 namespace Game {
 
+class DrivableVehicle;
 class HitEntity;
 
 /// Hurts and pushes everything in range at one stroke, less and less toward the edge.
@@ -51,8 +52,8 @@ private:
     Impact ImpactOn(const Collider& collider) const;
     void Reach(Collider& collider);
     void Strike(HitEntity& entity, const Impact& impact);
-    void Throw(HitEntity& entity, const Impact& impact) const;
-    void ThrowVehicle(RigidBody& body, float multiplier, const Impact& impact) const;
+    void Throw(Ref<HitEntity> entity, Ref<RigidBody> body, const Impact& impact) const;
+    void ThrowVehicle(DrivableVehicle& vehicle, const Impact& impact) const;
     bool IsShielded(const Impact& impact) const;
 
     Ref<HitEntity> explosionInitiator;

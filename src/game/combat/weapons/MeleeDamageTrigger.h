@@ -13,7 +13,7 @@ public:
     bool DebugLog = false;
     Ref<Collider> DamageTrigger;  ///< The one on this object when none.
 
-    /// The blows are credited to the weapon's owner, or else to the nearest hit entity above.
+    /// Disarms it, and credits its blows to the weapon's owner or else to the nearest hit entity above.
     void Init(MeleeWeapon& weapon);
     void SetAttackStatus(bool status);
 

@@ -1,0 +1,32 @@
+#include "game/combat/HitTargets.h"
+
+#include "engine/physics/Collider.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/characters/ragdoll/RagdollDamageReciever.h"
+#include "game/characters/ragdoll/RagdollStatus.h"
+
+namespace Game {
+
+Ref<HitEntity> MainEntityOf(Ref<HitEntity> hitBox) {
+    if (const auto bone = hitBox.As<RagdollDamageReciever>()) return bone->RdStatus;
+    return hitBox;
+}
+
+Ref<HitEntity> MainEntityOn(const Collider& collider) {
+    return MainEntityOf(collider.Object().Get<HitEntity>());
+}
+
+LayerMask CharacterLayerMask() {
+    static const LayerMask mask = LayerMask::Named({"Character"});
+    return mask;
+}
+
+Vec3 AimPointOf(const HitEntity& entity) {
+    return entity.Object().Position() + entity.NPCShootVectorOffset();
+}
+
+bool AreFriends(const HitEntity& one, const HitEntity& other) {
+    return FactionsManager::Instance()->GetRelations(one.Faction, other.Faction) == Relations::Friendly;
+}
+
+}
