@@ -27,7 +27,7 @@ void HealthBar::OnCreated() {
 void HealthBar::Draw(OverlayList& overlay) {
     if (!IsLive()) return;
 
-    const Vec2 foot = Vec2{PosX, 1 - PosY} * Vec2(SCREENSIZE) - Vec2{0, BarSize.y};
+    const Vec2 foot = Vec2{PosX, 1 - PosY} * Device::Current().ScreenSize() - Vec2{0, BarSize.y};
     const float share = health / 100;
     const float gap = health > Sliver ? WidestGap * Clamp01(1 - share) : 0;
     DrawPicture(overlay, HealthBarEmpty, foot, foot + BarSize);
