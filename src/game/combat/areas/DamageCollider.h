@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Curve.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/characters/powers/IRopeActivable.h"
 
