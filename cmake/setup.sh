@@ -1,0 +1,40 @@
+# Shared by ./play and ./check: installs what is missing from packages.txt, and builds.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+wanted_packages() {
+    grep -Ev '^(#|$)' "$root/packages.txt"
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        [ -d "$root/build" ] || echo "This is not Debian. You need your system's equivalents of:" $(wanted_packages)
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in $(wanted_packages); do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || fail "Please have these packages installed: ${missing[*]}"
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
+        fail "Could not install: ${missing[*]}"
+}
+
+# build PRESET TARGET
+build() {
+    [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
+    cmake --build "$root/build/$1" --target "$2" --parallel "$(nproc)"
+}
