@@ -86,4 +86,19 @@ void KeyStick::Poll() {
     MoveTo(offset);
 }
 
+void KeyDial::Poll() {
+    const int way = IsDown(Right) - IsDown(Left);
+    if (way == 0) {
+        if (IsTouching()) Lift();
+        return;
+    }
+    if (!IsTouching()) {
+        angle = 0;
+        PutDown();
+    }
+    angle = MoveTowards(angle, way * Limit, Speed * Time::UnscaledDelta());
+    const float radius = Object().Get<Widget>()->Size().y / 2;
+    MoveTo(Vec2{std::sin(angle * DegToRad), std::cos(angle * DegToRad) - 1} * radius);
+}
+
 }

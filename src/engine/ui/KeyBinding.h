@@ -58,4 +58,19 @@ private:
     Vec2 offset{0};
 };
 
+/// Two keys carry the finger round the widget's rim from its top: a steering wheel.
+class KeyDial : public KeyBinding {
+public:
+    Key Left = "A", Right = "D";
+    float Speed = 360;  ///< Degrees a second.
+    float Limit = 90;   ///< Degrees each way.
+
+    KeyDial() { Spot = {0.5f, 0.9f}; }
+
+private:
+    void Poll() override;
+
+    float angle = 0;  ///< Clockwise.
+};
+
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSettings.h"
 #include "game/camera/CameraManager.h"
+#include "game/core/quality/QualityManager.h"
 
 namespace Game {
 
@@ -38,6 +39,7 @@ void UnderwaterEffect::EnableEffect() {
 void UnderwaterEffect::DisableEffect() {
     if (!std::exchange(effectEnabled, false)) return;
     RestoreAir();
+    QualityManager::ChangeFog(false);
     GameCamera().Clear = CameraClear::Sky;
 }
 

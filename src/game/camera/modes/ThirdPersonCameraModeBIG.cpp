@@ -2,6 +2,7 @@
 
 #include "game/camera/config/Config.h"
 #include "game/camera/utils/CameraMath.h"
+#include "game/combat/aiming/TargetManager.h"
 #include "game/input/InputManager.h"
 
 namespace Game {
@@ -29,6 +30,7 @@ void ThirdPersonCameraModeBIG::PostUpdate() {
     HoldBehindTarget(DefaultElevation());
     PlaceCamera(AutoReset ? TurnedBackBehindTarget(ViewDirection()) : ViewDirection());
     lastTargetPos = DrawnTargetPos();
+    TurnToAutoAimTarget();
 }
 
 void ThirdPersonCameraModeBIG::DriftWithMovement() {
@@ -56,6 +58,26 @@ Vec3 ThirdPersonCameraModeBIG::TurnedBackBehindTarget(Vec3 direction) {
     if (std::abs(yawLeft) < CloseEnough && std::abs(DefaultElevation() - rotY) < CloseEnough) hasRotated = false;
     const Quat turn = FromToRotation(direction, Math::ToCartesian(TargetYaw(), DefaultElevation()));
     return Slerp(Quat{}, turn, Time::Delta() * AutoResetSpeed * TurnRate) * direction;
+}
+
+void ThirdPersonCameraModeBIG::TurnToAutoAimTarget() {
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    if (!aiming || !aiming->UseAutoAim) return;
+    const Ref<SceneObject> victim = aiming->AutoAimTarget;
+    if (victim && !victim->IsActive()) return;
+
+    const bool aims = victim && InputManager->GetInput(InputType::Aim, false);
+    if (currentAutoAimPerformed && !aims) {
+        currentAutoAimPerformed = false;
+        currentAutoAimDuration = 0;
+    }
+    if (currentAutoAimPerformed || !aims) return;
+
+    SceneObject& camera = CameraObject();
+    const Vec3 toVictim = victim->Position() + aiming->TargetLocalOffset() - camera.Position();
+    camera.SetForward(Lerp(camera.Forward(), toVictim, AutoAimSensitivity * Time::Delta()));
+    currentAutoAimDuration += Time::Delta();
+    currentAutoAimPerformed = currentAutoAimDuration >= AutoAimDuration;
 }
 
 }
