@@ -3,6 +3,7 @@
 
 #include "content/city/CityScene.h"
 #include "content/screens/Screens.h"
+#include "content/screens/controls/ControlPanels.h"
 
 namespace Content {
 
@@ -15,7 +16,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddCity,
 
         // The interface
-        AddInterface,
+        AddInterface, AddControlPanels,
 
         // The hero
 
