@@ -88,6 +88,19 @@ void AddCity(Scene& scene) {
     AddTrafficLights(scene);
 }
 
+void AddCityScenery(SceneObject& parent) {
+    AddLooks(parent);
+    for (const Fixture& fixture : Model().Whole.Fixtures) {
+        const Ref<MeshRenderer> look = fixture.What.Prototype().Get<MeshRenderer>();
+        if (!look) continue;
+        SceneObject& copy = parent.AddChild(fixture.What.Name());
+        copy.SetLocalPose({fixture.Where.Position, fixture.Where.Rotation(), fixture.Scale});
+        MeshRenderer& renderer = copy.Add<MeshRenderer>(look->Mesh, look->SharedMaterial());
+        renderer.Levels = look->Levels;
+        renderer.DrawDistance = look->DrawDistance;
+    }
+}
+
 void AddSectors(Scene& scene) {
     scene.Add("SectorManager").Add<SectorManager>();
     SceneObject& stash = scene.Add("StashManager");

@@ -3,6 +3,8 @@
 #include "content/scenes/GameScenes.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/MainThreadExecuter.h"
+#include "game/core/benchmark/PerformanceDetectingManager.h"
+#include "game/core/flow/MenuPreSetter.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/missions/events/GameEventManager.h"
@@ -19,6 +21,8 @@ void SetUpComponentOrder() {
         PlayerInfoManager,
         MainThreadExecuter,
         PoolManager,
+        MenuPreSetter,
+        PerformanceDetectingManager,
         UIGame,
         MiniMap,
         PointSoundManager,

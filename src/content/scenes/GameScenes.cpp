@@ -8,6 +8,7 @@ void SetUpGame() {
     SetUpLayers();
     SetUpComponentOrder();
     Scenes::Define("Menu", BuildMenuScene);
+    Scenes::Define("PerformanceDetecting", BuildBenchmarkScene);
     Scenes::Define("Game", GameSceneStages());
 }
 

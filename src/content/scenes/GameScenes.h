@@ -10,5 +10,6 @@ void SetUpGame();
 void SetUpComponentOrder();
 std::vector<Scenes::Builder> GameSceneStages();
 void BuildMenuScene(Scene& scene);
+void BuildBenchmarkScene(Scene& scene);
 
 }

@@ -31,7 +31,7 @@ void AddYesNoDialog(SceneObject& overlay) {
     dialog.Content = Scrim(dialog.Object(), "Dialog");
     dialog.Content->SetActive(false);
 
-    SceneObject& card = Panel(*dialog.Content, "Card", Centered({900, 0}));
+    SceneObject& card = Panel(*dialog.Content, "Card", Centered({1060, 0}));
     StackLayout& rows = card.Add<StackLayout>();
     rows.Padding = Insets::All(48);
     rows.Spacing = 16;
@@ -43,8 +43,8 @@ void AddYesNoDialog(SceneObject& overlay) {
     dialog.MessageText = Paragraph(card, "Message", Centered({0, 170}), "", 44);
 
     SceneObject& answers = Group(card, "Answers", Centered({0, 120}));
-    dialog.NoButton = TextButton(answers, "No", At(Anchor::Left, {}, {380, 120}), "NO", Style::Normal, Icon::Close);
-    dialog.YesButton = TextButton(answers, "Yes", At(Anchor::Right, {}, {380, 120}), "YES", Style::Good, Icon::Check);
+    dialog.NoButton = TextButton(answers, "No", At(Anchor::Left, {}, {464, 120}), "NO", Style::Normal, Icon::Close);
+    dialog.YesButton = TextButton(answers, "Yes", At(Anchor::Right, {}, {464, 120}), "YES", Style::Good, Icon::Check);
     WithBackKey(*dialog.NoButton).Clicked.Subscribe(&dialog, &UniversalYesNoPanel::NoClick);
     dialog.YesButton->Clicked.Subscribe(&dialog, &UniversalYesNoPanel::YesClick);
     dialog.yesSprite = Icons::Plain(Icon::Check);

@@ -246,12 +246,12 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::Power: return Arc({50, 54}, 32, -52, 232, 11) | Line({50, 12}, {50, 48}, 11);
         case Icon::Sound: return Speaker();
         case Icon::Eye: return OpenEye();
-        case Icon::Video: return Slab(8, 20, 92, 80, 13) - Soft({{42, 37}, {64, 50}, {42, 63}});
+        case Icon::Video: return Slab(8, 27, 66, 75, 9) | Soft({{73, 46}, {90, 33}, {90, 69}, {73, 56}}, 2);
         case Icon::Shirt: return TShirt();
 
         case Icon::Money:
-            return ((Slab(6, 24, 94, 76, 7) - Circle(Middle, 20) - Circle({18, 50}, 4.5f).Mirrored(50)) |
-                    Lettering("$", Middle, 24, 0.22f))
+            return ((Slab(6, 24, 94, 76, 7) - Circle(Middle, 17) - Circle({18, 50}, 4.5f).Mirrored(50)) |
+                    Circle(Middle, 12))
                 .Turned(-12, Middle);
         case Icon::Gem: return CutGem();
         case Icon::Heart: return HeartShape();

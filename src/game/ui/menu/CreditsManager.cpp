@@ -2,6 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/core/music/BackgroundMusic.h"
+#include "game/core/music/RadioManager.h"
 
 namespace Game {
 
@@ -21,6 +23,20 @@ void CreditsManager::OnCreated() {
 
 void CreditsManager::AppendMusicList() {
     CreditsLines.insert(CreditsLines.end(), {" ", "Used music:"});
+    const BackgroundMusic& music = *BackgroundMusic::Instance();
+    const AudioClipPtr& playing = music.GetAudioSource().Clip();
+    const auto list = [&](const std::vector<AudioClipPtr>& clips) {
+        for (const AudioClipPtr& clip : clips) {
+            if (!playing || clip->Name() != playing->Name()) CreditsLines.push_back(clip->Name());
+        }
+    };
+
+    if (playing) CreditsLines.push_back(playing->Name());
+    list(music.Clips);
+    if (RadioManagerPrefub) {
+        for (const auto& station : RadioManagerPrefub.Prototype().Get<RadioManager>()->Stations)
+            list(station.AudioClips);
+    }
     CreditsLines.push_back(" ");
 }
 

@@ -1,0 +1,73 @@
+#include "content/characters/Humanoid.h"
+#include "content/characters/Looks.h"
+#include "content/city/CityPlaces.h"
+#include "content/city/CityScene.h"
+#include "content/clips/Graphs.h"
+#include "content/hero/HeroEffects.h"
+#include "content/modelling/Solids.h"
+#include "content/screens/menu/Menu.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/GraphBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/quality/QualityManager.h"
+
+namespace Content {
+
+namespace {
+
+constexpr Spot Lookout{{-42, 30, -58}, 38};
+constexpr float ViewDistance = 420;
+
+GraphPtr BuildSwayGraph() {
+    constexpr float Period = 36;
+    constexpr float Degrees = 7;
+    AnimationClip clip{.Name = "Sway", .Length = Period, .Loops = true};
+    clip.Track().Rotation = {{0, Euler(0, -Degrees, 0)},
+                             {Period / 2, Euler(0, Degrees, 0), Easing::Smooth},
+                             {Period, Euler(0, -Degrees, 0), Easing::Smooth}};
+    GraphBuilder graph("Sway");
+    graph.Layer().State(Share(std::move(clip)));
+    return graph.Build();
+}
+
+void Animate(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {}) {
+    Animator& animator = object.Add<Animator>(std::move(graph), std::move(avatar));
+    animator.Clock = AnimatorClock::Unscaled;
+    animator.ApplyRootMotion = false;
+}
+
+/// The corner of a roof, which points at the skyline.
+MeshPtr BuildLedge() {
+    constexpr float Side = 9;
+    Shape ledge = BoxBetween({-Side, -Lookout.Position.y, -Side}, {0, -0.5f, 0}).Paint(Palette::Slate);
+    ledge.Add(BoxBetween({-Side, -0.5f, -0.7f}, {0.15f, 0, 0.15f}, 0.04f).Paint(Palette::Brick));
+    ledge.Add(BoxBetween({-0.7f, -0.5f, -Side}, {0.15f, 0, -0.7f}, 0.04f).Paint(Palette::Brick));
+    return ledge.Move({0.3f, 0, 0.3f}).Turn(Vec3{0, -45, 0}).Build();
+}
+
+}
+
+void AddMenuBackdrop(Scene& scene) {
+    static const GraphPtr sway = BuildSwayGraph();
+    static const MeshPtr ledge = BuildLedge();
+    AddCityScenery(scene.Add("City"));
+
+    SceneObject& lookout = scene.Add("Lookout", Lookout.Position, Lookout.Rotation());
+    lookout.Add<MeshRenderer>(ledge);
+    SceneObject& hero = lookout.AddChild("Hero", {}, Euler(0, 222, 0));
+    AddCape(BuildHumanoid(hero, Looks::Hero()));
+    Animate(hero, Graphs::ShopDummy(), HumanoidAvatar());
+
+    SceneObject& boom = lookout.AddChild("Boom");
+    Animate(boom, sway);
+    Camera& camera = boom.AddChild("Camera", {-1.1f, 1.25f, -3.6f}, Euler(1, 0, 0)).Add<Camera>();
+    camera.Object().Tag = "MainCamera";
+    camera.FieldOfView = 46;
+    camera.FarClip = ViewDistance;
+    RenderSettings::Current().Fog = false;
+    RenderSettings::Current().QualityLevel = QualityManager::QualityLevel();
+}
+
+}
