@@ -1,6 +1,8 @@
 #include "content/screens/Links.h"
 #include "content/screens/menu/Menu.h"
+#include "content/sounds/Sounds.h"
 #include "game/core/flow/LevelSelectManager.h"
+#include "game/core/music/RadioManager.h"
 #include "game/ui/RateUsManager.h"
 #include "game/ui/menu/CreditsManager.h"
 
@@ -22,6 +24,12 @@ void BuildLevelButton(SceneObject& root) {
     SceneObject& face = level.Button->Object();
     level.LevelText = Heading(face, "Number", Fill({0, 30, 0, 140}), "", 160);
     level.Stars = AddStars(face, At(Anchor::Bottom, {0, 44}, {270, 86}), 3);
+}
+
+void BuildRadioListing(SceneObject& root) {
+    RadioManager& radio = root.Add<RadioManager>();
+    for (const Sounds::Station& station : Sounds::Stations())
+        radio.Stations.push_back({station.Name, nullptr, station.Tunes});
 }
 
 void BuildCreditLine(SceneObject& root) {
@@ -61,6 +69,7 @@ void AddCredits(SceneObject& card) {
     };
     credits.ScrollSpeed = 1;
     credits.TextSample = Template::Shared("CreditLine", BuildCreditLine);
+    credits.RadioManagerPrefub = Template::Shared("RadioListing", BuildRadioListing);
     credits.CreditsPanel = window;
     // Lines are anchored to the middle, and fade over a way that ends well above the window.
     credits.StartTextPosition = Group(window, "Start", Centered({}, {0, -425})).Get<Widget>();

@@ -23,8 +23,8 @@ void CreditsManager::OnCreated() {
 
 void CreditsManager::AppendMusicList() {
     CreditsLines.insert(CreditsLines.end(), {" ", "Used music:"});
-    const BackgroundMusic& music = *BackgroundMusic::Instance();
-    const AudioClipPtr& playing = music.GetAudioSource().Clip();
+    const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
+    const AudioClipPtr playing = music ? music->GetAudioSource().Clip() : nullptr;
     const auto list = [&](const std::vector<AudioClipPtr>& clips) {
         for (const AudioClipPtr& clip : clips) {
             if (!playing || clip->Name() != playing->Name()) CreditsLines.push_back(clip->Name());
@@ -32,7 +32,7 @@ void CreditsManager::AppendMusicList() {
     };
 
     if (playing) CreditsLines.push_back(playing->Name());
-    list(music.Clips);
+    if (music) list(music->Clips);
     if (RadioManagerPrefub) {
         for (const auto& station : RadioManagerPrefub.Prototype().Get<RadioManager>()->Stations)
             list(station.AudioClips);

@@ -1,0 +1,108 @@
+#include "content/screens/controls/ControlPanels.h"
+#include "content/screens/hud/HudParts.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/GraphBuilder.h"
+#include "game/ui/tutorial/ClickableReverse.h"
+#include "game/ui/tutorial/TrainingBase.h"
+#include "game/ui/tutorial/TrainingManager.h"
+
+namespace Content {
+
+using namespace Ui;
+
+namespace {
+
+GraphPtr BuildPulseGraph() {
+    AnimationClip clip{.Name = "Pulse", .Length = 0.9f, .Loops = true};
+    clip.Track().Scale = {{0, Vec3(1)}, {0.45f, Vec3(1.14f), Easing::Smooth}, {0.9f, Vec3(1), Easing::Smooth}};
+    GraphBuilder graph("Pulse");
+    graph.Layer().State(Share(std::move(clip)));
+    return graph.Build();
+}
+
+void AddPointers(SceneObject& panel, TrainingManager& manager) {
+    static const GraphPtr pulse = BuildPulseGraph();
+    SceneObject& shape = Picture(panel, "Shape", Centered({}), nullptr, Palette::Amber.WithAlpha(0.55f)).Object();
+    SceneObject& ring = Picture(panel, "Ring", Centered({}), Skin::Ring(), Palette::Amber).Object();
+    Animator& animator = ring.Add<Animator>(pulse);
+    animator.Clock = AnimatorClock::Unscaled;
+    animator.ApplyRootMotion = false;
+    manager.Pointers = {shape.Get<Widget>(), ring.Get<Widget>()};
+}
+
+void AddHintPanel(SceneObject& gamePanel, TrainingManager& manager) {
+    SceneObject& panel = Group(gamePanel, "Hint");
+    panel.SetActive(false);
+    manager.TrainingPanel = panel;
+    AddPointers(panel, manager);
+
+    // The hint ends before its tap is handed on, so that a tap on the pause button leaves the game paused.
+    SceneObject& blocker = Group(panel, "Blocker");
+    blocker.Add<Button>().Clicked.Subscribe(&manager, &TrainingManager::ClickOnBlockerPanel);
+    blocker.Add<ClickableReverse>();
+
+    SceneObject& card =
+        Plate(panel, "Note", At(Anchor::Top, {0, -250}, {1040, 190}), Palette::Panel.WithAlpha(0.92f), 30).Object();
+    Frame(card, "Rim", Fill(), Palette::Amber, 30);
+    manager.MessageText = Paragraph(card, "Message", Fill({40, 20, 220, 64}), "", 40, Anchor::Left);
+    manager.ToContinueMessageText = Text(card, "Continue", Fill({40, 126, 220, 22}), "", 30, Anchor::Left);
+    manager.ToContinueMessageText->Tint = Palette::Amber;
+    TextButton(card, "Skip", At(Anchor::Right, {-32, 0}, {170, 110}), "SKIP")
+        .Clicked.Subscribe(&manager, &TrainingManager::SkipTraining);
+}
+
+/// The look pad is as large as the screen, so its hint frames a hand on it.
+SceneObject& AddLookSpot(SceneObject& lookPad) {
+    Image& hand = Picture(lookPad, "Spot", Around(Anchor::Center, {330, -70}, {170, 170}), Icons::Colored(Icon::Tap));
+    hand.SetEnabled(false);
+    return hand.Object();
+}
+
+template <class Hint>
+Hint& AddHint(TrainingManager& manager, const std::string& name, SceneObject& control, std::string text) {
+    SceneObject& object = manager.Object().AddChild(name);
+    object.SetActive(std::is_same_v<Hint, TrainingOffSceneObject>);
+    Hint& hint = object.Add<Hint>();
+    hint.TrainingName = name;
+    hint.ObjectForActive = control.Get<Widget>();
+    hint.ObjectDescription = std::move(text);
+    hint.AdditionalPointerScalling = 0.16f;
+    return hint;
+}
+
+}
+
+void AddHints(Scene& scene) {
+    TrainingManager& manager = scene.Add("Hints").Add<TrainingManager>();
+    manager.TimeToStartTrainings = 1;
+    manager.TimeBetweenTrainings = 1.5f;
+    AddHintPanel(*scene.Find("UI/Canvas/Game"), manager);
+
+    const auto onFoot = [&](const char* name) -> SceneObject& {
+        return ControlButton(scene, "OnGroundControls/" + std::string(name));
+    };
+    auto& move =
+        AddHint<TrainingInput>(manager, "Move", onFoot("Move/Base"), "Push the stick to run, or use W, A, S and D.");
+    move.TestableAxis = {{.AxisName = "Vertical", .CanBeNegative = true}};
+    auto& look = AddHint<TrainingInput>(manager, "Look", AddLookSpot(onFoot("Look")),
+                                        "Drag sideways across the screen to look around.");
+    look.TestableAxis = {{.AxisName = "Horizontal_R", .HoldTime = 0.5f, .CanBeNegative = true}};
+
+    manager.StartTrainings = {
+        move,
+        look,
+        AddHint<TrainingBase>(manager, "Jump", onFoot("Jump"),
+                              "Jump over gaps and fences. You vault low walls by running at them."),
+        AddHint<TrainingBase>(manager, "Fire", onFoot("Fire"),
+                              "Hold to attack, and slide your finger to aim. The police are watching."),
+    };
+    manager.OnActiveTrainings = {
+        AddHint<TrainingBase>(manager, "GetIn", onFoot("GetInButton"), "Any car can be yours. Tap here to get in."),
+        AddHint<TrainingBase>(manager, "Flight", ControlButton(scene, "FlightControls/Sprint"),
+                              "You fly where you look. Hold this for full speed."),
+    };
+    AddHint<TrainingOffSceneObject>(manager, "Drive", ControlButton(scene, "Car/Gas"),
+                                    "Hold the pedal to drive, and turn the wheel to steer.");
+}
+
+}
