@@ -4,7 +4,6 @@
 #include "game/Game.h"
 #include "game/core/SlowUpdateProc.h"
 #include "game/core/pool/IInitable.h"
-#include "game/core/sound/TypeOfSound.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleType.h"
 
@@ -91,7 +90,6 @@ public:
 
     void Init() override;
     void DeInit() override;
-    /// Through its traffic driver when it has one, else straight back to its pool.
     void DestroyVehicle();
 
     virtual bool IsAbleToEnter();
@@ -138,9 +136,10 @@ protected:
 
 private:
     Routine CheckingIsOnWater();
-    void DrowningDummyDriver();
     void VerySlowUpdate();
     void CalculateInertiaTensor();
+
+    // DrivableVehicleDoors.cpp
     void ForgetDummyDriver(Ref<DriverStatus> itsHitBox);
     void PutPlayerOut(SceneObject&);
     void FinishGetOut();

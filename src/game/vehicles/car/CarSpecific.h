@@ -31,7 +31,11 @@ public:
     void SwingDoor(VehicleDoor door, bool isGettingIn) const;
 
     void Init() override;
+    /// Shuts the doors.
     void DeInit() override;
+
+private:
+    TemplateOf<CarSpecific> prefab;
 };
 
 }

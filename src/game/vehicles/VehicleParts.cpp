@@ -1,0 +1,49 @@
+#include "game/vehicles/VehicleParts.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/vehicles/DrivableVehicle.h"
+
+namespace Game {
+
+Ref<BoxCollider> VehicleSource::SourceCollider() {
+    return sourceCollider ? sourceCollider : sourceCollider = Object().Get<BoxCollider>();
+}
+
+Ref<DrivableVehicle> VehicleSource::RootVehicle() {
+    return owner ? owner : owner = Object().GetInParents<DrivableVehicle>();
+}
+
+void SimpleWheelController::OnCreated() {
+    constexpr float FarthestReach = 1.5f;
+    if (!WheelModel) WheelModel = Object().Child(0);
+    if (!Wheel) Wheel = Object().Get<WheelCollider>();
+    startWheelRadius = Wheel->Radius;
+    maxWheelRadius = startWheelRadius * FarthestReach;
+}
+
+void SimpleWheelController::ResetWheelCollider() {
+    Wheel->Radius = startWheelRadius;
+}
+
+void SimpleWheelController::AdaptRadius() {
+    if (Wheel->IsGrounded()) {
+        Wheel->Radius = std::max(Wheel->Radius - 2 * Time::Step, startWheelRadius);
+    } else if (Wheel->Radius < maxWheelRadius) {
+        Wheel->Radius += Time::Step;
+    }
+}
+
+void SimpleWheelController::OnFrame() {
+    if (!WheelModel || !Wheel) return;
+    const Pose pose = Wheel->WorldPose();
+    const bool inFork = IsBikeWheel && WheelPoint;
+    WheelModel->SetPositionAndRotation(inFork ? WithY(WheelPoint->Position(), pose.Position.y) : pose.Position,
+                                       pose.Rotation);
+}
+
+void ContactRerouting::OnContact(const Contact& contact) {
+    Reciever->OnContact(contact);
+}
+
+}
