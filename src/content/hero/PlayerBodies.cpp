@@ -7,6 +7,7 @@
 #include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/VehicleKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
@@ -24,6 +25,7 @@
 #include "game/characters/powers/Rope.h"
 #include "game/characters/powers/SuperKick.h"
 #include "game/characters/ragdoll/RagdollPassThrough.h"
+#include "game/characters/sensors/CharacterSensor.h"
 #include "game/characters/sensors/CharacterSource.h"
 #include "game/characters/sensors/PlayerSurfaceSensor.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
@@ -70,6 +72,10 @@ void AddCapsule(SceneObject& root, const Stature& stature) {
     SceneObject& surroundings = AddSensor(root, "RagdollPassThrough", Layer::TargetSensor, capsule.Center());
     surroundings.Add<SphereCollider>(height * 1.5f).SetTrigger(true);
     surroundings.Add<RagdollPassThrough>().Spared = capsule;
+
+    SceneObject& reach = AddSensor(root, "CharacterSensor", Layer::PlayerSensor, capsule.Center());
+    reach.Add<SphereCollider>(height * 0.8f).SetTrigger(true);
+    reach.Add<CharacterSensor>();
 }
 
 SurfaceSensor& AddSurfaceSensor(SceneObject& root, Player& player) {
@@ -90,6 +96,7 @@ Player& AddPlayer(SceneObject& root, const Stature& stature) {
     player.NpcShootVectorOffset = {0, 1.3f * stature.Size, 0};
     player.stats.upgradeValues = PlayerStats(stature.Toughness, stature.Strength);
     player.BlockedLayerMask = Masks::Scenery;
+    player.DriverStatusPrefab = DriverHitBoxTemplate();
     player.RagdollWakeUper = WakeUpTemplate();
     player.LayerNumber = Layer::SmallDynamic;
     player.SwimOffset = -1.6f * stature.Size;

@@ -23,7 +23,7 @@ bool HasHeadRoom(LayerMask blockedLayerMask) {
 }
 
 bool DrivableVehicle::IsAbleToEnter() {
-    return Length(MainRigidbody()->Velocity()) < MaxSpeedToEnter && Object().Tag != "Racer";
+    return IsLive() && Length(MainRigidbody()->Velocity()) < MaxSpeedToEnter && Object().Tag != "Racer";
 }
 
 void DrivableVehicle::Drive(Player& driver) {

@@ -36,10 +36,8 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
 }
 
 // The seated body takes no steps of its own, so nothing else would let the water reach it.
-void DriverStatus::Drowning(float, float drowningDamageCounter) {
-    if (!playerScript) return;
-    playerScript->OnHit(DamageType::Water, nullptr, playerScript->DamagePerDrow * drowningDamageCounter * Time::Step,
-                        {}, {});
+void DriverStatus::Drowning(float waterHeight, float drowningDamageCounter) {
+    if (playerScript) playerScript->Drowning(waterHeight, drowningDamageCounter);
 }
 
 void DriverStatus::OnDie() {

@@ -1,5 +1,7 @@
 #include "game/characters/player/Player.h"
 
+#include "game/characters/sensors/CharacterSensor.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -44,6 +46,7 @@ void Player::FindParts() {
     cam = CameraManager::Instance()->RenderCamera->Object();
     if (!rigidbody) rigidbody = Object().Get<RigidBody>();
     if (!collider) collider = Object().Get<Collider>();
+    if (!CharacterSensor) CharacterSensor = Object().GetInChildren<Game::CharacterSensor>(Inactive::Include);
     if (!agent) agent = Object().Get<NavMeshAgent>();
     if (agent) {
         agent->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "game/characters/body/Human.h"
 #include "game/characters/motor/MovementCommand.h"
+#include "game/input/SampleFilter.h"
 #include "game/progression/stats/StatsManager.h"
 
 namespace Engine {
@@ -12,6 +13,8 @@ namespace Game {
 
 class CharacterSensor;
 class DontGoThroughThings;
+class DrivableVehicle;
+class DriverStatus;
 
 /// The player's body: reads the controls in every physics step and hands the motor one command. It also keeps
 /// stamina, landings, swimming and resurrection. The body can be swapped: ask PlayerManager for it each time.
@@ -20,6 +23,15 @@ public:
     enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
     using PlayerEnableDisableDelegate = Event<>;
     using PlayerGetInOutVehicle = Event<bool>;
+
+    /// How the body leaves a moving vehicle.
+    struct Jump {
+        bool canWakeUp = true;
+        float animationTimeLength = 0;  ///< Seconds.
+        bool isReplaceOnRagdoll = true;
+        bool jumpInAir = false;
+        bool revertYRotateOnFinish = false;
+    };
 
     static constexpr float MoveToCarTimeout = 10;  ///< Seconds of walking after which the body is simply seated.
 
@@ -48,6 +60,9 @@ public:
     bool MoveToCar = false;  ///< The body walks itself to CarToMove.
     Ref<SceneObject> CarToMove;
     LayerMask BlockedLayerMask;  ///< What can block a vehicle's door.
+
+    Template DriverStatusPrefab;
+    Ref<DriverStatus> InitiatedDriverStatus;  ///< The hit box that stands for the body while it drives.
 
     PlayerEnableDisableDelegate PlayerDisableEvent;
     PlayerEnableDisableDelegate PlayerEnableEvent;
@@ -81,6 +96,17 @@ public:
     /// Ends a knock-down at once.
     void ResetRagdoll();
     void BakeRootModelOnPose(const SceneObject& newPose);
+
+    /// The body's side of every entry (true) and of every exit but a jump. `force` drags out a driver.
+    void GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle, bool crash);
+    void EnterToVehicleInstantly(DrivableVehicle& vehicle);
+    void ForcedOutOfTheVehicle(Vec3 offset, DrivableVehicle& vehicle);
+    /// Takes the place of a jump that is under way.
+    void JumpOutFromVehicle(const Jump& jump, Ref<DrivableVehicle> vehicle);
+    /// Moves the body at the end of the frame.
+    void ApplyOffset(Vec3 offset);
+    void ProceedDriverStatus(DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    void DelayedDriverStatusActivator();
 
     Ref<Game::WeaponController> WeaponController();
     void AddAmmoForCurrentWeapon();
@@ -143,6 +169,16 @@ private:
     bool CanAim() const;
     void ShowEnergyAmmo();
 
+    // PlayerVehicles.cpp
+    void MoveToCarFunction(Vec2 moveInput);
+    void EndWalk();
+    Vec3 SmoothVelocityVector(Vec3 v);
+    void SwitchWalkingParts(bool on);
+    void PlayInOut(bool isInOut, bool force, DrivableVehicle& vehicle, Vec3 offset);
+    Routine JumpOut(Jump jump);
+    void LandFromJump(const Jump& jump, Vec3 vehicleVelocity);
+    Routine ApplyOffsetDelay(Vec3 offset);
+
     // PlayerLife.cpp
     void OnFallImpact(Vec3 velocityVector);
     void OnFallImpactSuperhero(Vec3 velocityVector);
@@ -162,6 +198,8 @@ private:
     bool nearWalls = false;
     bool FlyingSound = false;
     float MoveToCarTimer = 0;
+    InputFilter velocityFilter{10, 1};  ///< Smooths the walk to a door.
+    Task jumpOut;
 };
 
 }

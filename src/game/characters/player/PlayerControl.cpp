@@ -40,7 +40,7 @@ void Player::FollowControls() {
     ReadInputs();
     ProceedStamina();
     Health.DoFixedUpdate();
-    SteerByStick();
+    MoveToCarFunction(inputs.moveInput);
     Footsteps();
     move = ClampLength(move, 1) * (Held(InputType::Walk) != WalkByDefault ? WalkShare : 1);
 

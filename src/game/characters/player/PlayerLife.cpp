@@ -9,12 +9,14 @@
 #include "game/characters/powers/Rope.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
+#include "game/characters/sensors/CharacterSensor.h"
 #include "game/characters/sensors/SurfaceSensor.h"
 #include "game/combat/explosions/Explosion.h"
 #include "game/core/GameManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/input/Controls.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/DriverStatus.h"
 
 namespace Game {
 namespace {
@@ -101,6 +103,7 @@ void Player::BakeRootModelOnPose(const SceneObject& newPose) {
 
 void Player::AddHealth(float amount) {
     Health.Change(amount);
+    if (InitiatedDriverStatus) InitiatedDriverStatus->Health.Change(amount);
     if (const auto wakeUper = CurrentWakeUper()) wakeUper->Object().Get<RagdollStatus>()->Health.Change(amount);
 }
 
@@ -112,6 +115,7 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Set first, this keeps the player's death out of the kill records.
     Dead = true;
+    if (PlayerInteractionsManager::Instance()->inVehicle) return PlayerInteractionsManager::Instance()->DieInCar();
     Human::OnDie();
     PlayerDieManager::Instance()->OnPlayerDie();
 }
@@ -159,6 +163,7 @@ void Player::RestoreBody() {
     Object().SetActive(true);
     Object().SetParent(nullptr);
     collider->SetEnabled(true);
+    CharacterSensor->Object().SetActive(true);
     rigidbody->SetKinematic(false);
     rigidbody->SetVelocity({});
     dontGoThroughThings->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerSetuper.h"
 #include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/characters/player/StuffHelper.h"
@@ -12,6 +13,8 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/DriverStatus.h"
 
 namespace Game {
 
@@ -50,6 +53,9 @@ SceneObject& PlayerManager::PlayerRagdoll() {
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
+    if (const auto interactions = PlayerInteractionsManager::Instance(); interactions && interactions->inVehicle) {
+        return interactions->LastDrivableVehicle->CurrentDriver;
+    }
     const Ref<SceneObject> ragdoll = Player->CurrentRagdoll();
     if (const Ref<RagdollStatus> status = ragdoll ? ragdoll->GetInChildren<RagdollStatus>() : nullptr) return status;
     return Player;
@@ -96,6 +102,7 @@ void PlayerManager::ResetPlayer() {
 }
 
 Pose PlayerManager::RetireBody() {
+    if (PlayerInteractionsManager::Instance()->inVehicle) PlayerInteractionsManager::Instance()->InstantExitVehicle();
     Player->ResetRagdoll();
     Player->ClearCurrentRagdoll();
     // Nothing may be left running that the hero would come back into: a flight, a vault, a rope.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "game/world/respawners/ObjectRespawner.h"
 #include "game/world/roads/TrafficLight.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 #include "game/world/sectors/SectorManager.h"
@@ -57,7 +58,7 @@ void StashManager::UpdateObjects() {
     std::vector<Ref<SceneObject>> found;
     CollectOwners<PseudoDynamicObject>(*RootCity, found);
     const size_t propCount = found.size();
-    CollectOwners<TrafficLight>(*Object().OwningScene(), found);
+    CollectOwners<TrafficLight, ObjectRespawner>(*Object().OwningScene(), found);
 
     std::erase(ObjectsToManage, nullptr);
     const size_t keptCount = ObjectsToManage.size();

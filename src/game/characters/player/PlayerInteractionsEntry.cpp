@@ -1,0 +1,201 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/characters/motor/AnimationController.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/characters/powers/SuperKick.h"
+#include "game/core/music/RadioManager.h"
+#include "game/ui/InGameLogManager.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/DummyDriver.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleParts.h"
+
+namespace Game {
+namespace {
+
+using Door = DrivableVehicle::VehiclePointsContainer::Door;
+
+constexpr float SeatTweenTime = 3;
+constexpr float GetInMotorcycleAnimationLength = 2;
+constexpr float AtTheDoorSquared = 0.1f;
+/// A motorbike whose up axis rises less than this is lying on its side.
+constexpr float LeastUprightness = 0.2f;
+
+AnimationController& Motor() {
+    return *PlayerManager::Instance()->AnimationController;
+}
+
+void TurnOnRadio(const DrivableVehicle& vehicle) {
+    if (vehicle.VehicleSpecificPrefab->HasRadio) RadioManager::Instance()->EnableRadio();
+}
+
+SceneObject& NearerSide(DrivableVehicle& motorbike, Vec3 position) {
+    return motorbike.VehiclePoints.At(motorbike.PointOnTheLeft(position) ? Door::Main : Door::OtherSide);
+}
+
+}
+
+void PlayerInteractionsManager::GetIntoVehicle() {
+    const bool busy = Motor().TweakStart || inVehicle || MovePlayerToVehicle || *SuperKick::isInKickState;
+    if (!LastDrivableVehicle || busy || !IsAbleToInteractWithVehicle() || !Motor().AnimOnGround || !Player()->IsLive())
+        return;
+    switch (LastDrivableVehicle->GetVehicleType()) {
+        case VehicleType::Car: return GetInCar();
+        case VehicleType::Motorbike: return GetInMoto();
+        case VehicleType::Tank:
+        case VehicleType::Mech: return GetInClosedCabin();
+        default: return;
+    }
+}
+
+void PlayerInteractionsManager::GetInCar() {
+    tweakTimeOut = SeatTweenTime;
+    Vec3 offset;
+    if (LastDrivableVehicle->IsDoorBlockedOffset(Player()->BlockedLayerMask, Player()->Object(), offset, true)) {
+        InteractionWithVehicle();
+    } else {
+        WalkTo(LastDrivableVehicle->VehiclePoints.At(Door::Main));
+    }
+}
+
+void PlayerInteractionsManager::GetInMoto() {
+    SceneObject& bike = LastDrivableVehicle->Object();
+    if (bike.Up().y <= LeastUprightness) bike.Translate(Axis::Up, Space::World);
+    for (const auto& wheel : bike.GetAllInChildren<SimpleWheelController>()) wheel->ResetWheelCollider();
+    bike.SetForward(bike.Forward());
+    LastDrivableVehicle->MainRigidbody()->SetLocks({.Z = true});
+    LastDrivableVehicle->MainRigidbody()->SetVelocity({});
+    tweakTimeOut = SeatTweenTime;
+    WalkTo(NearerSide(*LastDrivableVehicle, Player()->Object().Position()));
+}
+
+void PlayerInteractionsManager::GetInClosedCabin() {
+    if (!InteractionsAllowed()) return;
+    Player()->rootModel->SetActive(false);
+    InteractionWithVehicle();
+}
+
+void PlayerInteractionsManager::WalkTo(SceneObject& door) {
+    Player()->MoveToCar = true;
+    Player()->CarToMove = door;
+    AddObstacle(*LastDrivableVehicle);
+}
+
+void PlayerInteractionsManager::InteractionWithVehicle() {
+    if (!InteractionsAllowed()) return;
+    RemoveObstacles();
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    const Ref<DummyDriver> puppet = vehicle.Object().GetInChildren<DummyDriver>();
+    forceEnter = puppet && !puppet->DriverDead && puppet->HaveDriver();
+    TurnOnRadio(vehicle);
+    MovePlayerToVehicle = true;
+    vehicle.Drive(*Player());
+
+    NoteSkeleton();
+    driverHips = GetDriverHips(vehicle);
+    Player()->Object().SetParent(vehicle.Object());
+    Player()->GetInOutVehicle(true, forceEnter, vehicle, false);
+    vehicle.controller->Animate(vehicle);
+    const bool riderInTheWay = puppet && vehicle.GetVehicleType() == VehicleType::Motorbike;
+    Player()->ProceedDriverStatus(vehicle, true, riderInTheWay ? GetInMotorcycleAnimationLength : 0);
+    AnnounceEntry();
+}
+
+void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    LastDrivableVehicle = vehicle;
+    TurnOnRadio(vehicle);
+    NoteSkeleton();
+    if (!isTransformer) {
+        // The seat comes with the drive controller.
+        vehicle.Drive(*Player());
+        driverHips = GetDriverHips(vehicle);
+        Player()->Object().SetParent(vehicle.Object());
+        MoveCharacterToSitPosition(*characterHips, *driverHips, 1);
+        MovePlayerToVehicle = true;
+    }
+    Player()->GetInOutVehicle(true, forceEnter, vehicle, false);
+    vehicle.Drive(*Player());
+    Player()->ProceedDriverStatus(vehicle, true, 0);
+    AnnounceEntry();
+}
+
+void PlayerInteractionsManager::NoteSkeleton() {
+    skeletonOfCharacter = Player()->GetMetarig();
+    characterHips = Player()->GetHips();
+    tweakTimer = 0;
+}
+
+Ref<SceneObject> PlayerInteractionsManager::GetDriverHips(const DrivableVehicle& vehicle) {
+    skeletonInVehicle = vehicle.controller->VehicleSpecific->PlayerSkeleton()->Find("metarig");
+    return skeletonInVehicle->Find("hips");
+}
+
+void PlayerInteractionsManager::AnnounceEntry() {
+    ClearNearestVehicle();
+    SwitchInOutVehicleButtons(false, true, true);
+    const std::string model = EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name);
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar, model);
+    MiniMap::Instance()->Target = LastDrivableVehicle->Object();
+    inVehicle = true;
+}
+
+void PlayerInteractionsManager::OnFrame() {
+    if (!LastDrivableVehicle) MovePlayerToVehicle = false;
+    if (!MovePlayerToVehicle) return;
+    SceneObject& body = Player()->Object();
+    const SceneObject& door = GlideTarget();
+    body.SetPositionAndRotation(Lerp(body.Position(), door.Position(), Time::Delta() * MovePlayerToVehicleSpeed),
+                                Slerp(body.Rotation(), door.Rotation(), RotatePlayerToVehicleSpeed));
+    if (LengthSquared(door.Position() - body.Position()) >= AtTheDoorSquared) return;
+    MovePlayerToVehicle = false;
+    body.SetPositionAndRotation(door.Position(), door.Rotation());
+    if (Player()->agent) Player()->agent->SetEnabled(false);
+}
+
+SceneObject& PlayerInteractionsManager::GlideTarget() const {
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    if (vehicle.GetVehicleType() == VehicleType::Motorbike) return NearerSide(vehicle, Player()->Object().Position());
+    return vehicle.VehiclePoints.At(forceEnter ? Door::DraggingOut : Door::Main);
+}
+
+void PlayerInteractionsManager::OnLateFrame() {
+    if (!Motor().TweakStart) return;
+    // A get-in clip that plays on after the player has left must not pull the body back onto the seat.
+    if (!inVehicle) return StopTweakingSkeleton();
+    Motor().MainAnimator->SetEnabled(false);
+    if (tweakTimer > tweakTimeOut) {
+        StopTweakingSkeleton();
+        sitInVehicle = true;
+    } else {
+        tweakTimer += Time::Delta();
+    }
+    const float TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
+    MoveCharacterToSitPosition(*characterHips, *driverHips, TweakingTic);
+    TweakingSkeleton(*characterHips, *driverHips, TweakingTic);
+}
+
+void PlayerInteractionsManager::MoveCharacterToSitPosition(SceneObject& character, const SceneObject& sample,
+                                                           float tic) {
+    character.SetParent(sample.Parent());
+    character.SetPositionAndRotation(Lerp(character.Position(), sample.Position(), tic),
+                                     Slerp(character.Rotation(), sample.Rotation(), tic));
+}
+
+void PlayerInteractionsManager::TweakingSkeleton(SceneObject& character, const SceneObject& sample, float tic) {
+    character.SetRotation(Slerp(character.Rotation(), sample.Rotation(), tic));
+    for (SceneObject* child : character.Children()) {
+        if (const Ref<SceneObject> namesake = sample.Find(child->Name)) TweakingSkeleton(*child, *namesake, tic);
+    }
+    const VehicleType kind = LastDrivableVehicle->GetVehicleType();
+    if (kind != VehicleType::Bicycle && kind != VehicleType::Motorbike) sitInVehicle = true;
+}
+
+void PlayerInteractionsManager::StopTweakingSkeleton() {
+    Motor().TweakStart = false;
+    tweakTimer = 0;
+}
+
+}

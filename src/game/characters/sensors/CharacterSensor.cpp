@@ -1,0 +1,21 @@
+#include "game/characters/sensors/CharacterSensor.h"
+
+#include "engine/physics/Collider.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+
+namespace Game {
+
+void CharacterSensor::OnVolumeStay(Collider& other) {
+    const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();
+    if (!vehicle) return;
+    PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    if (interactions.Player()->MoveToCar) {
+        interactions.AddObstacle(*vehicle);
+    } else {
+        interactions.NewNearestVehicle(*vehicle);
+    }
+}
+
+}
