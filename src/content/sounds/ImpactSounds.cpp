@@ -32,6 +32,7 @@ std::vector<SoundRow> ImpactSounds() {
             Thump(110, 1.6f), Roar({5000, 300, 1.3f}, 3.6f, 1.1f), Roar(260, 5, 0.7f), Slap(2600, 0.14f, 0.9f),
             Debris(2200, 3.4f, 0.45f, 0.15f)}}},
         {"hit", 3, {.Length = 0.3f, .Reverb = 0.05f, .Layers = {Thump(210, 0.2f), Slap(1500, 0.1f, 0.9f), Roar(700, 0.18f, 0.5f)}}},
+        {"Hit", 2, {.Length = 0.4f, .Loudness = 0.7f, .Layers = {Slap(2600, 0.05f, 1), Clang(620, 0.25f, 0.6f)}}},
         {"CarHit", 3, {.Length = 0.7f, .Reverb = 0.1f, .Layers = {
             Thump(130, 0.35f), Clang(190, 0.45f, 0.5f), Slap(1400, 0.2f, 0.7f), Debris(2600, 0.5f, 0.3f)}}},
         {"CarHitHuman", 2, {.Length = 0.55f, .Reverb = 0.08f, .Layers = {

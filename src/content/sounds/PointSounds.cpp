@@ -59,6 +59,7 @@ void AddPointSounds(SceneObject& object) {
     // Its number lies beyond those whose names the compiler gives us.
     AddTakes(player, "OpenDoorSound", TypeOfSound::OpenDoorSound, nullptr);
     AddTakes(player, "QwestFailed", TypeOfSound::None, Announcer());
+    AddTakes(player, "Hit", TypeOfSound::None, nullptr);
 }
 
 }

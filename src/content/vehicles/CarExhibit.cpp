@@ -1,22 +1,21 @@
 #include "content/gallery/Exhibit.h"
-#include "content/vehicles/CarMeshes.h"
-#include "engine/render/MeshRenderer.h"
+#include "content/vehicles/CarTemplates.h"
+#include "content/vehicles/Cars.h"
+
 namespace Content {
 namespace {
+
 const Exhibit cars("cars", [](Studio& studio) {
-    std::vector<Specimen> all;
+    std::vector<Specimen> all, wrecks;
     for (const CarModel& model : CarModels()) {
-        auto b = [&](SceneObject& root) {
-            auto& m = CarMeshes::Of(model);
-            m.AddPainted(root, m.Whole);
-            m.AddLettering(root);
-            for (float s : {-1.f, 1.f})
-                for (bool f : {true, false}) root.AddChild("w", model.Hub(s, f)).Add<MeshRenderer>(m.Wheel(s));
-        };
-        studio.Model(EnumName(model.Name), b);
-        all.push_back({EnumName(model.Name), b});
+        const std::string name = EnumName(model.Name);
+        all.push_back({name, [&](SceneObject& root) { Cars::Showpiece(model.Name).AddTo(root); }});
+        wrecks.push_back({name, [&](SceneObject& root) { CarWreckTemplate(model).AddTo(root); }});
+        studio.Model(name, all.back().Build);
     }
     studio.Sheet("all", all);
+    studio.Sheet("wrecks", wrecks);
 });
+
 }
 }

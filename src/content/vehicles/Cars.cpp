@@ -1,0 +1,229 @@
+#include "content/vehicles/Cars.h"
+
+#include "content/clips/CarSeat.h"
+#include "content/effects/Explosions.h"
+#include "content/modelling/Palette.h"
+#include "content/modelling/Solids.h"
+#include "content/scenes/Layers.h"
+#include "content/screens/Screens.h"
+#include "content/vehicles/CarMeshes.h"
+#include "content/vehicles/CarShapes.h"
+#include "content/vehicles/CarTemplates.h"
+#include "content/vehicles/VehicleKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/GroundMarks.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
+#include "game/vehicles/VehicleParts.h"
+#include "game/vehicles/VehicleStatus.h"
+#include "game/vehicles/car/DrivableCar.h"
+#include "game/vehicles/car/PoliceSiren.h"
+
+namespace Content {
+namespace {
+
+constexpr float GroundClearance = 0.28f;  ///< Of the hull: a kerb passes under it, even under braking.
+constexpr float CentreOfMassHeight = 0.28f;
+/// Above its top speed a car keeps its motor torque, so only drag holds it there.
+constexpr float AirDrag = 0.1f;
+
+constexpr float SuspensionTravel = 0.25f;
+constexpr float SuspensionSag = 0.11f;
+constexpr float DampingRatio = 0.6f;
+
+// The steering lock never shrinks with speed. Soft front tyres spread the bend over the wheel's whole travel and let go
+// first; stiff rear ones with grip to spare keep the tail in line.
+constexpr float FrontSlipAngle = 16;
+constexpr float RearSlipAngle = 7;
+constexpr float RearGripMargin = 1.15f;
+
+constexpr float WheelDrawDistance = 130;
+
+/// Calls `add(side, front)` for each of the four.
+void ForEachWheel(const std::function<void(float, bool)>& add) {
+    for (const bool front : {true, false}) {
+        for (const float side : {-1.f, 1.f}) add(side, front);
+    }
+}
+
+void AddWheelModel(SceneObject& parent, const CarModel& model, float side, Vec3 place) {
+    MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(CarMeshes::Of(model).Wheel(side));
+    wheel.DrawDistance = WheelDrawDistance;
+}
+
+void AddStillWheels(SceneObject& parent, const CarModel& model) {
+    ForEachWheel([&](float side, bool front) { AddWheelModel(parent, model, side, model.Hub(side, front)); });
+}
+
+MeshRenderer& AddShell(SceneObject& object, const CarModel& model) {
+    const CarMeshes& meshes = CarMeshes::Of(model);
+    meshes.AddLettering(object);
+    return meshes.AddPainted(object, meshes.Whole);
+}
+
+SceneObject& AddWheels(SceneObject& root, const CarModel& model) {
+    SceneObject& set = root.AddChild("Wheels");
+    SteeringWheels& steering = root.Add<SteeringWheels>();
+    const float wheelbase = model.Outline.FrontAxle - model.Outline.RearAxle;
+    const Vec3 hang = Axis::Down * (SuspensionTravel - SuspensionSag);
+    ForEachWheel([&](float side, bool front) {
+        SceneObject& mount = set.AddChild("Wheel", model.Hub(side, front) - hang);
+        mount.SetLayer(Layer::Wheel);
+        AddWheelModel(mount, model, side, hang);
+
+        const float carried = model.Mass / 2 * (front ? -model.Outline.RearAxle : model.Outline.FrontAxle) / wheelbase;
+        WheelCollider& wheel = mount.Add<WheelCollider>();
+        wheel.Radius = CarWheelRadius;
+        wheel.SuspensionDistance = SuspensionTravel;
+        wheel.Spring = carried * -Physics::Gravity.y / SuspensionSag;
+        wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
+        wheel.SideGrip = model.Grip * (front ? 1 : RearGripMargin);
+        wheel.PeakSlipAngle = front ? FrontSlipAngle : RearSlipAngle;
+        wheel.ForwardGrip = 0.9f;
+        wheel.RollingResistance = 0.02f;
+        mount.Add<SimpleWheelController>();
+        if (front) steering.Wheels.push_back(wheel);
+    });
+    return set;
+}
+
+/// Under the status, so that a crash into it still finds the car's health.
+SceneObject& AddStand(SceneObject& status, const CarModel& model) {
+    const CarOutline& outline = model.Outline;
+    SceneObject& stand = status.AddChild("Stand");
+    stand.SetLayer(Layer::BigDynamic);
+    AddBox(stand, {{-outline.Width / 2, 0, outline.RearAxle}, {outline.Width / 2, GroundClearance, outline.FrontAxle}});
+    AddStillWheels(stand, model);
+    stand.SetActive(false);
+    return stand;
+}
+
+VehicleStatus& AddHull(SceneObject& root, const CarModel& model) {
+    const CarOutline& outline = model.Outline;
+    const float side = outline.Width / 2, waist = outline.WaistAt(outline.Pillars.front().Foot);
+    const Bounds hull{{-side, GroundClearance, -outline.Nose()}, {side, waist, outline.Nose()}};
+    VehicleStatus& status = AddVehicleStatus(root, hull, model.Health, {0, waist, outline.FrontAxle + 0.2f});
+    status.MainCollider->Material.Friction = CarHullFriction;
+    status.DestroyReplace = CarWreckTemplate(model);
+    status.Explosion = Explosions::Wreck();
+
+    const auto middleOf = [](const CarOutline::Pillar& pillar) { return (pillar.Foot + pillar.Head) / 2; };
+    AddBox(status.Object(), {{0.15f - side, waist, middleOf(outline.Pillars.back())},
+                             {side - 0.15f, outline.Roof, middleOf(outline.Pillars.front())}});
+    AddVehicleSensors(root, {WithY(hull.Min, 0), WithY(hull.Max, outline.Roof)});
+    return status;
+}
+
+DrivableVehicle::VehiclePointsContainer AddPoints(SceneObject& root, const CarModel& model) {
+    SceneObject& holder = root.AddChild("Points");
+    DrivableVehicle::VehiclePointsContainer points{
+        .CenterOfMass = holder.AddChild("CenterOfMass", {0, CentreOfMassHeight, 0}),
+        .DriverPosition = holder.AddChild("Driver", model.Seat()),
+        .TrafficDriverPosition = holder.AddChild("TrafficDriver", {0, 0, model.Outline.Nose()})};
+    for (const Vec3& door : CarSeat::DoorPoints(model.Seat(), 0))
+        points.EnterFromPositions.push_back(holder.AddChild("Door", door));
+    points.JumpOutPosition = points.EnterFromPositions.front();
+    return points;
+}
+
+SceneObject& AddBeacon(SceneObject& root, std::string name, Vec3 place, Vec3 size, Color colour) {
+    static const MeshPtr lamp = Box(Vec3{1}, 0.15f).Glow().Build();
+    static const MeshPtr halo = Sphere(1, 10, 6).Build();
+    static const MaterialPtr light = Share(Material{.Shade = Shading::Unlit, .Blend = Blending::Additive});
+    SceneObject& beacon = root.AddChild(std::move(name), place);
+    SceneObject& lens = beacon.AddChild("Lens");
+    lens.SetLocalScale(size + 0.03f);
+    lens.Add<MeshRenderer>(lamp, Lerp(colour, Colors::White, 0.35f));
+    for (const float radius : {0.24f, 0.42f}) {
+        SceneObject& glare = beacon.AddChild("Glare");
+        glare.SetLocalScale(Vec3{1.4f, 1, 1} * radius);
+        MeshRenderer& renderer = glare.Add<MeshRenderer>(halo, light);
+        renderer.Tint = colour.WithAlpha(0.4f);
+        renderer.CastsShadow = false;
+    }
+    beacon.AddChild("Light", {0, 0.5f, 0}).Add<PointLight>().Tint = colour;
+    beacon.SetActive(false);
+    return beacon;
+}
+
+void AddSiren(SceneObject& root, const CarModel& model) {
+    constexpr Color Red{1, 0.1f, 0.08f}, Blue{0.1f, 0.35f, 1};
+    const auto addMark = [&](std::string name, Color colour) -> SceneObject& {
+        SceneObject& mark = root.AddChild(std::move(name));
+        AddMapMark(mark, Icon::Car, colour, false);
+        mark.SetActive(false);
+        return mark;
+    };
+    const Bounds lamp = RoofLampOf(model.Outline);
+    PoliceSiren& siren = root.Add<PoliceSiren>();
+    siren.RedLight = AddBeacon(root, "RedLight", lamp.Center(), lamp.Size(), Red);
+    siren.BlueLight = AddBeacon(root, "BlueLight", lamp.Center() * Vec3{-1, 1, 1}, lamp.Size(), Blue);
+    siren.RedMark = addMark("RedMark", Red);
+    siren.BlueMark = addMark("BlueMark", Blue);
+    siren.SirenAudioSource = AddVehicleSpeaker(root, "Siren", 0.8f, 140);
+    siren.SirenSound = VehicleSounds::Siren();
+}
+
+void BuildCar(SceneObject& root, const CarModel& model) {
+    root.SetLayer(Layer::BigDynamic);
+    RigidBody& body = root.Add<RigidBody>(model.Mass);
+    body.Drag = AirDrag;
+    body.AngularDrag = 0.5f;
+    BlobShadow& shadow = root.Add<BlobShadow>();
+    shadow.Size = Vec2{model.Outline.Width, model.Outline.Length} * 1.3f;
+
+    DrivableCar& car = root.Add<DrivableCar>();
+    car.MaxSpeed = model.MaxSpeed;
+    car.Acceleration = model.Acceleration;
+    car.ExitLeftMinDistance = car.ExitRightMinDistance = model.Outline.Width / 2 + 0.8f;
+    car.VehicleControllerPrefab = CarControllerTemplate();
+    car.VehicleSpecificPrefab = CarInteriorTemplate(model);
+    car.VehiclePoints = AddPoints(root, model);
+    car.SoundsPrefab = root.Add<VehicleSound>();
+    car.SoundsPrefab->EngineSounds = VehicleSounds::EngineLoops(model.Voice);
+
+    car.SimpleModel = root.AddChild("SimpleModel");
+    car.BodyRenderers = {AddShell(*car.SimpleModel, model)};
+    car.BodyMaterials = CarMeshes::Of(model).Paints;
+    car.Tuning = true;
+    car.Wheels = AddWheels(root, model);
+
+    VehicleStatus& status = AddHull(root, model);
+    car.VehicleSubstrateColider = AddStand(status.Object(), model);
+    for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
+        if (&collider->Object() != &status.Object()) status.AdditionalColliders.push_back(collider);
+    }
+    if (model.Dress == CarDress::Police) AddSiren(root, model);
+}
+
+const CarModel& ModelNamed(VehicleList name) {
+    const auto model = std::ranges::find(CarModels(), name, &CarModel::Name);
+    if (model == CarModels().end()) Fail("There is no car called " + EnumName(name));
+    return *model;
+}
+
+}
+
+TemplateOf<DrivableVehicle> Cars::Of(VehicleList name) {
+    return Template::Shared(EnumName(name) + "Car", [name](SceneObject& root) { BuildCar(root, ModelNamed(name)); });
+}
+
+std::vector<TemplateOf<DrivableVehicle>> Cars::Civil() {
+    std::vector<TemplateOf<DrivableVehicle>> cars;
+    for (const CarModel& model : CarModels()) {
+        if (model.Dress != CarDress::Police) cars.push_back(Of(model.Name));
+    }
+    return cars;
+}
+
+Template Cars::Showpiece(VehicleList name) {
+    return Template::Shared(EnumName(name) + "Showpiece", [name](SceneObject& root) {
+        AddShell(root, ModelNamed(name));
+        AddStillWheels(root, ModelNamed(name));
+    });
+}
+
+}

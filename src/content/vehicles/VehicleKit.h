@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Engine {
+class AudioSource;
+class BoxCollider;
+}
+
+namespace Game {
+class DrivableVehicle;
+class VehicleStatus;
+}
+
+// What every kind of vehicle is put together from.
+namespace Content {
+
+/// The solid hull with the vehicle's health, and its smoke. `smokePoint` is in the vehicle's space.
+VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health, Vec3 smokePoint);
+/// The source box and the water sensor, both from the box round the whole vehicle.
+void AddVehicleSensors(SceneObject& root, const Bounds& extent);
+/// A looping source that follows the game's sound volume. It is heard everywhere when `reach` is 0.
+AudioSource& AddVehicleSpeaker(SceneObject& parent, std::string name, float volume, float reach = 0);
+BoxCollider& AddBox(SceneObject& object, const Bounds& box);
+
+/// Centred on a seated driver's hips. For the player and for puppets.
+Template DriverHitBoxTemplate();
+Template ScrapeSparksTemplate();
+
+}

@@ -1,0 +1,93 @@
+#include "content/city/CityPlaces.h"
+#include "content/scenes/Layers.h"
+#include "content/screens/Screens.h"
+#include "content/screens/controls/ControlPanels.h"
+#include "content/vehicles/Cars.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/vehicles/garage/GarageManager.h"
+#include "game/vehicles/garage/GarageSensor.h"
+#include "game/world/respawners/ObjectRespawner.h"
+
+namespace Content {
+namespace {
+
+constexpr int CarsParkedAboutTown = 36;
+constexpr float RoomBetweenParkedCars = 12;
+constexpr Vec3 GarageBay{7, 4, 10};
+
+template <class Respawner = ObjectRespawner>
+Respawner& Park(SceneObject& parent, const Template& car, const Spot& spot) {
+    Respawner& respawner =
+        parent.AddChild(car.Name() + "Respawner", spot.Position, spot.Rotation()).template Add<Respawner>();
+    respawner.ObjectPrefab = car;
+    return respawner;
+}
+
+void AddParkedCars(SceneObject& root) {
+    std::vector<Vec3> taken;
+    const auto park = [&](const Template& car, const Spot& spot) {
+        if (std::ranges::any_of(taken,
+                                [&](Vec3 other) { return Distance(other, spot.Position) < RoomBetweenParkedCars; }))
+            return false;
+        taken.push_back(spot.Position);
+        Park(root, car, spot);
+        return true;
+    };
+    const auto parkNear = [&](Landmark landmark, VehicleList model) {
+        constexpr int Choices = 20;
+        for (const Spot& spot : City::Nearest(SpotKind::Parking, City::At(landmark).Position, Choices)) {
+            if (park(Cars::Of(model), spot)) return;
+        }
+        Log::Error("There is no room to park near {}", EnumName(landmark));
+    };
+
+    park(Cars::Of(VehicleList::Burgess), City::At(Landmark::StartCar));
+    for (const VehicleList model : {VehicleList::Taxi, VehicleList::Pipit, VehicleList::Drayman})
+        parkNear(Landmark::StartSquare, model);
+    parkNear(Landmark::Hospital, VehicleList::Taxi);
+    parkNear(Landmark::PoliceStation, VehicleList::Police);
+    parkNear(Landmark::CargoPort, VehicleList::Drayman);
+    parkNear(Landmark::Marina, VehicleList::Falchion);
+
+    const auto civil = Cars::Civil();
+    for (const Spot& spot : City::Spread(City::Spots(SpotKind::Parking), CarsParkedAboutTown))
+        park(civil[taken.size() % civil.size()], spot);
+}
+
+void AddGarage(SceneObject& root) {
+    const Spot bay = City::At(Landmark::Garage);
+    SceneObject& volume = root.AddChild("Garage", bay.Position, bay.Rotation());
+    volume.SetLayer(Layer::GarageSensor);
+    volume.Add<BoxCollider>(GarageBay, Vec3{0, GarageBay.y / 2, 0}).SetTrigger(true);
+
+    GarageManager& garage = volume.Add<GarageManager>();
+    garage.MainRespawner = Park<ControlableObjectRespawner>(root, Cars::Of(VehicleList::Pipit), bay);
+    garage.GarageSensor = volume.Add<GarageSensor>();
+    garage.GarageSensor->GarageRespawner = garage.MainRespawner;
+}
+
+void LinkButtons(const Scene& scene) {
+    PlayerInteractionsManager& interactions = *scene.Get<PlayerInteractionsManager>();
+    SceneObject& getIn = ControlButton(scene, "OnGroundControls/GetInButton");
+    interactions.GetInVehicleButton = getIn.Get<Button>();
+    interactions.GetInVehicleButton->Clicked.Subscribe(&interactions, &PlayerInteractionsManager::GetIntoVehicle);
+    interactions.GetInIcon = getIn.FindDeep("Icon")->Get<Image>();
+    interactions.GetInSprites.Car = Icons::Plain(Icon::Car);
+    interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
+    interactions.GetOutVehicleButton->Clicked.Subscribe(&interactions,
+                                                        [&interactions] { interactions.GetOutFromVehicle(false); });
+}
+
+}
+
+void AddVehicles(Scene& scene) {
+    SceneObject& root = scene.Add("Vehicles");
+    AddParkedCars(root);
+    AddGarage(root);
+    LinkButtons(scene);
+}
+
+}
