@@ -1,4 +1,5 @@
 #include "content/city/CityPlaces.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "support/GameDriver.h"
@@ -7,7 +8,7 @@ using namespace Game;
 
 namespace {
 
-constexpr auto TimeToLand = 0.5s;
+constexpr auto TimeToSettle = 1.05s;  ///< The camera holds still for a second.
 
 }
 
@@ -18,7 +19,9 @@ void GameDriver::PlacePlayerAt(Content::Landmark landmark, Vec3 offset) {
 
 void GameDriver::PlacePlayerAt(Vec3 position, float yaw) {
     PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(position, Euler(0, yaw, 0));
-    Wait(TimeToLand);
+    // The stick steers relative to the view, so that goes behind him.
+    CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    Wait(TimeToSettle);
 }
 
 Vec3 GameDriver::PlayerPosition() const {

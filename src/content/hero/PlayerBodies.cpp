@@ -28,7 +28,6 @@
 #include "game/characters/sensors/CharacterSensor.h"
 #include "game/characters/sensors/CharacterSource.h"
 #include "game/characters/sensors/PlayerSurfaceSensor.h"
-#include "game/progression/equipment/PlayerStoreProfile.h"
 
 namespace Content {
 namespace {
@@ -230,7 +229,6 @@ void BuildHero(SceneObject& root) {
     body.Script.Ragdoll = Template::Shared(
         "PlayerRagdoll", [](SceneObject& ragdoll) { AddCape(BuildPlayerRagdoll(ragdoll, Looks::Hero())); });
     body.Helper.Rope = body.Helper.SuperFly = body.Helper.SuperKick = true;
-    root.Add<PlayerStoreProfile>();
     root.Add<HideMe>().Models = {AddCape(body.Figure)};
 
     AddClimbingSensors(root);

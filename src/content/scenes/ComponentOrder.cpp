@@ -1,17 +1,28 @@
 #include "engine/scene/ComponentOrder.h"
 
 #include "content/scenes/GameScenes.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/collision/CameraCollision.h"
+#include "game/camera/effects/EffectManager.h"
 #include "game/characters/factions/FactionsManager.h"
+#include "game/characters/player/DontGoThroughThings.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerDieManager.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/characters/ragdoll/RagdollWakeUper.h"
+#include "game/characters/sensors/WaterSensor.h"
 #include "game/core/MainThreadExecuter.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/flow/MenuPreSetter.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"
+#include "game/input/InputManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/world/sectors/SectorManager.h"
 
 namespace Content {
 
@@ -28,7 +39,18 @@ void SetUpComponentOrder() {
         PointSoundManager,
         GameEventManager,
         FactionsManager,
-        LevelManager
+        LevelManager,
+        RagdollWakeUper,  // Poses the hips that the camera follows.
+        InputManager,
+        CameraCollision,
+        EffectManager,
+        CameraManager,
+        SectorManager,
+        PlayerDieManager,
+        WaterSensor,      // Bodies act on what it has felt in the same step.
+        DontGoThroughThings,
+        Player,
+        PlayerManager     // Initialises the player's body as it is created.
     >();
     const auto last = ComponentOrder::Kinds<
     >();

@@ -1,7 +1,9 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/Services.h"
 
+#include "content/camera/CameraRig.h"
 #include "content/city/CityScene.h"
+#include "content/hero/Hero.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 
@@ -16,11 +18,18 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddCity,
 
         // The interface
-        AddInterface, AddControlPanels,
+        AddInterface,
+        AddControlPanels,
 
         // The hero
+        AddHero,
+        AddCameraRig,
+        ConnectInterface,
 
         // Life in the streets
+
+        // Last, as it takes stock of all that stands in the city
+        AddSectors,
     };
 }
 

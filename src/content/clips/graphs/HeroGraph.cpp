@@ -5,6 +5,9 @@
 #include "content/clips/Riding.h"
 #include "content/clips/Stances.h"
 #include "content/clips/graphs/GraphParts.h"
+#include "game/characters/helpers/RandomAnimations.h"
+#include "game/characters/motor/AnimationController.h"
+#include "game/characters/sensors/ShootingAssistant.h"
 #include "game/vehicles/VehicleType.h"
 
 namespace Content::Graphs {
@@ -16,6 +19,11 @@ constexpr float FullStick = 0.8f;  // What the motor sends without the sprint bu
 constexpr float StrafeSpeed = 3.2f;
 constexpr float HardLandingSpeed = -10;
 constexpr float SprintFlightHeight = 0.55f;
+
+ClipPtr Calling(void (AnimationController::*method)(), float time, AnimationClip clip) {
+    clip.Call(time, method);
+    return Share(std::move(clip));
+}
 
 /// The player's graph. The base layer is in "Free" while the motor's state alone chooses the motion, and in
 /// "Actions" while a clip has to play to its end.
@@ -127,6 +135,9 @@ NodeBuilder HeroGraph::AddFlight() {
 NodeBuilder HeroGraph::AddRopeFlight() {
     const NodeBuilder flight = LeavesArmsFree(free.Machine("RopeFlight"), false);
     const NodeBuilder pulled = flight.State(Soar("Pulled", 1)).LookAt(0);
+    RandomAnimations chooser;
+    chooser.count = RopeTrickCount;
+    pulled.Behaviour(chooser);
     for (int index = 0; index < RopeTrickCount; ++index) {
         const NodeBuilder trick = flight.State(RopeTrick(index)).LookAt(0);
         pulled.To(trick).When(graph.Int("IdleIndex", -1).Is(index)).After(0.4f);
@@ -185,6 +196,8 @@ NodeBuilder HeroGraph::AddAction(const NodeBuilder& state, GraphCondition start,
 
 void HeroGraph::AddActions() {
     for (auto [trigger, vault] : {std::pair{"ClimbLow", LowVault()}, {"ClimbMedium", MediumVault()}}) {
+        vault.Call(VaultLiftStart * vault.Length, &AnimationController::ClimbStart);
+        vault.Call(VaultLiftEnd * vault.Length, &AnimationController::ClimbEnd);
         // The motor waits for `ClimbEnd`, so a vault may interrupt anything and nothing may cut it short.
         const NodeBuilder state = LeavesArmsFree(base.State(Share(std::move(vault))), false).LookAt(0);
         base.To(state).When(graph.Trigger(trigger)).Restart().Fade(0.06f);
@@ -198,7 +211,8 @@ void HeroGraph::AddActions() {
     AddAction(rope("RopeDrag", RopeDrag), graph.Trigger("ShootRopeDrag"), 0.85f);
     AddAction(rope("Fail", RopeMiss), graph.Trigger("RopeFail"), 0.7f);
     AddAction(actions.State(SuperKick()), graph.Trigger("DoAbility"), 0.85f);
-    AddAction(actions.State(Share(GroundSmash())), graph.Bool("DoSmash"), 0.85f);
+    AddAction(actions.State(Calling(&AnimationController::Smash, SmashTime, GroundSmash())), graph.Bool("DoSmash"),
+              0.85f);
 
     const NodeBuilder dead = actions.State(Collapse()).LookAt(0);
     base.To(dead).When(graph.Trigger("Die"));
@@ -212,7 +226,8 @@ void HeroGraph::AddVehicles() {
     const NodeBuilder entering = actions.Machine("Entering");
     const NodeBuilder leaving = actions.Machine("Leaving");
     const auto addEntry = [&](const AnimationClip& clip, const NodeBuilder& seated, auto... conditions) {
-        const NodeBuilder state = entering.State(Share(clip)).LookAt(0);
+        const NodeBuilder state =
+            entering.State(Calling(&AnimationController::StartTweak, clip.Length, clip)).LookAt(0);
         entering.Entry(state).When(conditions...);
         state.To(seated).After().Fade(0);
     };
@@ -250,7 +265,8 @@ GraphPtr HeroGraph::Build() {
     AddWaysOfMoving();
     AddActions();
     AddVehicles();
-    AddWeaponLayers(graph);
+    const Attacks attacks = AddWeaponLayers(graph);
+    attacks.Shots.Behaviour<ShootingAssistant>();
     return graph.Build();
 }
 

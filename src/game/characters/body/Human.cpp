@@ -105,9 +105,7 @@ void Human::OnContact(const Contact& contact) {
     }
     if (std::abs(strength) < OnCollisionKnockingTreshold) return;
 
-    const Ref<VehicleStatus> vehicle = other.GetInParents<VehicleStatus>();
-    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, strength, contact.Point,
-          Normalized(contact.Normal));
+    OnHit(DamageType::Collision, nullptr, strength, contact.Point, Normalized(contact.Normal));
     OnCollisionSpecific(contact);
 }
 

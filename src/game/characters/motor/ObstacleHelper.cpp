@@ -13,7 +13,8 @@ constexpr float HeightObstacleHigh = 3;
 constexpr float HeightCharacter = 2;
 constexpr float KneeHeight = 0.5f;
 constexpr float FootholdDepth = 0.25f;  ///< Behind the face.
-constexpr float SteepFace = 0.2f;       ///< The normal of a face to vault rises by less than this.
+constexpr float Pinpoint = 0.01f;
+constexpr float SteepFace = 0.2f;  ///< The normal of a face to vault rises by less than this.
 
 const QueryFilter Solids{LayerMask::All(), Triggers::Ignore};
 
@@ -35,6 +36,8 @@ Obstacle FindObstacle(Vec3 position, Vec3 direction, float maxDistance, float ma
 ObstacleType GetType(Vec3 ground, Vec3 wall) {
     const auto ceiling = Physics::Raycast(wall, Axis::Up, HeightCharacter, Solids);
     if (ceiling && ceiling->Distance < HeightCharacter) return ObstacleType::None;
+    // Rays do not see what they start in, such as the house that stands on a plinth.
+    if (!Physics::OverlapSphere(wall + Axis::Up * KneeHeight, Pinpoint, Solids).empty()) return ObstacleType::None;
 
     const float height = wall.y - ground.y;
     if (height < HeightObstacleLow) return ObstacleType::ObstacleLow;
