@@ -15,13 +15,22 @@ namespace {
 using Clips::GunHold;
 
 constexpr ParameterId ArmsFree = "ArmsFree";
-constexpr float NextBlowFrom = 0.7f;  // Share of a blow after which another may start.
+constexpr ParameterId EasedSideways = "EasedStrafeDir";
+constexpr float SidewaysDamping = 0.09f;  // Seconds.
+constexpr float NextBlowFrom = 0.7f;      // Share of a blow after which another may start.
 constexpr float BlowFade = 0.07f;
 
 struct SetsArmsFree : StateBehaviour {
     bool Free = false;
 
     void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { animator.SetBool(ArmsFree, Free); }
+};
+
+/// The motors write the stick's sideways amount as it is, which would snap a blend from one side to the other.
+struct EasesSideways : StateBehaviour {
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetFloat(EasedSideways, animator.GetFloat("StrafeDir"), SidewaysDamping, Time::Delta());
+    }
 };
 
 BoneMask MaskOf(Bone first, Bone last) {
@@ -46,7 +55,7 @@ Motion AimedSteps(GraphBuilder& graph, float fullStick, float speed) {
                            Clips::Stride("Strafe" + std::to_string(heading),
                                          {.Speed = speed, .Heading = static_cast<float>(heading)}));
     }
-    return Blend2D(graph.Float("StrafeDir"), graph.Float("Forward"), std::move(steps));
+    return Blend2D(Sideways(graph), graph.Float("Forward"), std::move(steps));
 }
 
 /// A machine that plays the blow which "Melee" names. With `legsOnly` it leaves punches on the move to the upper body.
@@ -103,6 +112,15 @@ NodeBuilder AddGuard(GraphBuilder& graph, const NodeBuilder& layer) {
     return guard;
 }
 
+}
+
+NodeBuilder AddBaseLayer(GraphBuilder& graph) {
+    graph.Float("StrafeDir");
+    return graph.Layer().Behaviour<EasesSideways>();
+}
+
+FloatParameter Sideways(GraphBuilder& graph) {
+    return graph.Float(EasedSideways);
 }
 
 Footing AddFooting(GraphBuilder& graph, const NodeBuilder& parent, Motion grounded, float fullStick,

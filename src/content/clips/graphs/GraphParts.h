@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "content/clips/Baking.h"
 #include "engine/animation/GraphBuilder.h"
 
@@ -20,6 +18,12 @@ struct Attacks {
     NodeBuilder Shots;
     NodeBuilder Blows;
 };
+
+/// Adds the first layer, which also keeps `Sideways` up to date.
+NodeBuilder AddBaseLayer(GraphBuilder& graph);
+
+/// "StrafeDir", eased.
+FloatParameter Sideways(GraphBuilder& graph);
 
 /// Adds "Grounded", aimed steps that reach `strafeSpeed` at `fullStick`, and the legs' share of every blow.
 Footing AddFooting(GraphBuilder& graph, const NodeBuilder& parent, Motion grounded, float fullStick, float strafeSpeed);

@@ -45,11 +45,11 @@ private:
     void AddVehicles();
 
     GraphBuilder graph{"Hero"};
-    NodeBuilder base = graph.Layer();
+    NodeBuilder base = AddBaseLayer(graph);
     NodeBuilder free = base.Machine("Free");
     NodeBuilder actions = LeavesArmsFree(base.Machine("Actions"), false);
     FloatParameter forward = graph.Float("Forward");
-    FloatParameter sideways = graph.Float("StrafeDir");
+    FloatParameter sideways = Sideways(graph);
     FloatParameter turn = graph.Float("Turn");
     BoolParameter onGround = graph.Bool("OnGround", true);
     BoolParameter isMoving = graph.Bool("IsMoving");

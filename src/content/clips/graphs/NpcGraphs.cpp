@@ -54,7 +54,7 @@ Motion CombatLocomotion(GraphBuilder& graph) {
 
 GraphPtr BuildCombat() {
     GraphBuilder graph("CombatNpc");
-    const NodeBuilder base = graph.Layer();
+    const NodeBuilder base = AddBaseLayer(graph);
     const NodeBuilder onFoot = LeavesArmsFree(base.Machine("OnFoot"), true);
     const Footing footing = AddFooting(graph, onFoot, CombatLocomotion(graph), 1, StrafeSpeed);
     const NodeBuilder falling = onFoot.State(Dropping(Side::Left));
