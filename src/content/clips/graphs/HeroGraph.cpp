@@ -8,6 +8,7 @@
 #include "game/characters/helpers/RandomAnimations.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/sensors/ShootingAssistant.h"
+#include "game/combat/weapons/MeleeHitAssistant.h"
 #include "game/vehicles/VehicleType.h"
 
 namespace Content::Graphs {
@@ -267,6 +268,7 @@ GraphPtr HeroGraph::Build() {
     AddVehicles();
     const Attacks attacks = AddWeaponLayers(graph);
     attacks.Shots.Behaviour<ShootingAssistant>();
+    attacks.Blows.Behaviour<MeleeHitAssistant>();
     return graph.Build();
 }
 

@@ -5,6 +5,7 @@
 #include "content/clips/Powers.h"
 #include "content/clips/Stances.h"
 #include "engine/animation/GraphBuilder.h"
+#include "game/progression/shop/preview/PreviewDummy.h"
 
 namespace Content::Graphs {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 using namespace Clips;
 using namespace Stances;
 using enum Side;
+
+constexpr float PoseFade = 0.25f;  // Seconds.
 
 /// In the order of "AnimationType".
 std::vector<ClipPtr> Poses() {
@@ -47,13 +50,24 @@ std::vector<ClipPtr> Poses() {
     };
 }
 
+/// Lets go of the foregrip at once, and takes hold of it only when a two-handed pose has faded in.
+ClipPtr WithHandCue(AnimationClip clip, PreviewAnimType type) {
+    using enum PreviewAnimType;
+    if (type == Rifle || type == Shotgun || type == Minigun || type == RPG) {
+        clip.Call(PoseFade, &PreviewIKHandler::TurnIkOn);
+    } else {
+        clip.Call(0, &PreviewIKHandler::TurnIkOff);
+    }
+    return Share(std::move(clip));
+}
+
 GraphPtr Build() {
     GraphBuilder graph("ShopDummy");
     const NodeBuilder base = graph.Layer();
     int type = 0;
     for (const ClipPtr& clip : Poses()) {
-        const NodeBuilder pose = base.State(clip);
-        base.To(pose).When(graph.Int("AnimationType").Is(type++)).Fade(0.25f);
+        const NodeBuilder pose = base.State(WithHandCue(*clip, static_cast<PreviewAnimType>(type)));
+        base.To(pose).When(graph.Int("AnimationType").Is(type++)).Fade(PoseFade);
         if (!clip->Loops) pose.To(pose).After(2).Restart();
     }
     return graph.Build();
