@@ -185,7 +185,7 @@ std::string PictureStudio::FileNameOf(const std::string& name) const {
 void PictureStudio::BeginWorld() {
     ReportErrors();
     viewedScene.clear();
-    world.emplace();
+    world.emplace().SkipFirstRun();
     SetUpGame();
 }
 

@@ -6,7 +6,7 @@
 
 #include "content/gallery/Exhibit.h"
 #include "engine/render/Texture.h"
-#include "support/TestWorld.h"
+#include "support/GameDriver.h"
 
 namespace Gallery {
 
@@ -47,7 +47,7 @@ private:
     std::filesystem::path folder;
     std::string filter;
     std::string exhibitName;
-    std::optional<TestWorld> world;
+    std::optional<GameDriver> world;
     std::string viewedScene;              ///< The one that the world holds for further views, if any.
     std::map<std::string, int> nameUses;  ///< A name that comes again gets a number, and overwrites nothing.
     int pictureCount = 0;

@@ -55,7 +55,7 @@ void Cloth::OnLateFrame() {
     lastPosition = position;
     lastDrawnPosition = drawn;
 
-    const Vec3 air = Length(velocity) < FastestCarry ? ClampLength(-velocity, MaxAirSpeed) : Vec3{};
+    const Vec3 air = Length(velocity) < FastestCarry ? ClampLength(Wind - velocity, MaxAirSpeed) : Vec3{};
     const int substeps = CeilToInt(seconds / LongestSubstep);
     for (int i = 0; i < substeps; ++i) Advance(seconds / static_cast<float>(substeps), air);
     Show();

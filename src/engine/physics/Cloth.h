@@ -28,6 +28,7 @@ public:
     float PinnedAbove = 0;   ///< Vertices at or above this local height stay where they are modelled.
     float AirDrag = 2.5f;    ///< Per second: how fast it takes up the speed of the air.
     float Flutter = 0.35f;   ///< Gusts, as a share of the speed at which it is carried.
+    Vec3 Wind{};             ///< Metres per second, in world space.
     float MaxAirSpeed = 12;  ///< Metres per second. Carried any faster, it streams as it does at this speed.
     std::vector<Obstacle> Obstacles;
 

@@ -8,10 +8,12 @@
 #include "content/screens/menu/Menu.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/GraphBuilder.h"
+#include "engine/physics/Cloth.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/progression/items/PreviewVariables.h"
 
 namespace Content {
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr Spot Lookout{{-42, 30, -58}, 38};
 constexpr float ViewDistance = 420;
+constexpr Vec3 Breeze{4.5f, 0, 2.5f};
+constexpr int HandsOnHips = static_cast<int>(PreviewAnimType::Body);
 
 GraphPtr BuildSwayGraph() {
     constexpr float Period = 36;
@@ -32,18 +36,21 @@ GraphPtr BuildSwayGraph() {
     return graph.Build();
 }
 
-void Animate(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {}) {
+Animator& Animate(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {}) {
     Animator& animator = object.Add<Animator>(std::move(graph), std::move(avatar));
     animator.Clock = AnimatorClock::Unscaled;
     animator.ApplyRootMotion = false;
+    return animator;
 }
 
 /// The corner of a roof, which points at the skyline.
 MeshPtr BuildLedge() {
-    constexpr float Side = 9;
+    constexpr int Stones = 10;
+    constexpr float Stone = 0.9f;
+    constexpr float Side = Stones * Stone;
     Shape ledge = BoxBetween({-Side, -Lookout.Position.y, -Side}, {0, -0.5f, 0}).Paint(Palette::Slate);
-    ledge.Add(BoxBetween({-Side, -0.5f, -0.7f}, {0.15f, 0, 0.15f}, 0.04f).Paint(Palette::Brick));
-    ledge.Add(BoxBetween({-0.7f, -0.5f, -Side}, {0.15f, 0, -0.7f}, 0.04f).Paint(Palette::Brick));
+    const Shape coping = Block({Stone, 0.5f, Stone}, 0.03f).Move({-0.3f, -0.5f, -0.3f}).Paint(Palette::Terracotta);
+    ledge.Add(Shape(coping).Repeat(Stones, {-Stone, 0, 0})).Add(Shape(coping).Repeat(Stones, {0, 0, -Stone}));
     return ledge.Move({0.3f, 0, 0.3f}).Turn(Vec3{0, -45, 0}).Build();
 }
 
@@ -57,8 +64,8 @@ void AddMenuBackdrop(Scene& scene) {
     SceneObject& lookout = scene.Add("Lookout", Lookout.Position, Lookout.Rotation());
     lookout.Add<MeshRenderer>(ledge);
     SceneObject& hero = lookout.AddChild("Hero", {}, Euler(0, 222, 0));
-    AddCape(BuildHumanoid(hero, Looks::Hero()));
-    Animate(hero, Graphs::ShopDummy(), HumanoidAvatar());
+    AddCape(BuildHumanoid(hero, Looks::Hero())).Get<Cloth>()->Wind = Lookout.Rotation() * Breeze;
+    Animate(hero, Graphs::ShopDummy(), HumanoidAvatar()).SetInt("AnimationType", HandsOnHips);
 
     SceneObject& boom = lookout.AddChild("Boom");
     Animate(boom, sway);

@@ -27,14 +27,14 @@ SpritePtr SpinnerSprite() {
         constexpr Vec2 Middle{50, 50};
         Canvas canvas({256, 256}, {100, 100});
         canvas.Fill(Figures::Arc(Middle, 43, 12, 108, 7).RepeatedAround(3, Middle), Palette::Amber);
-        canvas.Fill(Figures::Star(Middle, 6, 26, 13).Grown(2), Colors::White);
+        canvas.Fill(Figures::Star(Middle, 4, 28, 9).Grown(2), Colors::White);
         return MakeSprite(canvas.Build(), "Spinner");
     }();
     return sprite;
 }
 
 AsyncSceneLoader& AddLoadingScreen(SceneObject& panel) {
-    Scrim(panel, "Scrim", 0.78f);
+    Scrim(panel, "Scrim", 0.66f);
     Heading(panel, "Title", Fill({0, 30, 0, 0}, {0, 0.36f}, {1, 0.45f}), "LOADING", 48);
     const char* tip = "Stars mean the police are after you. Keep out of trouble for a while and they lose interest.";
     Paragraph(panel, "Tip", At(Anchor::Bottom, {0, 130}, {1100, 110}), tip).Tint = MutedText;
@@ -43,6 +43,7 @@ AsyncSceneLoader& AddLoadingScreen(SceneObject& panel) {
     loader.Back = Group(loader.Object(), "Progress");
     loader.Back->SetActive(false);
     loader.Bar = Bar(*loader.Back, "LoadingBar", Fill({}, {0.1f, 0.45f}, {0.9f, 0.5f}), Palette::Amber);
+    Frame(loader.Bar->Object(), "Rim", Fill(), Colors::White.WithAlpha(0.35f), 27);
     loader.Spinner =
         Picture(*loader.Back, "Spinner", Around({0.5f, 5.f / 6}, {0, -96}, {192, 192}), SpinnerSprite()).Object();
     return loader;

@@ -1,0 +1,60 @@
+#include "content/gallery/Exhibit.h"
+#include "content/screens/Screens.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/ui/DangerIndicator.h"
+#include "game/ui/InGameLogManager.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/marks/UIMarkManager.h"
+
+namespace Content {
+
+namespace {
+
+void Run(float seconds) {
+    constexpr float Frame = 1.f / 60;
+    for (float time = 0; time < seconds; time += Frame) World::Current().RunFrame(Frame);
+}
+
+std::function<void()> Clicking(std::vector<std::string> buttons, float seconds = 0.3f) {
+    return [=] {
+        for (const std::string& button : buttons) InterfacePart(Scenes::Active(), button).Get<Button>()->Clicked();
+        Run(seconds);
+    };
+}
+
+void CrowdTheHud() {
+    constexpr int Crimes = 6;
+    for (int i = 0; i < Crimes; ++i) FactionsManager::Instance()->CommitedACrime();
+    DangerIndicator::Instance()->Activate("Turn back");
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, "120");
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Experience, "45");
+
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({30, 0, 20});
+    AddMapMark(target, Icon::Quest, Palette::Amber, true);
+    UIMarkManager::Instance()->TargetStaticMark() = target;
+    UIMarkManager::Instance()->AddDinamicMark(Scenes::FindObject("MapMarks/Garage"), "Kill");
+    Run(0.8f);
+}
+
+const Exhibit screens("screens", [](Studio& studio) {
+    studio.Screen("benchmark", "PerformanceDetecting", [] { Run(4.5f); });
+    studio.Screen("settings", "Menu", Clicking({"OpenSettings"}));
+    studio.Screen("levels", "Menu", Clicking({"OpenLevels"}));
+    studio.Screen("credits", "Menu", Clicking({"OpenCredits"}, 8));
+    studio.Screen("loading", "Menu", Clicking({"Play"}));
+    studio.Screen("hud", "Game", CrowdTheHud);
+    studio.Screen("pause", "Game", Clicking({"PauseButton"}));
+    studio.Screen("map", "Game", Clicking({"Minimap"}));
+    studio.Screen("weapons", "Game", Clicking({"Weapon"}));
+    studio.Screen("question", "Game", Clicking({"PauseButton", "Exit"}));
+    studio.Screen("win", "Game", [] {
+        UIGame::Instance()->Win();
+        Run(0.3f);
+    });
+    studio.Model(WorldHealthBar());
+});
+
+}
+
+}
