@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/HumanoidIk.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "game/Game.h"
 
@@ -12,6 +13,8 @@ struct LookAtWeights {
     float headWeight = 2.5f;
     float eyesWeight = 0;
     float clampWeight = 0.5f;
+
+    LookAtGoal Toward(Vec3 point) const { return {point, weight, bodyWeight, headWeight, eyesWeight, clampWeight}; }
 };
 
 /// The finer tuning of the character motor.

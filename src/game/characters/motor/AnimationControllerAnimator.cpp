@@ -165,12 +165,7 @@ void AnimationController::OnLookIk(IkGoals& goals) {
     if (lookTarget) lookPos = lookTarget->Position();
 
     const float distance = Distance(Object().Position(), lookPos);
-    goals.LookAt = {.Position = lookPos + (Object().Right() * offset.x + Axis::Up * offset.y) * distance,
-                    .Weight = weights.weight,
-                    .BodyWeight = weights.bodyWeight,
-                    .HeadWeight = weights.headWeight,
-                    .EyesWeight = weights.eyesWeight,
-                    .ClampWeight = weights.clampWeight};
+    goals.LookAt = weights.Toward(lookPos + (Object().Right() * offset.x + Axis::Up * offset.y) * distance);
 }
 
 void AnimationController::SetGetInTrigger(DrivableVehicle& vehicle) {

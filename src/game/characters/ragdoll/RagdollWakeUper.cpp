@@ -9,6 +9,7 @@
 #include "game/characters/ragdoll/RagdollDrowning.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 
 namespace Game {
 namespace {
@@ -29,6 +30,7 @@ Vec3 Between(Animator& animator, HumanBone left, HumanBone right) {
 
 float CorpseTimeOf(Ref<HitEntity> owner) {
     if (const Ref<Human> human = owner.As<Human>()) return human->DestroyTime;
+    if (const Ref<HumanoidStatusNPC> npc = owner.As<HumanoidStatusNPC>()) return npc->RagdollDestroyTime;
     return 0;
 }
 

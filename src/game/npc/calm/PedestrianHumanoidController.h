@@ -16,7 +16,7 @@ public:
     void Init(BaseNPC& controlledNPC) override;
     void DeInit() override;
     /// `line` counts from 1.
-    void InitPedestrianPath(const RoadPoint& fromPoint, const RoadPoint& toPoint, int line);
+    void InitPedestrianPath(const RoadPoint* fromPoint, const RoadPoint* toPoint, int line);
 
 protected:
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
