@@ -17,6 +17,7 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/input/InputManager.h"
+#include "game/input/widgets/AxisWidget.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/stats/LevelManager.h"
@@ -41,6 +42,7 @@ void SetUpComponentOrder() {
         FactionsManager,
         LevelManager,
         RagdollWakeUper,  // Poses the hips that the camera follows.
+        AxisWidget,  // The hub then reads this frame's finger, not the last one's.
         InputManager,
         CameraCollision,
         EffectManager,

@@ -6,6 +6,7 @@
 #include "content/hero/Hero.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
+#include "content/sounds/Soundscape.h"
 
 namespace Content {
 
@@ -13,13 +14,16 @@ std::vector<Scenes::Builder> GameSceneStages() {
     return {
         // Services
         AddWorldServices,
+        AddMusicPlayer,
 
         // The place
         AddCity,
+        AddAmbience,
 
         // The interface
         AddInterface,
         AddControlPanels,
+        AddRadio,
 
         // The hero
         AddHero,

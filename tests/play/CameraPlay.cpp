@@ -1,0 +1,160 @@
+#include "content/city/CityPlaces.h"
+#include "engine/input/VirtualInput.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/effects/EffectManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/input/Controls.h"
+#include "game/vehicles/VehicleType.h"
+#include "support/PlayTest.h"
+
+using namespace Game;
+using Content::Landmark;
+
+namespace {
+
+class CameraPlay : public WorldPlayTest {
+protected:
+    void SetUp() override {
+        WorldPlayTest::SetUp();
+        game.PlacePlayerAt(Landmark::Lawn);
+        game.Wait(1.5s);
+    }
+
+    static SceneObject& View() { return CameraManager::Instance()->RenderCamera->Object(); }
+    static SceneObject& Hero() { return PlayerManager::Instance()->Player->Object(); }
+    static float Pitch() { return DeltaAngle(0, View().EulerAngles().x); }
+    static float YawFromHero() { return DeltaAngle(Yaw(Hero().Forward()), Yaw(View().Forward())); }
+    static float DistanceFromHero() { return Length(Flat(View().Position() - Hero().Position())); }
+
+    void OpenPanel(VehicleType kind) {
+        Controls::SetControlsByVehicle(kind);
+        game.Wait(0.5s);
+    }
+};
+
+TEST_F(CameraPlay, TheLookPadTurnsTheViewWithinItsLimitsAndItSwingsBack) {
+    game.Drag("Look", {0, 2000});
+    EXPECT_NEAR(Pitch(), -80, 0.1f);
+    game.Drag("Look", {0, -2400});
+    EXPECT_NEAR(Pitch(), 80, 0.1f);
+
+    game.Drag("Look", {500, 500});
+    game.Wait(0.8s);
+    EXPECT_NEAR(YawFromHero(), 60, 5);
+    game.Wait(1.2s);
+    EXPECT_NEAR(YawFromHero(), 0, 6);
+    EXPECT_NEAR(Pitch(), 10, 6);
+
+    const float before = Yaw(View().Forward());
+    game.HoldStick("Move", {1, 0}, 1s);
+    EXPECT_GT(DeltaAngle(before, Yaw(View().Forward())), 25);
+}
+
+TEST_F(CameraPlay, AWallPullsTheCameraInUntilTheViewIsOpenAgain) {
+    const float open = DistanceFromHero();
+    const Content::Spot wall = Content::City::At(Landmark::ClimbingWall);
+    game.PlacePlayerAt(wall.Offset({0, 0, 2.3f}), wall.Yaw + 180);
+    game.Wait(2s);
+    EXPECT_NEAR(DistanceFromHero(), 0.5f, 0.05f);
+
+    game.HoldStick("Move", {0, 1}, 1.2s);
+    game.Wait(2s);
+    EXPECT_NEAR(DistanceFromHero(), open, 0.1f);
+}
+
+TEST_F(CameraPlay, TheViewShakesForAsLongAsTheHeroSprints) {
+    const auto widestRoll = [this] {
+        float roll = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames();
+            roll = std::max(roll, std::abs(DeltaAngle(0, View().EulerAngles().z)));
+        }
+        return roll;
+    };
+    Hands::Finger sprint = game.Press("Sprint");
+    EXPECT_GT(widestRoll(), 0.01f);
+    sprint.Lift();
+    game.Wait(0.2s);
+    EXPECT_LT(widestRoll(), 0.001f);
+}
+
+TEST_F(CameraPlay, TheFireButtonsFingerAimsWhateverTheOtherThumbDoes) {
+    Hands::Finger left = game.PushStick("Move", {0, 1});
+    Hands::Finger right = game.Press("Fire");
+    const float start = Yaw(View().Forward());
+    right.Slide({-400, 0}, 0.3s);
+    const float aimed = Yaw(View().Forward());
+    EXPECT_NEAR(DeltaAngle(start, aimed), -29, 3);
+    EXPECT_TRUE(Controls::GetButton("Aim") && Controls::GetButton("Fire"));
+
+    left.Lift();
+    game.Wait(0.3s);
+    EXPECT_NEAR(DeltaAngle(aimed, Yaw(View().Forward())), 0, 1);
+
+    right.Lift();
+    game.Drag("Look", {500, 0});
+    EXPECT_NEAR(DeltaAngle(aimed, Yaw(View().Forward())), 60, 5);
+    EXPECT_FALSE(Controls::GetButton("Fire"));
+}
+
+TEST_F(CameraPlay, EachVehicleShowsOnlyItsOwnPanelAndLeavesNothingHeld) {
+    const std::pair<VehicleType, std::string> panels[] = {
+        {VehicleType::Car, "Car"},   {VehicleType::Motorbike, "Moto"}, {VehicleType::Bicycle, "Bike"},
+        {VehicleType::Tank, "Tank"}, {VehicleType::Copter, "Copter"},  {VehicleType::Mech, "Mech"}};
+    for (const auto& [kind, name] : panels) {
+        Hands::Finger fire = game.Press("Fire");
+        OpenPanel(kind);
+        EXPECT_FALSE(Controls::GetButton("Fire")) << name;
+        EXPECT_FALSE(game.IsShown("OnGroundControls")) << name;
+        for (const auto& [otherKind, other] : panels)
+            EXPECT_EQ(game.IsShown("Controls/" + other), other == name) << other;
+        fire.Lift();
+
+        game.KeyDown("W");
+        game.Wait(0.2s);
+        EXPECT_EQ(Controls::GetAxis("Vertical"), 1) << name;
+        Controls::SetControlsSubPanel(ControlsType::Character, 0);
+        EXPECT_EQ(Controls::GetAxis("Vertical"), 0) << name;
+        game.KeyUp("W");
+        game.Wait(0.5s);
+    }
+}
+
+TEST_F(CameraPlay, TheWayOutAppearsLateEvenAfterAnEarlyExit) {
+    OpenPanel(VehicleType::Copter);
+    game.Wait(3s);
+    Controls::SetControlsByType(ControlsType::Character);
+    OpenPanel(VehicleType::Copter);
+    game.Wait(4s);
+    EXPECT_FALSE(game.IsShown("GetOutButton"));
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("GetOutButton"));
+}
+
+TEST_F(CameraPlay, TheWheelSteersRightWhenTurnedClockwiseAndEasesBack) {
+    OpenPanel(VehicleType::Car);
+    const Rect area = game.Find("Wheel")->ScreenRect();
+    const float radius = area.Width() / 2;
+    const auto onRim = [&](float degrees) {
+        return area.Center() + Vec2{std::sin(degrees * DegToRad), std::cos(degrees * DegToRad)} * (radius - 1);
+    };
+    Hands::Finger thumb = game.PressAt(onRim(30));
+    for (int degrees = 40; degrees <= 90; degrees += 10) thumb.MoveTo(onRim(degrees));
+    game.Wait(0.1s);
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), 0.5f, 0.02f);
+    SceneObject& picture = game.Find("Wheel/Picture")->Object();
+    EXPECT_NEAR(picture.EulerAngles().z, 300, 2);
+
+    thumb.MoveTo(Vec2(picture.Position()));
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), 0.5f, 0.02f) << "the very centre has no angle";
+    thumb.Lift();
+    game.Wait(1.5s);
+    EXPECT_EQ(Controls::GetAxis("Horizontal"), 0);
+
+    game.KeyDown("A");
+    game.Wait(0.6s);
+    EXPECT_LT(Controls::GetAxis("Horizontal"), -0.9f);
+}
+
+}
