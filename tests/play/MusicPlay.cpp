@@ -73,12 +73,12 @@ TEST_F(MusicPlay, ANestedZoneTakesOverFromTheCityAndAPauseSilencesBoth) {
     EXPECT_TRUE(Ambience("City").IsPlaying());
     EXPECT_FALSE(Ambience("Park").IsPlaying());
 
-    game.PlacePlayerAt(Content::City::CentreOf(District::Park));
+    game.PlacePlayerAt(Landmark::Lawn);
     game.Wait(6s);
     EXPECT_TRUE(Ambience("Park").IsPlaying());
     EXPECT_LT(Ambience("City").Volume, loud / 3);
 
-    game.Tap("Pause");
+    game.PressBack();
     EXPECT_EQ(Ambience("City").Volume + Ambience("Park").Volume, 0);
     game.Wait(0.5s);
     game.PressBack();

@@ -66,7 +66,7 @@ void AddAmbience(Scene& scene) {
     SceneObject& root = scene.Add("Ambience");
     root.AddChild(AmbientSoundPoint::PointsParetName);
     SceneObject& city = AddZone(root, "City", {}, 480, 0.45f).Object();
-    AddZone(city, "Park", City::CentreOf(District::Park), 110, 0.6f);
+    AddZone(city, "Park", City::At(Landmark::Lawn).Position, 120, 0.6f);
     for (Landmark shore : {Landmark::Beach, Landmark::Marina})
         AddZone(city, "Shore", City::At(shore).Position, 90, 0.6f);
 

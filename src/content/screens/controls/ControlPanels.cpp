@@ -109,8 +109,8 @@ void AddTankPanel(SceneObject& root) {
     steering.AxesToUse = Joystick::AxisOption::OnlyHorizontal;
     controls.Joysticks = {steering};
     controls.ButtonManager = AddPedals(panel);
-    AddHoldButton(panel, "Fire", Fourth, Icon::Rocket, "F");
     controls.ReloadIndicator = AddReloadRing(panel, Fourth);
+    AddHoldButton(panel, "Fire", Fourth, Icon::Rocket, "F");
     controls.GetOutButton = AddCabinControls(panel);
     controls.GetInAnimationLength = 1;
 }
@@ -121,8 +121,8 @@ Panel& AddGunshipPanel(SceneObject& root, std::string name, ControlsType type) {
     Panel& controls = AddPanel<Panel>(root, std::move(name), type);
     SceneObject& panel = controls.Object();
     AddAimingControls(panel, controls);
-    AddHoldButton(panel, "Fire2", Second, Icon::Rocket, "Q");
     controls.ReloadIndicator = AddReloadRing(panel, Second);
+    AddHoldButton(panel, "Fire2", Second, Icon::Rocket, "Q");
     controls.GetOutButton = AddCabinControls(panel);
     return controls;
 }
