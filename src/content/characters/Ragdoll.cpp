@@ -13,6 +13,8 @@ constexpr float AngularDrag = 1.2f;
 constexpr float MaxAngularSpeed = 20;  // Radians per second.
 constexpr float JointFriction = 2;     // Newton metres.
 
+constexpr float MaxKneeBend = 80;  // Degrees. Short of upright, so that the shins of a prone body fall flat.
+
 RigidBody& AddBody(SceneObject& bone, float mass) {
     auto& body = bone.Add<RigidBody>(mass);
     body.AngularDrag = AngularDrag;
@@ -65,7 +67,7 @@ void AddLimbs(const Skeleton& bones, const Physique& build, Side side) {
     AddBall(limb(Bone::LeftUpperArm, 0.06f * build.Arms, 0.3f), 3, {-150, 60}, Spread(side, 15, 75), 50);
     AddJointed<HingeJoint>(limb(Bone::LeftForearm, 0.05f * build.Arms, 0.38f), 2.5f).SetLimits({-135, 0});
     AddBall(limb(Bone::LeftThigh, 0.085f * build.Legs, 0.45f), 7, {-100, 25}, Spread(side, 4, 45), 25);
-    AddJointed<HingeJoint>(limb(Bone::LeftShin, 0.07f * build.Legs, 0.51f), 5).SetLimits({0, 130});
+    AddJointed<HingeJoint>(limb(Bone::LeftShin, 0.07f * build.Legs, 0.51f), 5).SetLimits({0, MaxKneeBend});
 }
 
 }
