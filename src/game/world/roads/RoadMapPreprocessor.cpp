@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "game/core/codec/OrvanSerializier.h"
+#include "game/world/traffic/TrafficManager.h"
 
 namespace Game {
-namespace {
-
-constexpr float NodesMaxDistance = 50;
-
-}
 
 void RoadMapPreprocessor::CureNodes(const Nodes& nodes) {
     for (const Ref<Node>& node : nodes) {
@@ -55,7 +51,7 @@ RoadPoint* RoadMapPreprocessor::NodeBypass(const Ref<Node>& node) {
 void RoadMapPreprocessor::RoadPointDistanceBypass(RoadPoint& point) {
     if (!usedRPs.insert(&point).second) return;
     for (RoadLink& link : point.RoadLinks) {
-        if (!usedRPs.contains(link.Link) && Distance(point.Point, link.Link->Point) > NodesMaxDistance)
+        if (!usedRPs.contains(link.Link) && Distance(point.Point, link.Link->Point) > TrafficManager::NodesMaxDistance)
             Split(point, link);
     }
 }
@@ -66,7 +62,7 @@ void RoadMapPreprocessor::Split(RoadPoint& from, RoadLink& link) {
     if (linkBack == to.RoadLinks.end()) Fail("A long road link has no partner that leads back");
 
     const float distance = Distance(from.Point, to.Point);
-    const int count = ToInt(distance / NodesMaxDistance);
+    const int count = ToInt(distance / TrafficManager::NodesMaxDistance);
     const Vec3 step = Normalized(to.Point - from.Point) * (distance / (count + 1));
     const float spacer = (to.GetSpaceLineWidthToNode(from) + from.GetSpaceLineWidthToNode(to)) * 0.5f;
 
