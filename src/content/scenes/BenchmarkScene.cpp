@@ -25,7 +25,7 @@ constexpr float ThrowSpeed = 3;
 /// Far finer than it needs to be: together they make a load that only a graphics processor carries at full speed.
 Template BeachBall(const std::string& name, Color color) {
     return Template::Shared(name, [color](SceneObject& root) {
-        static const MeshPtr ball = Sphere(BallRadius, 72, 48).Gloss(0.3f).Build();
+        static const MeshPtr ball = Sphere(BallRadius, 48, 32).Gloss(0.3f).Build();
         root.Add<MeshRenderer>(ball, color);
         root.Add<SphereCollider>(BallRadius);
         static RandomSource scatter(1);

@@ -79,7 +79,7 @@ AudioSource& AddInterfaceSound(SceneObject& object, std::string_view sound) {
 }
 
 void AddCounter(SceneObject& parent, std::string name, const Placement& place, Icon icon, PlayerInfoType counter) {
-    SceneObject& pill = Plate(parent, std::move(name), place, Palette::Panel.WithAlpha(0.62f), 26).Object();
+    SceneObject& pill = Plate(parent, std::move(name), place, HudPlate, 26).Object();
     Picture(pill, "Icon", Around(Anchor::Left, {22, 0}, {68, 68}), Icons::Colored(icon));
     PlayerIntInfoDisplay& display = pill.Add<PlayerIntInfoDisplay>();
     display.InfoType = counter;
@@ -91,7 +91,7 @@ std::vector<Ref<SceneObject>> AddStars(SceneObject& parent, const Placement& pla
     std::vector<Ref<SceneObject>> stars;
     for (int i = 0; i < count; ++i) {
         const Placement cell = Fill({}, Vec2(i, 0) / Vec2(count, 1), Vec2(i + 1, 1) / Vec2(count, 1));
-        Picture(row, "Empty", cell, Icons::Plain(Icon::Star), Sunken.WithAlpha(0.45f));
+        Picture(row, "Empty", cell, Icons::Plain(Icon::Star), Colors::White.WithAlpha(0.2f));
         stars.push_back(Picture(row, "Star", cell, Icons::Colored(Icon::Star)).Object());
         stars.back()->SetActive(false);
     }

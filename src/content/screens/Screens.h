@@ -37,7 +37,7 @@ void OpensPaused(Button& button, Animator& panel);
 /// Makes a tap, or the back key, return to the HUD and resume.
 void ReturnsToGame(Button& button);
 
-/// A mark on the map for the object. With an arrow it is also pointed at from afar.
+/// A mark on the map for an object that is not active yet. With an arrow it is also pointed at from afar.
 MarkForMiniMap& AddMapMark(SceneObject& object, Icon icon, Color color, bool withArrow = false);
 /// A WorldStatBar, to hang over an enemy's head.
 Template WorldHealthBar();

@@ -1,3 +1,4 @@
+#include "content/city/CityPlaces.h"
 #include "content/gallery/Exhibit.h"
 #include "content/screens/Screens.h"
 #include "game/characters/factions/FactionsManager.h"
@@ -5,6 +6,7 @@
 #include "game/ui/InGameLogManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/widgets/WorldStatBar.h"
 
 namespace Content {
 
@@ -25,16 +27,21 @@ std::function<void()> Clicking(std::vector<std::string> buttons, float seconds =
 void CrowdTheHud() {
     constexpr int Crimes = 6;
     for (int i = 0; i < Crimes; ++i) FactionsManager::Instance()->CommitedACrime();
-    DangerIndicator::Instance()->Activate("Turn back");
+
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, "120");
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Experience, "45");
 
     SceneObject& target = SceneObject::Create("Target");
     target.SetPosition({30, 0, 20});
+    target.SetActive(false);
     AddMapMark(target, Icon::Quest, Palette::Amber, true);
+    target.SetActive(true);
     UIMarkManager::Instance()->TargetStaticMark() = target;
     UIMarkManager::Instance()->AddDinamicMark(Scenes::FindObject("MapMarks/Garage"), "Kill");
+    WorldHealthBar().Instantiate(City::At(Landmark::StartSquare).Offset({2, 2, 3})).Get<WorldStatBar>()->Setup(100, 65);
     Run(0.8f);
+    Time::SetScale(0);
+    DangerIndicator::Instance()->Activate("Turn back");
 }
 
 const Exhibit screens("screens", [](Studio& studio) {
@@ -42,7 +49,10 @@ const Exhibit screens("screens", [](Studio& studio) {
     studio.Screen("settings", "Menu", Clicking({"OpenSettings"}));
     studio.Screen("levels", "Menu", Clicking({"OpenLevels"}));
     studio.Screen("credits", "Menu", Clicking({"OpenCredits"}, 8));
-    studio.Screen("loading", "Menu", Clicking({"Play"}));
+    studio.Screen("loading", "Menu", [] {
+        Clicking({"Play"}, 0)();
+        Time::SetScale(0);
+    });
     studio.Screen("hud", "Game", CrowdTheHud);
     studio.Screen("pause", "Game", Clicking({"PauseButton"}));
     studio.Screen("map", "Game", Clicking({"Minimap"}));
@@ -52,7 +62,6 @@ const Exhibit screens("screens", [](Studio& studio) {
         UIGame::Instance()->Win();
         Run(0.3f);
     });
-    studio.Model(WorldHealthBar());
 });
 
 }

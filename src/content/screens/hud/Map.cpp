@@ -19,8 +19,10 @@ constexpr float CameraHeight = -100;
 constexpr int MinimapPixels = 320;
 constexpr int FullMapPixels = 960;
 constexpr float FullMapSize = 940;
-constexpr float IconMetres = 27;
-constexpr float ArrowMetres = 24;
+/// Metres of a map sprite at scale 1. On the full map, scales grow by a fixed sum; this keeps that modest.
+constexpr float SpriteMetres = 0.6f;
+constexpr float IconScale = 48;
+constexpr float ArrowScale = 44;
 
 struct PlaceKind {
     const char* Name;
@@ -37,10 +39,14 @@ const PlaceKind PlaceKinds[] = {
     {"Metro", Icon::Metro, Palette::Teal, {Landmark::MetroSquare, Landmark::MetroDowntown, Landmark::MetroGardens}},
 };
 
+SpritePtr OnMap(const SpritePtr& icon) {
+    return MakeSprite(icon->Picture, icon->Name, Vec4(0), icon->Size.x / SpriteMetres);
+}
+
 /// What the camera sees, pointing up from the middle.
 SpritePtr ViewCone() {
     static const SpritePtr sprite = [] {
-        const Ink light = Ink::Radial({64, 64}, 62, Colors::White.WithAlpha(0.85f), Colors::White.WithAlpha(0));
+        const Ink light = Ink::Radial({64, 64}, 62, Palette::Spark, Palette::Spark.WithAlpha(0.1f));
         return MakeSprite(Canvas(128, 128).Fill(Figures::Pie({64, 64}, 62, 230, 310), light).Build(), "View cone");
     }();
     return sprite;
@@ -75,7 +81,8 @@ void AddPlaceMarks(Scene& scene, MiniMap& map) {
 
     map.PlayerMark = marks.AddChild("PlayerMark");
     MarkForMiniMap& player = map.PlayerMark->Add<MarkForMiniMap>();
-    player.IconImage = Icons::Colored(Icon::Heading);
+    player.IconImage = OnMap(Icons::Colored(Icon::Heading));
+    player.IconScale = IconScale;
     player.SortLayer = 3;
 }
 
@@ -98,6 +105,7 @@ Button& AddMinimap(SceneObject& hud, MiniMap& map, const TexturePtr& picture) {
         Picture(disc, "North", Around(Anchor::Top, {0, -4}, {40, 40}), Skin::Disc(), Palette::Panel).Object();
     Heading(north, "Text", Fill(), "N", 25);
     BindKey(disc, "M");
+    disc.Find("Key")->Get<Widget>()->SetAnchors({0.85f, 0.13f}, {0.85f, 0.13f});
     return disc.Add<Button>();
 }
 
@@ -148,6 +156,7 @@ Callback<> ShowsMap(MiniMap& map, bool full, TexturePtr picture) {
 void AddMap(Scene& scene) {
     MiniMap& map = scene.Add("MiniMap").Add<MiniMap>();
     map.ZoomSpeed = 4;
+    map.FullMapOrthographicSize = 400;
     AddMapRig(scene, map);
     AddPlaceMarks(scene, map);
 
@@ -170,10 +179,10 @@ void AddMap(Scene& scene) {
 
 MarkForMiniMap& AddMapMark(SceneObject& object, Icon icon, Color color, bool withArrow) {
     MarkForMiniMap& mark = object.Add<MarkForMiniMap>();
-    mark.IconImage = Icons::Badge(icon, color);
-    mark.IconScale = IconMetres;
-    mark.ArrowImage = withArrow ? Icons::Colored(Icon::Heading, color) : nullptr;
-    mark.ArrowScale = ArrowMetres;
+    mark.IconImage = OnMap(Icons::Badge(icon, color));
+    mark.IconScale = IconScale;
+    mark.ArrowImage = withArrow ? OnMap(Icons::Colored(Icon::Heading, color)) : nullptr;
+    mark.ArrowScale = ArrowScale;
     return mark;
 }
 

@@ -80,7 +80,7 @@ void AddPurse(SceneObject& hud) {
 
 /// A slider whose fill uncovers a row of stars.
 Slider& AddStarGauge(SceneObject& parent, Vec2 size) {
-    SceneObject& gauge = Group(parent, "Wanted", At(Anchor::Top, {}, size));
+    SceneObject& gauge = Group(parent, "Wanted", At(Anchor::Top, {0, -6}, size));
     AddStars(gauge, Fill(), MostStars);
     SceneObject& window = Group(gauge, "Lit");
     window.Add<ClipArea>();
@@ -107,14 +107,15 @@ void AddStatus(Scene& scene) {
 }
 
 void AddWantedLevel(Scene& scene) {
-    constexpr Vec2 Stars{MostStars * 60, 58};
-    SceneObject& police = Group(Hud(scene), "Police", At(Anchor::Top, {0, -Margin + 6}, {Stars.x, 80}));
+    constexpr Vec2 Stars{MostStars * 54, 52};
+    SceneObject& police =
+        Plate(Hud(scene), "Police", At(Anchor::Top, {0, -Margin}, {Stars.x + 32, 86}), HudPlate, 26).Object();
     police.Add<WidgetGroup>().TakesTouches = false;
 
     FactionsManager& factions = *scene.Get<FactionsManager>();
     factions.CopRelationSlider = AddStarGauge(police, Stars);
     factions.CopRelationSubSlider =
-        Bar(police, "Attention", At(Anchor::Bottom, {}, {Stars.x - 16, 14}), Palette::Health);
+        Bar(police, "Attention", At(Anchor::Bottom, {0, 10}, {Stars.x - 8, 14}), Palette::Health);
     factions.CopRelationSubSlider->SetMax(MostAttention);
 }
 

@@ -12,9 +12,8 @@ namespace {
 constexpr const char* PanelKey = "Tab";
 
 Button& AddWeaponButton(SceneObject& hud) {
-    SceneObject& plate = Plate(hud, "Weapon", At(Anchor::TopRight, {-Margin, -Margin - 132}, {240, 120}),
-                               Palette::Panel.WithAlpha(0.5f), 26)
-                             .Object();
+    SceneObject& plate =
+        Plate(hud, "Weapon", At(Anchor::TopRight, {-Margin, -Margin - 132}, {240, 120}), HudPlate, 26).Object();
     Frame(plate, "Rim", Fill(), Colors::White.WithAlpha(0.6f), 26);
     Picture(plate, "WeaponPicture", Fill(Insets::All(10)), Icons::Plain(Icon::Punch));
     Heading(plate, "Ammo", Fill({16, 76, 16, 6}), "", 30, Anchor::BottomRight);

@@ -87,7 +87,7 @@ SpritePtr ThinRing() {
 }
 
 SpritePtr ControlDisc() {
-    static const SpritePtr sprite = MakeSprite(RimmedDisc(0.5f, 2.4f).Build(), "Control");
+    static const SpritePtr sprite = MakeSprite(RimmedDisc(0.6f, 2.4f).Build(), "Control");
     return sprite;
 }
 

@@ -34,8 +34,9 @@ Placement Fill(Insets margins = {}, Vec2 from = {0, 0}, Vec2 to = {1, 1});
 
 inline constexpr float Margin = 28;  ///< Between the screen's edge and anything on it.
 inline constexpr Color MutedText = Color::Hex(0xAEB9C9);
-inline constexpr Color Raised = Color::Hex(0x3A475E);  ///< Of what stands out from a panel.
-inline constexpr Color Sunken = Color::Hex(0x070A10, 0.6f);
+inline constexpr Color Raised = Color::Hex(0x3A475E);               ///< Of what stands out from a panel.
+inline constexpr Color HudPlate = Palette::Panel.WithAlpha(0.76f);  ///< Behind what is read over the world.
+inline constexpr Color Sunken = Color::Hex(0x070A10, 0.7f);
 
 enum class Style { Normal, Primary, Good, Bad };
 Color ColorOf(Style style);
@@ -45,8 +46,7 @@ Color ColorOf(Style style);
 /// An invisible rectangle.
 SceneObject& Group(SceneObject& parent, std::string name, const Placement& place = Fill());
 /// A rounded rectangle of one colour.
-Image& Plate(SceneObject& parent, std::string name, const Placement& place,
-             Color color = Palette::Panel.WithAlpha(0.62f), float radius = 18);
+Image& Plate(SceneObject& parent, std::string name, const Placement& place, Color color = HudPlate, float radius = 18);
 Image& Frame(SceneObject& parent, std::string name, const Placement& place, Color color, float radius = 18);
 /// The dark rounded card of a dialog or a menu. It swallows touches.
 SceneObject& Panel(SceneObject& parent, std::string name, const Placement& place);
