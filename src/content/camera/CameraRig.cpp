@@ -89,7 +89,9 @@ void AddCameraRigFor(Scene& scene, SceneObject& target) {
     SceneObject& rig = scene.Add(CameraInstance::RootName);
     CameraManager& manager = AddCamera(rig.AddChild("Camera", target.TransformPoint(BehindTarget), target.Rotation()));
     manager.CameraTarget = target;
-    manager.ActivateModeOnStart = AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig.AddChild("OnFootMode"));
+    auto& onFoot = AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig.AddChild("OnFootMode"));
+    onFoot.SteeringSets = {"SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
+    manager.ActivateModeOnStart = onFoot;
     AddMode<VehicleCameraMode, CarConfig>(rig.AddChild("VehicleMode"));
     AddMode<FlyCameraMode, FlyConfig>(rig.AddChild("FlyMode"));
     AddMode<DeadCameraMode, DeadConfig>(rig.AddChild("DeadMode"));

@@ -9,21 +9,20 @@ namespace Content {
 namespace {
 
 constexpr int Columns = 6;
-constexpr int Rows = 7;
-constexpr float CapeLength = 0.76f;
-constexpr float ShoulderSlope = 0.04f;      ///< Metres from the nape down to a corner.
-constexpr Vec3 Collar{0, 1.575f, -0.075f};  ///< In the model's space.
+constexpr int Rows = 7;  ///< The first lies on the shoulders.
+constexpr float CapeLength = 0.74f;
+constexpr Vec3 Shoulders{0, 1.5f, -0.17f};  ///< Where it starts to hang, in the model's space.
 
-/// It follows the slope of the shoulders, widens toward the hem, and hangs in folds.
+/// It widens toward the hem, wraps a little round the back, and hangs in folds.
 Vec3 CapePoint(int column, int row) {
     const float across = 2.f * column / Columns - 1;
-    const float down = static_cast<float>(row) / Rows;
-    const float fold = column % 2 ? 0.03f * down : 0;
+    if (row == 0) return {across * 0.15f, 0.075f - 0.025f * std::abs(across), 0.07f + 0.1f * Square(across)};
+
+    const float down = (row - 1.f) / (Rows - 1);
+    const float fold = column % 2 ? 0.04f * down : 0;
     const float point = (1 - std::abs(across)) * 0.1f * down;
-    const float wrap = Square(Square(across)) * 0.045f;
-    const float slope = std::abs(across) * ShoulderSlope;
-    return {across * Lerp(0.195f, 0.31f, down), -CapeLength * down - point - slope,
-            wrap - fold - 0.17f * std::pow(down, 0.3f)};
+    const float wrap = Square(across) * 0.04f;
+    return {across * Lerp(0.2f, 0.34f, down), -CapeLength * down - point, wrap - fold - 0.04f * std::sqrt(down)};
 }
 
 const Mesh& CapeMesh() {
@@ -45,17 +44,18 @@ const Mesh& CapeMesh() {
 }
 
 SceneObject& AddCape(const Humanoid& body) {
-    SceneObject& cape = body.Bones[Bone::Chest].AddChild("Cape", Collar - RestPosition(Bone::Chest));
+    SceneObject& cape = body.Bones[Bone::Chest].AddChild("Cape", Shoulders - RestPosition(Bone::Chest));
     cape.Tag = "Untweakable";
     cape.Add<DynamicMeshRenderer>().Geometry = CapeMesh();
 
     auto& cloth = cape.Add<Cloth>();
-    cloth.PinnedAbove = -ShoulderSlope - 0.01f;
-    cloth.MaxAirSpeed = 9;
-    cloth.Obstacles = {{body.Bones[Bone::Chest], {-0.2f, 0.14f, 0}, {0.2f, 0.14f, 0}, 0.165f},
-                       {body.Bones[Bone::Chest], {-0.14f, 0, 0}, {0.14f, 0, 0}, 0.17f},
-                       {body.Bones[Bone::Spine], {-0.1f, 0.02f, 0}, {0.1f, 0.02f, 0}, 0.16f},
-                       {body.Bones[Bone::Hips], {-0.1f, -0.04f, 0}, {0.1f, -0.04f, 0}, 0.17f}};
+    cloth.PinnedAbove = -0.01f;
+    cloth.AirDrag = 3.5f;
+    // The first is a ball so large that it acts as a wall along the back: the cape cannot whip through to the front.
+    constexpr float Wall = 3;
+    constexpr Vec3 WallCentre{0, 0.1f, Wall - 0.17f};
+    cloth.Obstacles = {{body.Bones[Bone::Chest], WallCentre, WallCentre, Wall},
+                       {body.Bones[Bone::Hips], {0, -0.1f, 0}, {0, 0.15f, 0}, 0.17f}};
     for (const Side side : BothSides) {
         cloth.Obstacles.push_back({body.Bones[OnSide(Bone::LeftThigh, side)], {}, {0, -0.4f, 0}, 0.11f});
     }

@@ -4,6 +4,7 @@
 #include "content/gallery/Exhibit.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/LineRenderer.h"
 #include "game/characters/helpers/TriggerableVFX.h"
 #include "game/core/sound/BaseSoundController.h"
 
@@ -29,10 +30,10 @@ const std::vector<Color> Energy{Colors::White, Palette::Amber, Palette::Fire.Wit
 
 // clang-format off
 const Styles Water{
-    {.Look = Ring, .Facing = ParticleFacing::Ground, .Rate = 3.5f, .Burst = 1, .Lifetime = {1.1f}, .Size = {0.8f},
-     .Growth = 4, .Colors = Fading(Palette::Foam, 0.8f)},
     {.Look = Drop, .Rate = 16, .Lifetime = {0.35f, 0.55f}, .Speed = {1.2f, 2.6f}, .Direction = Axis::Up, .Cone = 45,
      .Box = {0.8f, 0, 0.8f}, .Gravity = 1, .Size = {0.06f, 0.14f}, .Colors = Fading(Palette::Foam)},
+    {.Look = Ring, .Facing = ParticleFacing::Ground, .Rate = 3.5f, .Burst = 1, .Lifetime = {1.1f}, .Size = {0.8f},
+     .Growth = 4, .Colors = Fading(Palette::Foam, 0.8f)},
     {.Look = Puff, .Facing = ParticleFacing::Ground, .Rate = 9, .Lifetime = {0.9f}, .Box = {0.5f, 0, 0.5f},
      .Size = {0.6f}, .Growth = 2.4f, .Colors = Fading(Palette::Foam, 0.5f)}};
 
@@ -53,8 +54,8 @@ const ParticleStyle Slipstream{
     .Colors = Passing(Colors::White, 0.7f)};
 
 const Styles BootJet{
-    {.Look = Glow, .Additive = 0.55f, .Rate = 150, .Lifetime = {0.22f, 0.3f}, .Speed = {2.5f, 3.5f},
-     .Direction = Axis::Down, .Cone = 5, .Size = {0.3f}, .Growth = 0.3f, .Colors = Energy},
+    {.Look = Glow, .Additive = 0.4f, .Rate = 120, .Lifetime = {0.16f, 0.24f}, .Speed = {3, 4},
+     .Direction = Axis::Down, .Cone = 4, .Size = {0.22f}, .Growth = 0.3f, .Colors = Energy},
     {.Look = Spark, .Facing = ParticleFacing::Velocity, .Additive = 0.7f, .Rate = 22, .Lifetime = {0.3f, 0.6f},
      .Speed = {2, 5}, .Direction = Axis::Down, .Cone = 25, .Size = {0.04f}, .Stretch = 0.04f, .Colors = Energy}};
 
@@ -115,7 +116,18 @@ VFXTriggerableOnMotion& AddMotionEffect(SceneObject& root, Motion motion, Styles
     return effect;
 }
 
-const Exhibit exhibit("hero", [](Studio& studio) {
+TrailRenderer& AddStreak(SceneObject& parent, float width, Color color) {
+    auto& trail = parent.AddChild("Streak").Add<TrailRenderer>();
+    trail.Emitting = false;
+    trail.Lifetime = 0.16f;
+    trail.StartWidth = width;
+    trail.EndWidth = 0;
+    trail.StartColor = color.WithAlpha(0.8f);
+    trail.EndColor = color.WithAlpha(0);
+    return trail;
+}
+
+const Exhibit exhibit("powers", [](Studio& studio) {
     const auto show = [&](const char* name, Styles styles, float height, float radius) {
         studio.Effect(name, [=](SceneObject& root) { AddLayers(root, name, styles, {0, height, 0}); }, 1, radius);
     };
@@ -135,7 +147,10 @@ AudioSource& AddBodySound(SceneObject& parent, std::string name) {
 }
 
 ParticleSystem& AddWaterEffect(SceneObject& parent) {
-    return AddLayers(parent, "WaterEffect", Water);
+    ParticleSystem& drops = AddLayers(parent, "WaterEffect", Water);
+    // What lies flat floats a little, to stay clear of the surface.
+    for (SceneObject* flat : drops.Object().Children()) flat->SetLocalPosition({0, 0.08f, 0});
+    return drops;
 }
 
 void AddPowerEffects(SceneObject& root, const Humanoid& body) {
@@ -153,8 +168,12 @@ void AddPowerEffects(SceneObject& root, const Humanoid& body) {
 
     auto& flight = AddEffect<VFXTriggerableOnFly>(root, "Flight", TakeOff, {0, 0.05f, 0}, "TakeOff");
     for (const Side side : BothSides) {
-        flight.ParticleSystems.push_back(
-            AddLayers(body.Bones[OnSide(Bone::LeftShin, side)], "Jet", BootJet, {0, -0.5f, 0}));
+        ParticleSystem& jet = AddLayers(body.Bones[OnSide(Bone::LeftShin, side)], "Jet", BootJet, {0, -0.55f, 0});
+        for (const auto& layer : jet.Object().GetAllInChildren<ParticleSystem>(Inactive::Include))
+            layer->FollowsObject = true;
+        flight.ParticleSystems.push_back(jet);
+        flight.Trails.push_back(AddStreak(jet.Object(), 0.12f, Palette::Spark));
+        boost.Trails.push_back(AddStreak(body.Bones[OnSide(Bone::LeftHand, side)], 0.025f, Colors::White));
     }
     AddLandingEffect(root);
 }

@@ -134,7 +134,7 @@ AnimationController& AddMotor(SceneObject& root, const Stature& stature) {
     tuning.highFrictionMaterial = {.Friction = 1};
     tuning.GroundLayerMask = Masks::Scenery | LayerMask::Of(Layer::BigDynamic);
     tuning.groundStickyEffect = 5;
-    tuning.climbVelocityLow = tuning.climbVelocityMedium = 5;
+    tuning.climbVelocityLow = tuning.climbVelocityMedium = 7;
     tuning.IdlelookAtWeights = {.weight = 0.6f, .bodyWeight = 0.1f, .headWeight = 0.7f, .clampWeight = 0.7f};
     tuning.AimlookAtWeights = tuning.FlyAimlookAtWeights = {.bodyWeight = 1, .headWeight = 1};
     return motor;

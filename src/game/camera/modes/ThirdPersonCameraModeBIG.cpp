@@ -28,7 +28,8 @@ void ThirdPersonCameraModeBIG::PostUpdate() {
     DriftWithMovement();
     UpdateLookPoint();
     HoldBehindTarget(DefaultElevation());
-    PlaceCamera(AutoReset ? TurnedBackBehindTarget(ViewDirection()) : ViewDirection());
+    const bool steering = std::ranges::count(SteeringSets, config->GetCurrentMode()) > 0;
+    PlaceCamera(AutoReset && !steering ? TurnedBackBehindTarget(ViewDirection()) : ViewDirection());
     lastTargetPos = DrawnTargetPos();
     TurnToAutoAimTarget();
 }

@@ -10,6 +10,7 @@ public:
     bool AutoReset = true;       ///< The view swings back behind the hero after the player has turned it.
     float AutoResetTimeout = 1;  ///< Seconds of rest before that.
     float AutoResetSpeed = 1;
+    std::vector<std::string> SteeringSets;  ///< In these the view steers the hero, and so stays as it is put.
     float AutoAimSensitivity = 1;
     float AutoAimDuration = 0.2f;  ///< Seconds for which each press of aim turns the view to the target.
 

@@ -5,9 +5,12 @@
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/characters/sensors/SurfaceSensor.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/progression/pickups/PickUpManager.h"
 #include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
@@ -18,6 +21,7 @@ constexpr float AlarmShoutRange = 20;
 constexpr float OnBackCollisionRelativeForceCouter = 2;
 constexpr float OnBigDynamicCollisionForceCounter = 3;
 constexpr float FromBehind = 0.2f;  ///< Cosine between the body's facing and the blow.
+constexpr float MinPlayerHealthToHealthPack = 50;
 constexpr float MinVelocityToFall = 22;
 constexpr float CheckSpeedTime = 2;  ///< Seconds of grace after activation.
 
@@ -86,7 +90,16 @@ void Human::OnDieSpecific() {
     PoolManager::Instance()->ReturnToPool(Object());
 }
 
-void Human::DropPickup() {}
+void Human::DropPickup() {
+    PickUpManager& pickUps = *PickUpManager::Instance();
+    const Vec3 ahead = Object().Position() + Object().Forward();
+    pickUps.GenerateMoneyOnPoint(Object().Position() - Object().Forward());
+    if (PlayerManager::Instance()->Player->Health.Current <= MinPlayerHealthToHealthPack) {
+        pickUps.GenerateHealthPackOnPoint(ahead, PickUpManager::HealthPackType::Random);
+    } else if (GetWeaponType() == WeaponArchetype::Ranged) {
+        pickUps.GenerateBulletsOnPoint(ahead, CurrentWeapon()->AmmoType);
+    }
+}
 
 void Human::Drowning(float /*waterHight*/, float drowningDamageMult) {
     if (!Dead) OnHit(DamageType::Water, nullptr, DamagePerDrow * drowningDamageMult * Time::Delta(), {}, {});
@@ -105,7 +118,9 @@ void Human::OnContact(const Contact& contact) {
     }
     if (std::abs(strength) < OnCollisionKnockingTreshold) return;
 
-    OnHit(DamageType::Collision, nullptr, strength, contact.Point, Normalized(contact.Normal));
+    const Ref<VehicleStatus> vehicle = other.GetInParents<VehicleStatus>();
+    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, strength, contact.Point,
+          Normalized(contact.Normal));
     OnCollisionSpecific(contact);
 }
 

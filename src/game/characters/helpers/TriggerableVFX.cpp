@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
@@ -18,14 +19,14 @@ void TriggerableVFX::OnStarted() {
 void TriggerableVFX::StartVFX() {
     if (ShowDebug) GameManager::DebugLog("We are starting..");
     for (const Ref<ParticleSystem>& particles : ParticleSystems) particles->Play();
+    for (const Ref<TrailRenderer>& trail : Trails) trail->Emitting = true;
     if (Sound) Sound->Play();
 }
 
 void TriggerableVFX::StopVFX() {
     if (ShowDebug) GameManager::DebugLog("We are stopping..");
-    for (const Ref<ParticleSystem>& particles : ParticleSystems) {
-        if (particles) particles->Stop();
-    }
+    for (const Ref<ParticleSystem>& particles : ParticleSystems) particles->Stop();
+    for (const Ref<TrailRenderer>& trail : Trails) trail->Emitting = false;
     if (Sound) Sound->Stop();
 }
 

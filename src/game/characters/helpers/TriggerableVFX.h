@@ -5,6 +5,7 @@
 namespace Engine {
 class AudioSource;
 class ParticleSystem;
+class TrailRenderer;
 }
 
 namespace Game {
@@ -13,6 +14,7 @@ namespace Game {
 class TriggerableVFX : public Component {
 public:
     std::vector<Ref<ParticleSystem>> ParticleSystems;
+    std::vector<Ref<TrailRenderer>> Trails;
     Ref<AudioSource> Sound;  ///< Optional; starts and stops with them.
     bool ShowDebug = false;
 
@@ -21,7 +23,6 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override { StopVFX(); }
     virtual void SetTriggerEvent() {}
 };
 

@@ -5,6 +5,7 @@
 #include "game/characters/powers/IRopeActivable.h"
 #include "game/characters/powers/Victims.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 
 namespace Game {
@@ -25,13 +26,23 @@ void RopeDrag::Apply(SceneObject& target) const {
         Ref<SceneObject> ragdoll;
         human->ReplaceOnRagdoll(true, ragdoll, false);
         Push(*ragdoll->GetInChildren<RigidBody>(), RagdollFactor, RagdollFactor, {});
+    } else if (const Ref<HumanoidStatusNPC> person = Victims::PersonOf(target)) {
+        PullPerson(*person);
     } else if (own && target.Layer() == LayerNamed("SmallDynamic")) {
         PullRagdollPart(*own);
     } else if (const auto traps = target.GetAll<IRopeActivable>(); !traps.empty()) {
         for (const Ref<IRopeActivable>& trap : traps) trap->Activate(Puller.Object());
     } else if (const Ref<RigidBody> carrier = target.GetInParents<RigidBody>()) {
+        Victims::ReleaseBrakes(*carrier);
         Push(*carrier, VehicleFactor, 1, Grip);
     }
+}
+
+void RopeDrag::PullPerson(HumanoidStatusNPC& person) const {
+    if (!person.Ragdollable) return;
+    Victims::Provoke(person, Puller);
+    if (person.ReplaceOnRagdoll(true))
+        Push(*person.GetRagdollHips()->Get<RigidBody>(), RagdollFactor, RagdollFactor, {});
 }
 
 void RopeDrag::PullRagdollPart(RigidBody& part) const {

@@ -8,6 +8,7 @@ class RigidBody;
 
 namespace Game {
 
+class HumanoidStatusNPC;
 class Player;
 
 /// One pull of the rope on whatever it has caught.
@@ -24,6 +25,7 @@ struct RopeDrag {
     void Apply(SceneObject& target) const;
 
 private:
+    void PullPerson(HumanoidStatusNPC& person) const;
     void PullRagdollPart(RigidBody& part) const;
     void Push(RigidBody& body, float directionMultiplier, float upMultiplier, Vec3 offset) const;
 };

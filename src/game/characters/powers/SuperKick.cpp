@@ -9,6 +9,8 @@
 #include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/input/Controls.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 
 namespace Game {
@@ -34,7 +36,8 @@ void SuperKick::Reset() {
 }
 
 void SuperKick::OnVolumeStay(Collider& other) {
-    if (isAbleToKick || other.IsTrigger()) return;
+    // Of triggers, only hit boxes count.
+    if (isAbleToKick || (other.IsTrigger() && !other.Object().Get<HitEntity>())) return;
     lastTarget = other.Object();
     isAbleToKick = true;
 }
@@ -87,11 +90,13 @@ void SuperKick::Kick() {
 bool SuperKick::Strike(SceneObject& target) {
     if (const Ref<Human> human = target.Get<Human>()) {
         KickHuman(*human);
+    } else if (const Ref<HumanoidStatusNPC> person = Victims::PersonOf(target)) {
+        KickPerson(*person);
     } else if (const Ref<RagdollDamageReciever> bone = target.Get<RagdollDamageReciever>()) {
         bone->rootParent->GetInChildren<RagdollWakeUper>()->SetRagdollWakeUpStatus(false);
         Hit(*bone, FinishingDamage);
         Play(TypeOfSound::KickHumen);
-    } else if (const Ref<RigidBody> body = target.Get<RigidBody>()) {
+    } else if (const Ref<RigidBody> body = target.Get<RigidBody>(); body && !target.Get<DrivableVehicle>()) {
         KickLooseBody(*body);
     } else if (const Ref<RigidBody> carrier = target.GetInParents<RigidBody>()) {
         KickCarrier(*carrier);
@@ -113,6 +118,16 @@ void SuperKick::KickHuman(Human& human) {
     Play(TypeOfSound::KickHumen);
 }
 
+void SuperKick::KickPerson(HumanoidStatusNPC& person) {
+    Victims::Provoke(person, *player);
+    if (person.DeadByDamage(kickDamage)) person.KilledByAbillity = WeaponNameList::Ability;
+    if (person.Ragdollable && person.ReplaceOnRagdoll(person.Health.Current - kickDamage)) {
+        Push(*person.GetRagdollHips()->Get<RigidBody>(), multipliers.human);
+    }
+    Hit(person, kickDamage);
+    Play(TypeOfSound::KickHumen);
+}
+
 void SuperKick::KickLooseBody(RigidBody& body) {
     const Ref<RigidBody> hips = Victims::HipsOf(body);
     if (hips) {
@@ -123,7 +138,9 @@ void SuperKick::KickLooseBody(RigidBody& body) {
 }
 
 void SuperKick::KickCarrier(RigidBody& body) {
-    Push(body, multipliers.none);
+    const bool isVehicle = static_cast<bool>(body.Object().Get<DrivableVehicle>());
+    Victims::ReleaseBrakes(body);
+    Push(body, isVehicle ? multipliers.car : multipliers.none);
     Play(TypeOfSound::KickCar);
 }
 

@@ -94,6 +94,9 @@ void Explosion::Throw(Ref<HitEntity> entity, Ref<RigidBody> body, const Impact& 
         // The bones of one that is getting up take no force until it is knocked down again.
         if (!ragdoll->Dead && ragdoll->wakeUper) ragdoll->wakeUper->SetRagdollWakeUpStatus(false);
         Push(body, impact.Impulse(ForceMultipliers.ragdoll));
+    } else if (entity.Is<VehicleStatus>()) {
+        const auto vehicle = entity->Object().GetInParents<DrivableVehicle>();
+        if (vehicle && vehicle->IsLive()) ThrowVehicle(*vehicle, impact);
     }
 }
 
