@@ -23,6 +23,7 @@
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/world/respawners/ObjectRespawner.h"
 #include "game/world/sectors/SectorManager.h"
 
 namespace Content {
@@ -55,6 +56,7 @@ void SetUpComponentOrder() {
         PlayerManager     // Initialises the player's body as it is created.
     >();
     const auto last = ComponentOrder::Kinds<
+        ObjectRespawner
     >();
     // clang-format on
     ComponentOrder::Set(first, last);

@@ -7,6 +7,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/sounds/Soundscape.h"
+#include "content/vehicles/Cars.h"
 
 namespace Content {
 
@@ -31,6 +32,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         ConnectInterface,
 
         // Life in the streets
+        AddVehicles,
 
         // Last, as it takes stock of all that stands in the city
         AddSectors,

@@ -107,7 +107,7 @@ void AddCabin(const CarModel& model, Shape& trim) {
     if (model.Dress == CarDress::Van) return;
     const float bench = std::max(seat.z - 0.8f, outline.Pillars.back().Head + 0.1f);
     const bool seatsFour = model.Dress != CarDress::Sports;
-    if (seatsFour) trim.Add(Seat({0, seat.y, bench}, 2 * inner - 0.3f));
+    if (seatsFour) trim.Add(Seat({0, seat.y, bench}, 2 * inner - 0.45f));
     trim.Add(BoxBetween({-inner, 0.79f, rear + 0.02f},
                         {inner, outline.WaistAt(rear) - 0.02f, seatsFour ? bench - 0.25f : seat.z - 0.4f})
                  .Paint(Palette::Charcoal));
@@ -136,7 +136,7 @@ Shape Caption(Vec2 size, Vec3 centre, float yaw) {
 void DressVan(const CarOutline& outline, CarShapes& car) {
     const float side = outline.Width / 2, back = 0.5f - outline.Nose(), front = outline.Pillars[1].Foot - 0.03f;
     car.Body.Trim.Add(
-        BoxBetween({side - 0.01f, 0.88f, back}, {side + 0.006f, 1, front}).Paint(Palette::Amber).MirrorX());
+        BoxBetween({side + 0.001f, 0.88f, back}, {side + 0.006f, 1, front}).Paint(Palette::Amber).MirrorX());
     car.Body.Trim.Add(BoxBetween({-0.008f, 0.66f, -0.005f - outline.Nose()}, {0.008f, 1.24f, 0.1f - outline.Nose()})
                           .Paint(Palette::Charcoal));
     const float rail = side - 0.36f, top = outline.Roof + 0.09f;
@@ -241,10 +241,10 @@ Shape ShapeWheel(const CarModel& model) {
     Shape half =
         Lathe({{tread, 0}, {tread, face - 0.035f}, {tread - 0.04f, face}, {rim, face}}, Sides).Paint(Palette::Rubber);
     const Color metal = sporty ? Palette::Gold : Palette::Chrome;
-    half.Add(Lathe({{rim, face}, {rim - 0.03f, face - 0.012f}}, Sides).Paint(metal).Gloss(0.4f));
-    half.Add(Floor(Outlines::Circle(rim + 0.01f, Sides)).Move({0, face - 0.02f, 0}).Paint(Palette::Black));
+    half.Add(Floor(Outlines::Circle(rim, Sides)).Move({0, face + 0.002f, 0}).Paint(metal).Gloss(0.4f));
+    half.Add(Floor(Outlines::Circle(rim - 0.03f, Sides)).Move({0, face + 0.007f, 0}).Paint(Palette::Black));
     const Outline spoke{{-0.05f, -0.01f}, {-0.03f, rim - 0.02f}, {0.03f, rim - 0.02f}, {0.05f, -0.01f}};
-    half.Add(Floor(spoke).Move({0, face - 0.008f, 0}).RepeatAround(5).Paint(metal).Gloss(0.4f));
+    half.Add(Floor(spoke).Move({0, face + 0.012f, 0}).RepeatAround(5).Paint(metal).Gloss(0.4f));
     Shape inner = Lathe({{0, -face}, {tread - 0.03f, -face}, {tread, 0}}, Sides).Paint(Palette::Rubber);
     return half.Add(inner).Turn(Vec3{0, 0, -90});
 }

@@ -73,6 +73,17 @@ Rib RibAt(const CarOutline& outline, float z) {
             {0, waist + 0.05f, z}};
 }
 
+Vec3 FootOf(const CarOutline& outline, const CarOutline::Pillar& pillar) {
+    return RibAt(outline, pillar.Foot).Waist;
+}
+
+/// Windows run straight from pillar to pillar, which the waist need not.
+Vec3 WindowFootAt(const CarOutline& outline, float z) {
+    const std::size_t behind = z >= outline.Pillars[1].Foot ? 1 : 2;
+    const Vec3 back = FootOf(outline, outline.Pillars[behind]), front = FootOf(outline, outline.Pillars[behind - 1]);
+    return Lerp(back, front, InverseLerp(back.z, front.z, z));
+}
+
 float DoorFront(const CarOutline& outline) {
     return std::min(outline.Pillars[0].Foot, outline.FrontAxle - ArchRadius - 0.05f);
 }
@@ -118,7 +129,11 @@ void AddBand(const CarModel& model, const Rib& back, const Rib& front, CarShapes
         AddQuad(flank.Paint, quad, Axis::Right, paint);
         if (inCabin) AddQuad(flank.Trim, quad, Axis::Left, Lining);
     }
-    if (inCabin) return;
+    if (inCabin) {
+        const Quad ledge{back.Waist, front.Waist, WindowFootAt(outline, front.Waist.z),
+                         WindowFootAt(outline, back.Waist.z)};
+        return AddLined(flank, ledge, Axis::Right + Axis::Up, paint);
+    }
     AddQuad(car.Body.Paint, between(&Rib::Waist, &Rib::Crown), Axis::Up, paint);
     AddQuad(car.Body.Paint, between(&Rib::Crown, &Rib::Stripe), Axis::Up, paint);
     AddQuad(car.Body.Paint, between(&Rib::Stripe, &Rib::Middle), Axis::Up, StripeOf(model, paint));
@@ -132,10 +147,6 @@ void AddEnd(const CarModel& model, const Rib& rib, CarPart& body) {
         const Quad strip{rim[i - 1], rim[i], inMiddle(rim[i]), inMiddle(rim[i - 1])};
         AddQuad(i == 1 ? body.Trim : body.Paint, strip, outward, i == 1 ? Palette::Charcoal : ShadeOf(model, false));
     }
-}
-
-Vec3 FootOf(const CarOutline& outline, const CarOutline::Pillar& pillar) {
-    return RibAt(outline, pillar.Foot).Waist;
 }
 
 Vec3 HeadOf(const CarOutline& outline, const CarOutline::Pillar& pillar) {
@@ -152,10 +163,8 @@ void AddSideWindows(const CarModel& model, CarShapes& car) {
     const CarOutline& outline = model.Outline;
     for (std::size_t i = 1; i < outline.Pillars.size(); ++i) {
         const CarOutline::Pillar &front = outline.Pillars[i - 1], &back = outline.Pillars[i];
-        // The foot is sunk a little, since the waist is not straight between two pillars.
-        const Vec3 sunk = Axis::Down * (i == 1 ? 0.f : 0.03f);
-        const Quad rim{FootOf(outline, back) + sunk, FootOf(outline, front) + sunk, HeadOf(outline, front),
-                       HeadOf(outline, back)};
+
+        const Quad rim{FootOf(outline, back), FootOf(outline, front), HeadOf(outline, front), HeadOf(outline, back)};
         if (i == 1) {
             AddWindow(car.RightDoor, rim, Axis::Right, {0.02f, 0.05f, 0.035f, 0.04f}, Colors::White);
         } else if (model.Dress == CarDress::Van) {

@@ -76,13 +76,6 @@ const AudioClipPtr& Siren() {
         {.Shape = Saw, .Pitch = 475, .Gain = 0.35f, .BandPass = 1400, .Resonance = 1.5f, .Vibrato = {0.5f, 0.32f}}}});
     return clip;
 }
-
-const AudioClipPtr& Klaxon() {
-    static const AudioClipPtr clip = Synth::Clip("Klaxon", {.Length = 0.9f, .Reverb = 0.1f, .Layers = {
-        {.Shape = Saw, .Pitch = 410, .Length = 0.55f, .Attack = 0.015f, .Release = 0.05f, .LowPass = 2600, .Resonance = 2.5f, .Drive = 3},
-        {.Shape = Saw, .Pitch = 512, .Length = 0.55f, .Attack = 0.02f, .Release = 0.05f, .LowPass = 2900, .Resonance = 2.5f, .Drive = 3}}});
-    return clip;
-}
 // clang-format on
 
 }

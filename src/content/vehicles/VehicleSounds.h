@@ -17,7 +17,6 @@ const std::vector<AudioClipPtr>& EngineLoops(EngineVoice voice);
 const AudioClipPtr& GearShift();
 const AudioClipPtr& Screech();
 const AudioClipPtr& Siren();
-const AudioClipPtr& Klaxon();
 
 }
 

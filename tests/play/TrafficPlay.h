@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/city/CityPlaces.h"
+#include "content/vehicles/Cars.h"
+#include "engine/physics/Physics.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/vehicles/VehicleStatus.h"
+#include "support/PlayTest.h"
+
+/// The streets, with the means to put a car somewhere and to take it.
+class TrafficPlay : public WorldPlayTest {
+protected:
+    using Vehicle = Game::DrivableVehicle;
+
+    static Game::PlayerInteractionsManager& Interactions() { return *Game::PlayerInteractionsManager::Instance(); }
+    static Game::Player& Hero() { return *Interactions().Player(); }
+    static float HealthOf(Vehicle& car) { return car.GetVehicleStatus()->Health.Current; }
+
+    /// Also brings the player, who stands by its left door.
+    Vehicle& ParkAt(Content::Spot spot, Game::VehicleList model = Game::VehicleList::Burgess) {
+        game.PlacePlayerAt(spot.Offset({-2, 0, 0}), spot.Yaw);
+        game.Wait(2.5s);
+        Vehicle& car =
+            Game::PoolManager::Instance()->GetFromPool(Content::Cars::Of(model), spot.Position, spot.Rotation());
+        game.Wait(0.5s);
+        return car;
+    }
+    Vehicle& ParkAt(Content::Landmark landmark, Game::VehicleList model = Game::VehicleList::Burgess) {
+        return ParkAt(Content::City::At(landmark), model);
+    }
+
+    /// Returns when the player may get out again.
+    void GetIn() {
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+        game.Tap("GetInButton");
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
+    }
+};
