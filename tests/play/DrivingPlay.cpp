@@ -227,9 +227,10 @@ TEST_F(TrafficPlay, ACarThatIsPooledUnderThePlayerPutsHimOutAndComesBackAsNew) {
     const Spot ground = OpenGround();
     Vehicle& car = ParkAt(ground);
     GetIn();
-    const Hands::Finger gas = game.Press("Gas");
+    game.KeyDown("W");
     game.Wait(1s);
     PoolManager::Instance()->ReturnToPool(car.Object());
+    game.KeyUp("W");
     EXPECT_FALSE(Interactions().inVehicle || IsOut("CarController") || IsOut("BurgessInterior"));
 
     ASSERT_EQ(&PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Burgess), ground.Offset({20, 0, 0})), &car);

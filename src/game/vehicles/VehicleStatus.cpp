@@ -10,7 +10,6 @@
 #include "game/combat/effects/HitEffects.h"
 #include "game/combat/explosions/Explosion.h"
 #include "game/core/pool/PoolManager.h"
-#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DriverStatus.h"
@@ -160,11 +159,7 @@ void VehicleStatus::RemoveCameraIgnoreCollision() {
 }
 
 void VehicleStatus::OnDie() {
-    if (IsPlayersVehicle() && ThePlayer().IsTransformer && HelpfullAdsManager::HasInstance()) {
-        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Heal, {this, &VehicleStatus::OnDieAction});
-    } else {
-        OnDieAction(false);
-    }
+    OnDieAction(false);
 }
 
 void VehicleStatus::OnDieAction(bool notDie) {

@@ -49,8 +49,9 @@ void Player::MoveToCarFunction(Vec2 moveInput) {
     if (!agent) return;
 
     agent->SetEnabled(true);
-    agent->SetDestination(CarToMove->Position());
-    move = SmoothVelocityVector(Normalized(agent->SteeringTarget() - Object().Position()));
+    // Off the navigation mesh, as on a roof, the straight way is the only one.
+    const Vec3 next = agent->SetDestination(CarToMove->Position()) ? agent->SteeringTarget() : CarToMove->Position();
+    move = SmoothVelocityVector(Normalized(next - Object().Position()));
     Vec3 offset;
     if (LengthSquared(CarToMove->Position() - Object().Position()) <= DistanceForDoor &&
         interactions.IsAbleToInteractWithVehicle() &&
