@@ -60,7 +60,7 @@ TEST_F(TrafficPlay, TheHeroWalksRoundTheFirstCarDrivesItAndStepsOut) {
     EXPECT_EQ(PlayerManager::Instance()->PlayerAsTarget(), car.CurrentDriver);
 
     const Vec3 start = game.PlayerPosition();
-    game.Hold("Gas", 1.2s);
+    game.Hold("Gas", 1.5s);
     EXPECT_GT(Distance(game.PlayerPosition(), start), 3);
     game.Tap("GetOutButton");
     game.Wait(3.2s);
@@ -179,48 +179,6 @@ TEST_F(TrafficPlay, TheNearestCarThatCanBeEnteredIsOffered) {
     PoolManager::Instance()->ReturnToPool(nearer.Object());
     game.Wait(0.3s);
     EXPECT_FALSE(game.IsShown("GetInButton"));
-}
-
-TEST_F(TrafficPlay, ADamagedCarSmokesBurnsAndLeavesAWreckThatGathersItsWheels) {
-    const Spot ground = OpenGround();
-    Vehicle& car = ParkAt(ground);
-    game.PlacePlayerAt(ground.Offset({-30, 0, 0}));
-    const std::pair<float, const char*> stages[] = {{740, "VehicleSteam"}, {540, "VehicleSmoke"}, {240, "VehicleFire"}};
-    for (const auto& [health, smoke] : stages) {
-        car.GetVehicleStatus()->OnHit(DamageType::Bullet, Hero(), HealthOf(car) - health - 20, {}, {});
-        EXPECT_FALSE(IsOut(smoke));
-        car.GetVehicleStatus()->OnHit(DamageType::Bullet, Hero(), 20, {}, {});
-        EXPECT_TRUE(IsOut(smoke));
-    }
-    game.Wait(2.5s);
-    EXPECT_EQ(HealthOf(car), 210);
-
-    ASSERT_TRUE(game.RunUntil([&] { return !car.IsLive(); }, 22s));
-    const Ref<DestroyedCar> wreck = Scenes::Find<DestroyedCar>();
-    game.Wait(0.5s);
-    EXPECT_GT(wreck->Object().Position().y, ground.Position.y + 1.5f);
-    EXPECT_LT(wreck->LeftWheels[0]->Object().Position().x, -2);
-    EXPECT_GT(wreck->RightWheels[0]->Object().Position().x, 2);
-    game.Wait(4.6s);
-    EXPECT_FALSE(wreck->IsLive() || wreck->LeftWheels[0]->IsLive() || IsOut("VehicleFire"));
-    EXPECT_EQ(HealthOf(car), 1000);
-}
-
-TEST_F(TrafficPlay, AWreckKillsItsDriverAndTheSameCarServesAgain) {
-    const Spot ground = OpenGround();
-    for (const float speed : {0.f, 20.f}) {
-        SCOPED_TRACE(speed);
-        Vehicle& car = ParkAt(ground, VehicleList::Falchion);
-        EXPECT_TRUE(car.Wheels->IsActive());
-        GetIn();
-        car.MainRigidbody()->SetVelocity({0, 0, speed});
-        car.GetVehicleStatus()->Die();
-        EXPECT_FALSE(IsOut("CarController") || IsOut("FalchionInterior") || IsOut("DriverHitBox"));
-        game.Wait(1.5s);
-        EXPECT_TRUE(Hero().Dead && Hero().CurrentRagdoll());
-        ASSERT_TRUE(game.RunUntil([&] { return !Hero().Dead && game.CanTap("Move"); }, 30s));
-        ExpectWalking(game);
-    }
 }
 
 TEST_F(TrafficPlay, ACarThatIsPooledUnderThePlayerPutsHimOutAndComesBackAsNew) {

@@ -50,17 +50,17 @@ const std::vector<CarModel>& CarModels() {
 
     static const std::vector<CarModel> models{
         {.Name = VehicleList::Burgess, .Outline = saloon, .Paints = {Blue, Red, Chrome, Teal, Navy, Color::Hex(0x8C2F45)},
-         .Mass = 1300, .MaxSpeed = 125, .Acceleration = 0.9f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
+         .Mass = 1300, .MaxSpeed = 125, .Acceleration = 1.3f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
         {.Name = VehicleList::Pipit, .Outline = hatchback, .Paints = {Orange, Green, Stamina, Pink, Purple},
-         .Mass = 1200, .MaxSpeed = 110, .Acceleration = 0.8f, .Grip = 2, .Health = 850, .Voice = EngineVoice::Buzzy},
+         .Mass = 1200, .MaxSpeed = 110, .Acceleration = 1.15f, .Grip = 2, .Health = 850, .Voice = EngineVoice::Buzzy},
         {.Name = VehicleList::Drayman, .Outline = van, .Dress = CarDress::Van, .Paints = {White, Teal, Terracotta, Blue},
-         .Mass = 1500, .MaxSpeed = 100, .Acceleration = 0.8f, .Grip = 1.6f, .Health = 1400, .Voice = EngineVoice::Diesel},
+         .Mass = 1500, .MaxSpeed = 100, .Acceleration = 1.2f, .Grip = 1.6f, .Health = 1400, .Voice = EngineVoice::Diesel},
         {.Name = VehicleList::Falchion, .Outline = coupe, .Dress = CarDress::Sports, .Paints = {Red, Amber, Color::Hex(0x8BD03A), White},
-         .Mass = 1200, .MaxSpeed = 150, .Acceleration = 1.15f, .Grip = 2.3f, .Health = 900, .Voice = EngineVoice::Snarling},
+         .Mass = 1200, .MaxSpeed = 150, .Acceleration = 1.6f, .Grip = 2.3f, .Health = 900, .Voice = EngineVoice::Snarling},
         {.Name = VehicleList::Taxi, .Outline = saloon, .Dress = CarDress::Taxi, .Paints = {Yellow},
-         .Mass = 1300, .MaxSpeed = 120, .Acceleration = 0.9f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
+         .Mass = 1300, .MaxSpeed = 120, .Acceleration = 1.3f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
         {.Name = VehicleList::Police, .Outline = saloon, .Dress = CarDress::Police, .Paints = {White},
-         .Mass = 1400, .MaxSpeed = 140, .Acceleration = 1.1f, .Grip = 2.1f, .Health = 1200, .Voice = EngineVoice::Snarling},
+         .Mass = 1400, .MaxSpeed = 140, .Acceleration = 1.6f, .Grip = 2.1f, .Health = 1200, .Voice = EngineVoice::Snarling},
     };
     // clang-format on
     return models;

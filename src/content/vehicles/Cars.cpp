@@ -36,7 +36,7 @@ constexpr float DampingRatio = 0.6f;
 // The steering lock never shrinks with speed. Soft front tyres spread the bend over the wheel's whole travel and let go
 // first; stiff rear ones with grip to spare keep the tail in line.
 constexpr float FrontSlipAngle = 16;
-constexpr float RearSlipAngle = 7;
+constexpr float RearSlipAngle = 6;
 constexpr float RearGripMargin = 1.15f;
 
 constexpr float WheelDrawDistance = 130;
@@ -81,7 +81,7 @@ SceneObject& AddWheels(SceneObject& root, const CarModel& model) {
         wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
         wheel.SideGrip = model.Grip * (front ? 1 : RearGripMargin);
         wheel.PeakSlipAngle = front ? FrontSlipAngle : RearSlipAngle;
-        wheel.ForwardGrip = 0.9f;
+        wheel.ForwardGrip = 0.7f;
         wheel.RollingResistance = 0.02f;
         mount.Add<SimpleWheelController>();
         if (front) steering.Wheels.push_back(wheel);
@@ -169,7 +169,7 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     root.SetLayer(Layer::BigDynamic);
     RigidBody& body = root.Add<RigidBody>(model.Mass);
     body.Drag = AirDrag;
-    body.AngularDrag = 0.5f;
+    body.AngularDrag = 1.5f;
     BlobShadow& shadow = root.Add<BlobShadow>();
     shadow.Size = Vec2{model.Outline.Width, model.Outline.Length} * 1.3f;
 

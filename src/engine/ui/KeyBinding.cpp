@@ -96,7 +96,7 @@ void KeyDial::Poll() {
         angle = 0;
         PutDown();
     }
-    angle = MoveTowards(angle, way * Limit, Speed * Time::UnscaledDelta());
+    angle += static_cast<float>(way) * Speed * Time::UnscaledDelta();
     const float radius = Object().Get<Widget>()->Size().y / 2;
     MoveTo(Vec2{std::sin(angle * DegToRad), std::cos(angle * DegToRad) - 1} * radius);
 }

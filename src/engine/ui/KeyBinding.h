@@ -58,12 +58,12 @@ private:
     Vec2 offset{0};
 };
 
-/// Two keys carry the finger round the widget's rim from its top: a steering wheel.
+/// Two keys carry the finger round the widget's rim from its top: a steering wheel. The finger goes on circling, since
+/// the wheel may have been at the opposite lock when it came down.
 class KeyDial : public KeyBinding {
 public:
     Key Left = "A", Right = "D";
-    float Speed = 360;  ///< Degrees a second.
-    float Limit = 90;   ///< Degrees each way.
+    float Speed = 450;  ///< Degrees a second.
 
     KeyDial() { Spot = {0.5f, 0.9f}; }
 

@@ -144,7 +144,7 @@ Site ParkingBays() {
     for (float x : {-1.6f, 1.6f})
         site.Pave(RimOf({{x - 0.07f, 12}, {x + 0.07f, 18}}), Surface::Fine, Palette::RoadPaint, 4);
     site.Driveways.push_back(RimOf({{-7, -BuildingLine}, {7, 0}}));
-    site.Landmarks[Landmark::StartCar] = {{-3.3f, 0, 14.8f}, 180};
+    site.Landmarks[Landmark::StartCar] = {{-3.3f, 0, 12.3f}, 180};
     return site;
 }
 

@@ -110,7 +110,7 @@ void AddAimingControls(SceneObject& panel, AimingControls& controls) {
 void AddSteeringWheel(SceneObject& panel) {
     constexpr float Lock = 120;
     SceneObject& area = Ui::Group(panel, "Wheel", Ui::Around(Anchor::BottomLeft, {270, 240}, Vec2(360)));
-    area.Add<KeyDial>().Limit = Lock;
+    area.Add<KeyDial>();
     Wheel& wheel = area.Add<Wheel>();
     wheel.WheelImage = AddDisc(area, "Picture", Ui::Centered(Vec2(360)), WheelSprite(), Colors::White);
     wheel.MaxMinRotationAngle = Lock;
