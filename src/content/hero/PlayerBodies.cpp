@@ -1,6 +1,7 @@
 #include "content/characters/Looks.h"
 #include "content/characters/Ragdoll.h"
 #include "content/clips/Graphs.h"
+#include "content/effects/Explosions.h"
 #include "content/hero/Hero.h"
 #include "content/hero/HeroEffects.h"
 #include "content/hero/StatTables.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/Layers.h"
 #include "content/sounds/Sounds.h"
 #include "content/vehicles/VehicleKit.h"
+#include "content/weapons/WeaponHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
@@ -28,6 +30,7 @@
 #include "game/characters/sensors/CharacterSensor.h"
 #include "game/characters/sensors/CharacterSource.h"
 #include "game/characters/sensors/PlayerSurfaceSensor.h"
+#include "game/combat/weapons/WeaponController.h"
 
 namespace Content {
 namespace {
@@ -109,6 +112,7 @@ Player& AddPlayer(SceneObject& root, const Stature& stature) {
     player.FlySounds = {Sounds::Get("Wind"), Sounds::Get("WindFast")};
     player.StaminaAduioSource = AddBodySound(root, "Breath");
     player.StaminaAduioSource->SetClip(Sounds::Get("OutOfBreath"));
+    player.LandingExplosionPrefab = Explosions::Landing();
     player.WaterEffect = AddWaterEffect(root);
     return player;
 }
@@ -167,6 +171,7 @@ PlayerBody BuildPlayerBody(SceneObject& root, const Look& look, const Stature& s
     auto& helper = root.Add<PlayerSetuperHelper>();
     helper.PlayerScript = player;
     helper.AnimationController = motor;
+    helper.WeaponController = AddWeaponController(root, figure);
     helper.Initializer = root.Add<PlayerInitializer>();
     return {figure, player, motor, helper};
 }
@@ -219,6 +224,7 @@ void BuildBrute(SceneObject& root) {
     body.Script.Ragdoll = Template::Shared("BrutePlayerRagdoll",
                                            [](SceneObject& ragdoll) { BuildPlayerRagdoll(ragdoll, Looks::Brute()); });
     body.Motor.UseSuperheroLandings = true;
+    body.Motor.smashPrefab = Explosions::Smash();
     AddLandingEffect(root);
 }
 

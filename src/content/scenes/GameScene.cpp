@@ -8,6 +8,7 @@
 #include "content/screens/controls/ControlPanels.h"
 #include "content/sounds/Soundscape.h"
 #include "content/vehicles/Cars.h"
+#include "content/weapons/CombatScene.h"
 
 namespace Content {
 
@@ -20,6 +21,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         // The place
         AddCity,
         AddAmbience,
+        AddHazards,
 
         // The interface
         AddInterface,
@@ -30,6 +32,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddHero,
         AddCameraRig,
         ConnectInterface,
+        AddCombat,
 
         // Life in the streets
         AddVehicles,

@@ -1,10 +1,9 @@
 #include "content/scenes/Services.h"
 
-#include "content/effects/Particles.h"
 #include "content/screens/kit/Ui.h"
 #include "content/sounds/PointSounds.h"
+#include "content/weapons/CombatScene.h"
 #include "game/characters/factions/FactionsManager.h"
-#include "game/combat/effects/HitEffects.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainThreadExecuter.h"
 #include "game/core/SkyboxRotate.h"
@@ -36,16 +35,6 @@ void AddFactions(Scene& scene) {
         factions.NpcRelationsList.push_back({Police, outlaw, Relations::Hostile});
     }
     factions.NpcRelationsList.push_back({Mafia, Yakuza, Relations::Hostile});
-}
-
-void AddHitEffects(Scene& scene) {
-    SceneObject& blood = scene.Add("BloodHitEffect");
-    AddSpatter(blood, Palette::Health.Shaded(0.7f));
-    blood.Add<BloodHitEffect>();
-
-    SceneObject& sparks = scene.Add("SparksHitEffect");
-    AddSparks(sparks);
-    sparks.Add<SparksHitEffect>();
 }
 
 void AddMigration(Scene& scene) {
@@ -89,7 +78,7 @@ void AddWorldServices(Scene& scene) {
     scene.Add("Levels").Add<LevelManager>();
     scene.Add("Sky").Add<SkyboxRotate>();
     AddFactions(scene);
-    AddHitEffects(scene);
+    AddCombatEffects(scene);
 }
 
 }

@@ -12,6 +12,7 @@ struct SoundRow {
 
 std::vector<SoundRow> ImpactSounds();
 std::vector<SoundRow> HeroSounds();
+std::vector<SoundRow> WeaponSounds();
 std::vector<SoundRow> InterfaceSounds();
 std::vector<SoundRow> AmbientLoops();
 std::vector<Engine::AudioClipPtr> Jingles();

@@ -1,6 +1,7 @@
 #include "content/vehicles/Cars.h"
 
 #include "content/clips/CarSeat.h"
+#include "content/effects/Explosions.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
@@ -107,6 +108,7 @@ VehicleStatus& AddHull(SceneObject& root, const CarModel& model) {
     VehicleStatus& status = AddVehicleStatus(root, hull, model.Health, {0, waist, outline.FrontAxle + 0.2f});
     status.MainCollider->Material.Friction = CarHullFriction;
     status.DestroyReplace = CarWreckTemplate(model);
+    status.Explosion = Explosions::Wreck();
 
     const auto middleOf = [](const CarOutline::Pillar& pillar) { return (pillar.Foot + pillar.Head) / 2; };
     AddBox(status.Object(), {{0.15f - side, waist, middleOf(outline.Pillars.back())},

@@ -4,10 +4,12 @@
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/ragdoll/RagdollDamageReciever.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
+#include "game/npc/health/BodyPartDamageReciever.h"
 
 namespace Game {
 
 Ref<HitEntity> MainEntityOf(Ref<HitEntity> hitBox) {
+    if (const auto part = hitBox.As<BodyPartDamageReciever>()) return part->RerouteEntity;
     if (const auto bone = hitBox.As<RagdollDamageReciever>()) return bone->RdStatus;
     return hitBox;
 }

@@ -7,6 +7,7 @@
 #include "game/combat/HitTargets.h"
 #include "game/combat/explosions/ExplosionSFX.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
@@ -90,6 +91,8 @@ void Explosion::Throw(Ref<HitEntity> entity, Ref<RigidBody> body, const Impact& 
     const Vec3 knockDown = impact.Impulse(ForceMultipliers.human) + Axis::Up;
     if (const auto human = entity.As<Human>()) {
         if (!human->Dead && !human->RDExpInvul()) human->ReplaceOnRagdoll(true, knockDown, false);
+    } else if (const auto npc = entity.As<HumanoidStatusNPC>()) {
+        if (!npc->Dead && npc->Ragdollable) npc->ReplaceOnRagdoll(true, knockDown);
     } else if (const auto ragdoll = entity.As<RagdollStatus>()) {
         // The bones of one that is getting up take no force until it is knocked down again.
         if (!ragdoll->Dead && ragdoll->wakeUper) ragdoll->wakeUper->SetRagdollWakeUpStatus(false);

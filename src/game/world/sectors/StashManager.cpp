@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "game/combat/areas/EffectArea.h"
 #include "game/world/respawners/ObjectRespawner.h"
 #include "game/world/roads/TrafficLight.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
@@ -58,7 +59,7 @@ void StashManager::UpdateObjects() {
     std::vector<Ref<SceneObject>> found;
     CollectOwners<PseudoDynamicObject>(*RootCity, found);
     const size_t propCount = found.size();
-    CollectOwners<TrafficLight, ObjectRespawner>(*Object().OwningScene(), found);
+    CollectOwners<TrafficLight, EffectArea, ObjectRespawner>(*Object().OwningScene(), found);
 
     std::erase(ObjectsToManage, nullptr);
     const size_t keptCount = ObjectsToManage.size();

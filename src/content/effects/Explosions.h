@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Game {
+class Explosion;
+}
+
+// One template for each use, because what a detonation is given stays in the pooled object.
+namespace Content::Explosions {
+
+TemplateOf<Explosion> Rocket();
+TemplateOf<Explosion> Missile();
+TemplateOf<Explosion> Grenade();
+TemplateOf<Explosion> FireBomb();
+TemplateOf<Explosion> Wreck();
+
+// Shock waves along the ground, without fire.
+TemplateOf<Explosion> Landing();
+TemplateOf<Explosion> Smash();
+
+}

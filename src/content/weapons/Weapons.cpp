@@ -1,0 +1,56 @@
+#include "content/weapons/Weapons.h"
+
+#include "content/weapons/WeaponParts.h"
+#include "content/weapons/models/WeaponModels.h"
+#include "engine/base/Names.h"
+#include "game/combat/weapons/MeleeWeapon.h"
+#include "game/combat/weapons/RangedWeapon.h"
+
+namespace Content::Weapons {
+namespace {
+
+// The player faces several enemies at once, and they never run dry.
+constexpr float NpcDamageShare = 0.2f;
+constexpr float NpcSlowness = 2.5f;
+constexpr float NpcExtraScatter = 4;  ///< Degrees.
+
+Weapon& Build(SceneObject& root, WeaponNameList name) {
+    if (const MeleeRow* melee = FindMelee(name)) return BuildMelee(root, *melee);
+    if (const GunRow* gun = FindGun(name)) return BuildGun(root, *gun);
+    Fail(EnumName(name) + " is not a weapon");
+}
+
+void BuildForPlayer(SceneObject& root, WeaponNameList name) {
+    Weapon& weapon = Build(root, name);
+    weapon.image = Picture(name);
+    AddWeaponCombos(weapon, TipOf(name));
+}
+
+void BuildForNpc(SceneObject& root, WeaponNameList name) {
+    Weapon& weapon = Build(root, name);
+    weapon.Damage *= NpcDamageShare;
+    const auto gun = root.Get<RangedWeapon>();
+    if (!gun) return;
+
+    gun->AttackDelay *= NpcSlowness;
+    gun->ScatterAngle += NpcExtraScatter;
+    gun->IsFiniteAmmo = false;
+    gun->RangedFireDistanceNPC = gun->Type == WeaponTypes::Shotgun ? 9 : gun->Type == WeaponTypes::Pistol ? 15 : 20;
+}
+
+}
+
+void Describe(Weapon& weapon, const Listing& listed) {
+    weapon.WeaponNameInList = listed.Name;
+    weapon.Name = listed.Title;
+}
+
+TemplateOf<Weapon> ForPlayer(WeaponNameList name) {
+    return Template::Shared(EnumName(name) + "Weapon", [name](SceneObject& root) { BuildForPlayer(root, name); });
+}
+
+TemplateOf<Weapon> ForNpc(WeaponNameList name) {
+    return Template::Shared("Npc" + EnumName(name) + "Weapon", [name](SceneObject& root) { BuildForNpc(root, name); });
+}
+
+}

@@ -1,0 +1,70 @@
+#include "content/weapons/models/WeaponModels.h"
+
+#include "content/weapons/WeaponTable.h"
+#include "content/weapons/models/WeaponShapes.h"
+#include "engine/base/Names.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/Sprite.h"
+
+#include <map>
+
+namespace Content::Weapons {
+namespace {
+
+/// Larger than life, so that a gun reads from behind the hero's shoulder.
+constexpr float Exaggeration = 1.15f;
+
+struct Look {
+    MeshPtr Mesh;
+    Vec3 Tip;
+    SpritePtr Picture;
+};
+
+Look& LookOf(WeaponNameList name) {
+    static std::map<WeaponNameList, Look> looks;
+    Look& look = looks[name];
+    if (!look.Mesh) {
+        const WeaponShape shape = FindMelee(name) ? MeleeShape(name) : GunShape(name);
+        look = {shape.Body.Build(), shape.Tip * Exaggeration, nullptr};
+    }
+    return look;
+}
+
+}
+
+Vec3 TipOf(WeaponNameList name) {
+    return LookOf(name).Tip;
+}
+
+Template Model(WeaponNameList name) {
+    return Template::Shared(EnumName(name) + "Model", [name](SceneObject& root) {
+        SceneObject& body = root.AddChild("Body");
+        body.SetLocalScale(Vec3{Exaggeration});
+        body.Add<MeshRenderer>(LookOf(name).Mesh);
+        if (name != WeaponNameList::Minigun) return;
+        static const MeshPtr barrels = BarrelCluster().Build();
+        body.AddChild(BarrelClusterName, BarrelClusterHub).Add<MeshRenderer>(barrels);
+    });
+}
+
+Template AmmoModel(AmmoTypes type) {
+    static std::map<AmmoTypes, MeshPtr> meshes;
+    return Template::Shared(EnumName(type) + "AmmoModel", [type](SceneObject& root) {
+        MeshPtr& mesh = meshes[type];
+        if (!mesh) mesh = AmmoShape(type).Build();
+        root.Add<MeshRenderer>(mesh);
+    });
+}
+
+SpritePtr Picture(WeaponNameList name) {
+    SpritePtr& picture = LookOf(name).Picture;
+    if (!picture) {
+        const float roll = name == WeaponNameList::Fists ? 15 : FindMelee(name) ? 70 : 0;
+        const PortraitView view{.Width = 320, .Height = 160, .Yaw = 260, .Pitch = 10, .Roll = roll, .Margin = 0.04f};
+        picture = MakeSprite(DrawPortrait(Model(name).Prototype(), view), EnumName(name));
+    }
+    return picture;
+}
+
+}
