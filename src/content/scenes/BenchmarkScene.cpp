@@ -1,9 +1,11 @@
+#include "content/city/fixtures/Plants.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/Services.h"
 #include "content/screens/menu/Menu.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/benchmark/PerformanceDetecting.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr float GroupSeconds = 3;
 constexpr float BallRadius = 0.55f;
 constexpr float PoolRadius = 7;
+constexpr float IslandRadius = 22;
 constexpr float ThrowSpeed = 3;
 
 /// Far finer than it needs to be: together they make a load that only a graphics processor carries at full speed.
@@ -38,10 +41,16 @@ void AddSet(Scene& scene) {
     camera.Object().Tag = "MainCamera";
     camera.FieldOfView = 50;
 
-    static const MeshPtr ground = Cylinder(600, 1, 24).Move({0, -1, 0}).Paint(Palette::Sand).Build();
+    static const MeshPtr ground = Cylinder(IslandRadius, 1, 48).Move({0, -1, 0}).Paint(Palette::Sand).Build();
+    static const MeshPtr sea = Floor(Outlines::Circle(900)).Move({0, -0.3f, 0}).Paint(Palette::Sea).Build();
+    scene.Add("Sea").Add<MeshRenderer>(sea, Share(Material{.Shade = Shading::Water})).CastsShadow = false;
+
     SceneObject& beach = scene.Add("Ground");
     beach.Add<MeshRenderer>(ground).CastsShadow = false;
     beach.Add<BoxCollider>(Vec3{20 * PoolRadius, 1, 20 * PoolRadius}, Vec3{0, -0.5f, 0});
+    for (const Vec3& place : {Vec3{-12, 0, 5}, Vec3{-15, 0, 11}, Vec3{13, 0, 7}, Vec3{11, 0, 14}}) {
+        City::TreeTemplate(City::Tree::Palm).AddTo(beach).SetLocalPosition(place);
+    }
 }
 
 template <class Test>

@@ -35,13 +35,23 @@ GraphPtr BuildOpenGraph() {
 
 }
 
-Animator& AddOpenAnimator(SceneObject& panel) {
-    static const GraphPtr graph = BuildOpenGraph();
-    panel.Add<WidgetGroup>();
-    Animator& animator = panel.Add<Animator>(graph);
+Animator& AddRealTimeAnimator(SceneObject& object, GraphPtr graph, AvatarPtr avatar) {
+    Animator& animator = object.Add<Animator>(std::move(graph), std::move(avatar));
     animator.Clock = AnimatorClock::Unscaled;
     animator.ApplyRootMotion = false;
     return animator;
+}
+
+GraphPtr GraphOf(AnimationClip clip) {
+    GraphBuilder graph(clip.Name);
+    graph.Layer().State(Share(std::move(clip)));
+    return graph.Build();
+}
+
+Animator& AddOpenAnimator(SceneObject& panel) {
+    static const GraphPtr graph = BuildOpenGraph();
+    panel.Add<WidgetGroup>();
+    return AddRealTimeAnimator(panel, graph);
 }
 
 Animator& AddPanel(SceneObject& canvas, std::string name) {

@@ -9,6 +9,14 @@
 // What the panels of all scenes share.
 namespace Content {
 
+/// Of the canvas for dialogs and pop-ups.
+inline constexpr int OverlayOrder = 10;
+
+/// An animator that goes on while the game is paused.
+Animator& AddRealTimeAnimator(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {});
+/// A graph that plays one clip.
+GraphPtr GraphOf(AnimationClip clip);
+
 /// Gives an object the animator that a panel switcher knows it by. It fades in, and a child "Card" pops up.
 Animator& AddOpenAnimator(SceneObject& panel);
 /// A hidden full-screen panel with that animator.

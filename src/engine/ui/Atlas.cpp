@@ -8,6 +8,8 @@ namespace {
 
 constexpr int SheetSize = 2048;
 constexpr int LargestPatch = 320;
+/// The lower half of the sheet is kept for glyphs and icons, which are many and would each cost a batch.
+constexpr int LargestLatePatch = 144;
 constexpr int ShelfStep = 16;
 constexpr int MostReduction = 8;
 /// Bilinear filtering stays smooth up to about this many pixels of picture to one of screen.
@@ -90,7 +92,7 @@ std::optional<Patch> Atlas::Pack(const Texture& picture) {
         shelves, [&](const Shelf& other) { return other.Height == shelfHeight && other.Used + width <= SheetSize; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().Top + shelves.back().Height;
-        if (top + shelfHeight > SheetSize) return std::nullopt;
+        if (top + shelfHeight > (shelfHeight > LargestLatePatch ? SheetSize / 2 : SheetSize)) return std::nullopt;
         shelf = shelves.insert(shelves.end(), {top, shelfHeight});
     }
 

@@ -1,6 +1,7 @@
 #include "engine/input/Touches.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/ButtonHandler.h"
+#include "engine/ui/DevGui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Layout.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/Hands.h"
+#include "support/Screenshot.h"
 #include "support/WorldTest.h"
 
 using namespace Engine;
@@ -155,6 +157,29 @@ TEST_F(Widgets, ACrossFadeWaitsWhileHiddenOrPausedAndEndsExactlyOnItsGoal) {
     Time::SetScale(1);
     Wait(0.6s);
     EXPECT_EQ(image.Tint.A, 0.1f);
+}
+
+TEST_F(Widgets, ADeveloperWindowIsDrawnAndTakesTheMouseFromTheWidgetsUnderIt) {
+    struct Tuner : DevOverlay {
+        bool Wireframe = false;
+        void OnDevGui() override {
+            DevGui::Window("Tuner", {}, {200, 120}, [&] { DevGui::Toggle("Wireframe", Wireframe); });
+        }
+    };
+    AddCountedButton(screen, "Corner", Anchor::TopLeft);
+    Tuner& tuner = screen.Add<Tuner>();
+    const Vec2 checkBox(16, 720 - 36);
+    TurnWheel(checkBox, 0);
+    RunFrames(2);
+    TapAt(checkBox);
+    EXPECT_TRUE(tuner.Wireframe);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(TakeScreenshot().At(100, 8).B, 50);
+
+    tuner.SetEnabled(false);
+    RunFrames();
+    TapAt(checkBox);
+    EXPECT_EQ(clicks, 1);
 }
 
 }

@@ -1,7 +1,6 @@
 #include "content/screens/controls/ControlPanels.h"
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/GraphBuilder.h"
 #include "game/ui/tutorial/ClickableReverse.h"
 #include "game/ui/tutorial/TrainingBase.h"
 #include "game/ui/tutorial/TrainingManager.h"
@@ -15,18 +14,14 @@ namespace {
 GraphPtr BuildPulseGraph() {
     AnimationClip clip{.Name = "Pulse", .Length = 0.9f, .Loops = true};
     clip.Track().Scale = {{0, Vec3(1)}, {0.45f, Vec3(1.14f), Easing::Smooth}, {0.9f, Vec3(1), Easing::Smooth}};
-    GraphBuilder graph("Pulse");
-    graph.Layer().State(Share(std::move(clip)));
-    return graph.Build();
+    return GraphOf(std::move(clip));
 }
 
 void AddPointers(SceneObject& panel, TrainingManager& manager) {
     static const GraphPtr pulse = BuildPulseGraph();
     SceneObject& shape = Picture(panel, "Shape", Centered({}), nullptr, Palette::Amber.WithAlpha(0.55f)).Object();
     SceneObject& ring = Picture(panel, "Ring", Centered({}), Skin::Ring(), Palette::Amber).Object();
-    Animator& animator = ring.Add<Animator>(pulse);
-    animator.Clock = AnimatorClock::Unscaled;
-    animator.ApplyRootMotion = false;
+    AddRealTimeAnimator(ring, pulse);
     manager.Pointers = {shape.Get<Widget>(), ring.Get<Widget>()};
 }
 
@@ -84,8 +79,8 @@ void AddHints(Scene& scene) {
     auto& move =
         AddHint<TrainingInput>(manager, "Move", onFoot("Move/Base"), "Push the stick to run, or use W, A, S and D.");
     move.TestableAxis = {{.AxisName = "Vertical", .CanBeNegative = true}};
-    auto& look = AddHint<TrainingInput>(manager, "Look", AddLookSpot(onFoot("Look")),
-                                        "Drag sideways across the screen to look around.");
+    auto& look =
+        AddHint<TrainingInput>(manager, "Look", AddLookSpot(onFoot("Look")), "Drag across the screen to look around.");
     look.TestableAxis = {{.AxisName = "Horizontal_R", .HoldTime = 0.5f, .CanBeNegative = true}};
 
     manager.StartTrainings = {

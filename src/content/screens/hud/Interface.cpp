@@ -9,12 +9,6 @@
 
 namespace Content {
 
-namespace {
-
-constexpr int OverlayOrder = 10;
-
-}
-
 void AddInterface(Scene& scene) {
     SceneObject& root = scene.Add("UI");
     SceneObject& canvas = AddCanvas(root, "Canvas").Object();

@@ -7,7 +7,6 @@
 #include "content/modelling/Solids.h"
 #include "content/screens/menu/Menu.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/GraphBuilder.h"
 #include "engine/physics/Cloth.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,16 +30,7 @@ GraphPtr BuildSwayGraph() {
     clip.Track().Rotation = {{0, Euler(0, -Degrees, 0)},
                              {Period / 2, Euler(0, Degrees, 0), Easing::Smooth},
                              {Period, Euler(0, -Degrees, 0), Easing::Smooth}};
-    GraphBuilder graph("Sway");
-    graph.Layer().State(Share(std::move(clip)));
-    return graph.Build();
-}
-
-Animator& Animate(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {}) {
-    Animator& animator = object.Add<Animator>(std::move(graph), std::move(avatar));
-    animator.Clock = AnimatorClock::Unscaled;
-    animator.ApplyRootMotion = false;
-    return animator;
+    return GraphOf(std::move(clip));
 }
 
 /// The corner of a roof, which points at the skyline.
@@ -65,10 +55,10 @@ void AddMenuBackdrop(Scene& scene) {
     lookout.Add<MeshRenderer>(ledge);
     SceneObject& hero = lookout.AddChild("Hero", {}, Euler(0, 222, 0));
     AddCape(BuildHumanoid(hero, Looks::Hero())).Get<Cloth>()->Wind = Lookout.Rotation() * Breeze;
-    Animate(hero, Graphs::ShopDummy(), HumanoidAvatar()).SetInt("AnimationType", HandsOnHips);
+    AddRealTimeAnimator(hero, Graphs::ShopDummy(), HumanoidAvatar()).SetInt("AnimationType", HandsOnHips);
 
     SceneObject& boom = lookout.AddChild("Boom");
-    Animate(boom, sway);
+    AddRealTimeAnimator(boom, sway);
     Camera& camera = boom.AddChild("Camera", {-1.1f, 1.25f, -3.6f}, Euler(1, 0, 0)).Add<Camera>();
     camera.Object().Tag = "MainCamera";
     camera.FieldOfView = 46;

@@ -2,7 +2,6 @@
 #include "content/screens/Links.h"
 #include "content/screens/menu/Menu.h"
 #include "content/sounds/Sounds.h"
-#include "engine/math/Curve.h"
 #include "engine/ui/KeyBinding.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/flow/AsyncSceneLoader.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr float ColumnLeft = 110;
 constexpr float ColumnWidth = 620;
-constexpr int OverlayOrder = 10;
 
 SpritePtr SpinnerSprite() {
     static const SpritePtr sprite = [] {
