@@ -31,6 +31,7 @@ void GameDriver::SkipFirstRun() {
     BaseProfile::ResolveValue("QualityLevel", HighQuality);
     BaseProfile::ResolveValue("FarClipPlane", HighFarClip);
     BaseProfile::ResolveValue("SkipTraining", true);
+    BaseProfile::ResolveValue("BonusReceiving", WallTime);
 }
 
 void GameDriver::StartInMenu() {

@@ -43,7 +43,10 @@ Humanoid BuildHumanoid(SceneObject& model, const Look& look, Dress dress) {
 }
 
 StuffHelper& AddStuffHelper(SceneObject& owner, const Humanoid& body) {
-    auto& helper = owner.Add<StuffHelper>();
+    return FitStuffHelper(owner.Add<StuffHelper>(), body);
+}
+
+StuffHelper& FitStuffHelper(StuffHelper& helper, const Humanoid& body) {
     for (size_t i = 0; i < BodySlots.size(); ++i) {
         helper.SlotRenderers.*SlotFields[i] = body.Model->Find(EnumName(BodySlots[i]))->Get<SkinnedMeshRenderer>();
     }

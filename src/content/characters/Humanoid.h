@@ -28,5 +28,7 @@ Humanoid BuildHumanoid(SceneObject& model, const Look& look, Dress dress = Dress
 
 /// Adds the equipment points of a changeable body to `owner`, all set but for the default clothes.
 StuffHelper& AddStuffHelper(SceneObject& owner, const Humanoid& body);
+/// The same for a helper that exists.
+StuffHelper& FitStuffHelper(StuffHelper& helper, const Humanoid& body);
 
 }

@@ -11,6 +11,7 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/characters/sensors/WaterSensor.h"
+#include "game/combat/ammo/AmmoManager.h"
 #include "game/core/MainThreadExecuter.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/flow/MenuPreSetter.h"
@@ -19,7 +20,10 @@
 #include "game/input/InputManager.h"
 #include "game/input/widgets/AxisWidget.h"
 #include "game/missions/events/GameEventManager.h"
+#include "game/progression/ads/AdsController.h"
 #include "game/progression/counters/PlayerInfoManager.h"
+#include "game/progression/pickups/PickUpManager.h"
+#include "game/progression/shop/ShopManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/map/MiniMap.h"
@@ -53,7 +57,11 @@ void SetUpComponentOrder() {
         WaterSensor,      // Bodies act on what it has felt in the same step.
         DontGoThroughThings,
         Player,
-        PlayerManager     // Initialises the player's body as it is created.
+        PlayerManager,    // Initialises the player's body as it is created.
+        AmmoManager,
+        PickUpManager,
+        AdsController,
+        ShopManager       // Equips the player, and comes before every readout.
     >();
     const auto last = ComponentOrder::Kinds<
         ObjectRespawner

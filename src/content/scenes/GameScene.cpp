@@ -2,10 +2,14 @@
 #include "content/scenes/Services.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
 #include "content/hero/Hero.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
+#include "content/shop/Ads.h"
+#include "content/shop/Rewards.h"
+#include "content/shop/Shop.h"
 #include "content/sounds/Soundscape.h"
 #include "content/vehicles/Cars.h"
 #include "content/weapons/CombatScene.h"
@@ -34,6 +38,13 @@ std::vector<Scenes::Builder> GameSceneStages() {
         ConnectInterface,
         AddCombat,
 
+        // What can be owned
+        AddCatalogue,
+        AddShop,
+        AddUpgrades,
+        AddDailyBonus,
+        AddHelpOffers,
+        AddWorldAds,
         // Life in the streets
         AddVehicles,
 

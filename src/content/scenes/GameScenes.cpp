@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/scenes/Layers.h"
+#include "content/shop/ShopRoom.h"
 
 namespace Content {
 
@@ -10,6 +11,7 @@ void SetUpGame() {
     Scenes::Define("Menu", BuildMenuScene);
     Scenes::Define("PerformanceDetecting", BuildBenchmarkScene);
     Scenes::Define("Game", GameSceneStages());
+    Scenes::Define("ShopRoom", BuildShopRoom);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/Services.h"
 #include "content/screens/menu/Menu.h"
+#include "content/shop/Ads.h"
 #include "content/sounds/Soundscape.h"
 
 namespace Content {
@@ -10,6 +11,7 @@ void BuildMenuScene(Scene& scene) {
     AddMusicPlayer(scene);
     AddMenuBackdrop(scene);
     AddMenuScreens(scene);
+    AddMenuAds(scene);
 }
 
 }

@@ -8,5 +8,7 @@ namespace Content::Links {
 inline constexpr std::string_view PrivacyPolicy = "";
 inline constexpr std::string_view StorePagePrefix = "";  ///< The app's identifier is appended.
 inline constexpr std::string_view HomePage = "";
+inline constexpr std::string_view CommunityPage = "";
+inline constexpr std::string_view NewsPage = "";
 
 }

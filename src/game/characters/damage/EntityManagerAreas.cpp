@@ -1,7 +1,13 @@
 #include "game/characters/damage/EntityManager.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
+#include "game/npc/health/BaseStatusNPC.h"
+#include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
 
@@ -20,6 +26,10 @@ std::vector<Ref<T>> ActiveWithin(const std::vector<Ref<Entry>>& set, Vec3 point,
     return found;
 }
 
+bool IsCoward(const BaseStatusNPC& npc) {
+    return npc.BaseNPC->SpecificNpcLinks->SmartActionType == ActionType::Coward;
+}
+
 }
 
 bool EntityManager::TakeAlarmTurn(HitEntity& disturber) {
@@ -33,11 +43,38 @@ bool EntityManager::TakeAlarmTurn(HitEntity& disturber) {
     return true;
 }
 
-void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity>, Vec3, float) {
+std::vector<Ref<BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPosition, float radius,
+                                                                  bool onPlayerSignlineOnly) const {
+    std::vector<Ref<BaseStatusNPC>> npcs = ActiveWithin<BaseStatusNPC>(enemies, aroundPosition, radius);
+    std::erase_if(npcs, [&](const Ref<BaseStatusNPC>& npc) {
+        return npc->Faction == Faction::Player ||
+               (onPlayerSignlineOnly && !PlayerManager::Instance()->OnPlayerSignline(*npc, radius));
+    });
+    return npcs;
+}
+
+void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {
+    if (const Ref<BaseStatusNPC> npc = victim.As<BaseStatusNPC>(); npc && disturber) npc->OnStatusAlarm(*disturber);
+}
+
+void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber || !TakeAlarmTurn(*disturber)) return;
+    for (const Ref<BaseStatusNPC>& npc : FindAllClosestNPCs(position, range, true)) {
+        if (npc == disturber) continue;
+        if (IsCoward(*npc) || npc->Faction == Faction::Police) npc->OnStatusAlarm(*disturber);
+        if (victim && npc != victim &&
+            FactionsManager::Instance()->GetRelations(npc->Faction, victim->Faction) == Relations::Friendly) {
+            npc->OnStatusAlarm(*disturber);
+        }
+    }
 }
 
 void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {
+    PoolManager& pool = *PoolManager::Instance();
+    for (const Ref<HitEntity>& entity : ActiveWithin<HitEntity>(enemies, point, radius)) {
+        if (entity.Is<BaseStatusNPC>()) pool.ReturnToPool(entity);
+        if (entity.Is<VehicleStatus>()) pool.ReturnToPool(entity->Object().Parent());
+    }
     ReturnAllLivingRagdollsAroundPoint(point, radius);
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/characters/player/PlayerManager.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/core/Singletons.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/ui/UIGame.h"
 
 namespace Game {
 
@@ -55,6 +58,7 @@ void PlayerInfoManager::InfoItem::ChangeCurrentValue(std::int64_t amount, bool u
 
 void PlayerInfoManager::OnCreated() {
     if (!RegisterAcrossScenes(instance, *this)) return;
+    Scenes::Loaded().Subscribe(this, &PlayerInfoManager::OnSceneLoaded);
     Scenes::Unloaded().Subscribe(this, &PlayerInfoManager::OnSceneUnloaded);
     InitInfoDictionary();
     ResetListeners();
@@ -121,6 +125,11 @@ void PlayerInfoManager::ClearPlayerInfo() {
     if (instance) instance->InitInfoDictionary();
 }
 
+void PlayerInfoManager::OnSceneLoaded(const std::string& scene) {
+    const Ref<UIGame> hud = UIGame::Instance();
+    if (hud && IsMenuOrWorld(scene)) hud->OnPausePanelOpen.SubscribeOnce(this, &PlayerInfoManager::OnPausePanelOpen);
+}
+
 void PlayerInfoManager::OnSceneUnloaded(const std::string& scene) {
     if (!IsMenuOrWorld(scene)) return;
     ResetListeners();
@@ -132,6 +141,9 @@ void PlayerInfoManager::OnAppPause(bool paused) {
 }
 
 void PlayerInfoManager::OnAppQuit() {
+    // Unloading the weapon puts the rounds in its cartridge back into the stored reserve.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && players->DefaultWeaponController) players->DefaultWeaponController->Deinitialization();
     SaveAllInfoValues();
 }
 

@@ -91,6 +91,7 @@ private:
     void ResetListeners();
     void SaveRecievedGems(int);
     void AddReceivedMoney(int);
+    void OnSceneLoaded(const std::string& scene);
     void OnSceneUnloaded(const std::string& scene);
 
     static inline Ref<PlayerInfoManager> instance;

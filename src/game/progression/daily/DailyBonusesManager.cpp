@@ -48,6 +48,7 @@ void DailyBonusesManager::GenerateBonusList() {
     for (int day = 0; day < std::ssize(Bonuses); ++day) {
         DailyBonusUIButton& button = *EmptyBonus.Instantiate(list).Get<DailyBonusUIButton>();
         button.BonusID = day;
+        button.Caption->Text = fmt::format("Day {}", day + 1);
         button.Image->Sprite = day < currentBonusIndex ? Bonuses[day].ReceivedIcon : Bonuses[day].Icon;
     }
     SelectBonusUIButton(BonusButtonByIndex(currentBonusIndex));

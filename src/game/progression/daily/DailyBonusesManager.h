@@ -27,6 +27,7 @@ class DailyBonusUIButton : public Component {
 public:
     int BonusID = 0;
     Ref<Engine::Image> Image;
+    Ref<Label> Caption;
 
     void OnClick();
 };

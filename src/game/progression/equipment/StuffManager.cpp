@@ -2,6 +2,7 @@
 
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/combat/ammo/AmmoManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemAbility.h"
@@ -11,6 +12,8 @@
 #include "game/progression/items/GameItemWeapon.h"
 #include "game/progression/powerups/GameItemPowerUp.h"
 #include "game/progression/shop/ShopManager.h"
+#include "game/vehicles/garage/GarageManager.h"
+#include "game/world/respawners/ObjectRespawner.h"
 
 namespace Game {
 
@@ -42,7 +45,14 @@ void Toggle(GameItemPowerUp& powerUp) {
 /// The kinds that take no slot of the loadout.
 void TakeEffect(Ref<GameItem> item) {
     switch (item->Type) {
-        case ItemsTypes::PatronContainer: Expect<GameItemAmmo>(item, "ammo"); break;
+        case ItemsTypes::PatronContainer:
+            if (const auto ammo = Expect<GameItemAmmo>(item, "ammo"))
+                AmmoManager::Instance()->UpdateAmmo(ammo->AmmoType);
+            break;
+        case ItemsTypes::Vehicle:
+            if (const auto vehicle = Expect<GameItemVehicle>(item, "vehicle"))
+                GarageManager::Instance()->SetVehicle(*vehicle);
+            break;
         case ItemsTypes::Pack:
             if (const auto pack = Expect<GameItemPack>(item, "ItemPack")) OpenPack(*pack);
             break;
@@ -69,6 +79,7 @@ void StuffManager::Init() {
 void StuffManager::EquipAll() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     if (!players || !players->DefaultStuffHelper) return;
+    EquipStoredWeapons();
     // Only drawn: putting the skins on again would displace what the player has since put over their parts.
     RedrawPlayer();
 }
@@ -76,6 +87,9 @@ void StuffManager::EquipAll() {
 void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly) {
     if (!item) return;
     switch (item->Type) {
+        case ItemsTypes::Weapon:
+            if (const auto weapon = Expect<GameItemWeapon>(item, "weapon")) ProceedWeapon(*weapon, equipOnly);
+            break;
         case ItemsTypes::Clothes:
         case ItemsTypes::Accessory:
             if (const auto skin = Expect<GameItemSkin>(item, "skin")) ProceedSkin(*skin, equipOnly);
@@ -88,7 +102,7 @@ void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly) {
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const {
-    if (item.Type == ItemsTypes::Weapon) return onBuy;
+    if (item.Type == ItemsTypes::Weapon) return onBuy || HasFreeSlotFor(item);
     return item.Type == ItemsTypes::Clothes || item.Type == ItemsTypes::Accessory || item.Type == ItemsTypes::Vehicle;
 }
 
@@ -100,6 +114,9 @@ bool StuffManager::AlredyEquiped(const GameItem& item) const {
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) const {
     key.clear();
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item)) {
+        return vehicle->VehiclePrefab == GarageManager::Instance()->MainRespawner->ObjectPrefab;
+    }
     if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item)) {
         return PlayerAbilityManager::IsAbilityAdded(*ability);
     }

@@ -16,7 +16,7 @@ bool FollowUs::BonusUsed() {
 }
 
 void FollowUs::Visit(const std::string& page) {
-    Device::Current().OpenLink(page);
+    if (!page.empty()) Device::Current().OpenLink(page);
     if (!BonusUsed()) {
         const Settings::Batch batch;
         BaseProfile::StoreValue(true, BonusKey);

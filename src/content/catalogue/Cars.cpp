@@ -1,0 +1,45 @@
+#include "content/vehicles/Cars.h"
+
+#include "content/catalogue/Shelves.h"
+#include "game/progression/items/GameItemVehicle.h"
+
+namespace Content::Shelves {
+
+namespace {
+
+struct Row {
+    VehicleList Model;
+    Offer Terms;
+    Icon Feature;
+    const char* Boast;
+};
+
+// clang-format off
+const Row Rows[] = {
+    {VehicleList::Pipit,    {701, "Pipit",    Cash(1400),  "A nimble hatchback that fits down any alley."},     Icon::Right,  "Turns on the spot"},
+    {VehicleList::Burgess,  {702, "Burgess",  Cash(3000),  "The saloon that half the island drives."},          Icon::Music,  "Quiet enough for the radio"},
+    {VehicleList::Drayman,  {703, "Drayman",  Cash(4500),  "A heavy van that wins every argument.", 2},         Icon::Shield, "Shoves other cars aside"},
+    {VehicleList::Taxi,     {704, "Gull cab", Cash(3600),  "Retired from the rank, still bright yellow.", 2},   Icon::Star,   "Easy to find again"},
+    {VehicleList::Falchion, {705, "Falchion", Gems(60),    "Low, loud, and gone before the sirens start.", 3},  Icon::Bolt,   "The fastest on the island"},
+};
+// clang-format on
+
+}
+
+void AddCars(SceneObject& catalogue) {
+    SceneObject& shelf = AddShelf(catalogue, ItemsTypes::Vehicle, 700, "Cars", Icon::Car);
+    for (const auto& [model, offer, feature, boast] : Rows) {
+        const Template showpiece = Cars::Showpiece(model);
+        auto& car =
+            Stock<GameItemVehicle>(shelf, ItemsTypes::Vehicle, offer, PictureOf(showpiece, {.Yaw = 230, .Margin = 0}));
+        car.VehiclePrefab = Cars::Of(model);
+        car.StatAttributes = {{StatsList::DrivingMaxSpeed}, {StatsList::CarAcceleration}, {StatsList::CarHealth}};
+        car.AdditionalFeatures = {{Icons::Plain(feature), boast}, {Icons::Plain(Icon::Garage), "Waits in your garage"}};
+        car.PreviewVariables = {.PreviewModel = showpiece,
+                                .CameraPosition = PreviewCameraPositions::Garage,
+                                .DummyPosition = PreviewDummyPositions::Garage,
+                                .ItemPosition = PreviewItemPositions::Garage};
+    }
+}
+
+}
