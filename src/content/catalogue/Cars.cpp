@@ -16,7 +16,7 @@ struct Row {
 
 // clang-format off
 const Row Rows[] = {
-    {VehicleList::Pipit,    {701, "Pipit",    Cash(1400),  "A nimble hatchback that fits down any alley."},     Icon::Right,  "Turns on the spot"},
+    {VehicleList::Pipit,    {701, "Pipit",    Free,        "Yours already: it came with the garage."},     Icon::Right,  "Turns on the spot"},
     {VehicleList::Burgess,  {702, "Burgess",  Cash(3000),  "The saloon that half the island drives."},          Icon::Music,  "Quiet enough for the radio"},
     {VehicleList::Drayman,  {703, "Drayman",  Cash(4500),  "A heavy van that wins every argument.", 2},         Icon::Shield, "Shoves other cars aside"},
     {VehicleList::Taxi,     {704, "Gull cab", Cash(3600),  "Retired from the rank, still bright yellow.", 2},   Icon::Star,   "Easy to find again"},

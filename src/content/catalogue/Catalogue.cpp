@@ -9,6 +9,7 @@ void AddCatalogue(Scene& scene) {
     Shelves::AddSupplies(scene, catalogue);
     Shelves::AddWardrobe(scene, catalogue);
     Shelves::AddPowers(scene, catalogue);
+    Shelves::AddCars(catalogue);
     Shelves::AddBonuses(catalogue);
 }
 

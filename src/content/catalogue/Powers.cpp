@@ -30,7 +30,7 @@ T& StockPower(SceneObject& shelf, Slot slot, const Offer& offer, Icon icon, Prev
 void StockRope(Scene& scene, SceneObject& shelf) {
     auto& rope = StockPower<GameItemRope>(
         shelf, Slot::Active,
-        {ItemId::Rope, "Grappling rope", Cash(300), "Pulls you up to any wall, and drags people and cars to you."},
+        {ItemId::Rope, "Grappling rope", Free, "Pulls you up to any wall, and drags people and cars to you."},
         Icon::Rope, PreviewAnimType::ShootRope);
     rope.ShotRopeButton = ControlButton(scene, "OnGroundControls/ShootRope");
 

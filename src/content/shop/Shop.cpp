@@ -89,14 +89,15 @@ void AddFreeGems(SceneObject& bar, const Ui::Placement& place) {
 /// Gives the exit button.
 Button& AddTopBar(SceneObject& screen, ShopManager& shop) {
     SceneObject& bar = Ui::Group(screen, "Bar", Ui::Fill({0, 0, 0, -BarHeight}, Anchor::TopLeft, Anchor::TopRight));
-    bar.Add<Image>(nullptr, Palette::Panel.WithAlpha(0.94f));
+    bar.Add<Image>(nullptr, Ui::Raised.Shaded(0.72f));
     bar.Get<Widget>()->BlocksTouches = true;
     Ui::Heading(bar, "Title", Ui::At(Anchor::Left, {ShelfLeft + 16, 0}, {300, 80}), "SHOP", 60, Anchor::Left);
     AddFreeGems(bar, Ui::At(Anchor::Right, {-934, 0}, {280, 80}));
 
     const auto slot = [](float right, float width) { return Ui::At(Anchor::Right, {-right, 0}, {width, 60}); };
-    bar.Add<PlayerVipLevelDisplay>().ImageLink =
-        Ui::Picture(bar, "Vip", Ui::At(Anchor::Right, {-830, 0}, {90, 90}), nullptr);
+    Image& vip = Ui::Picture(bar, "Vip", Ui::At(Anchor::Right, {-830, 0}, {90, 90}), nullptr);
+    vip.Object().SetActive(false);
+    bar.Add<PlayerVipLevelDisplay>().ImageLink = vip;
     AddCounter(bar, "Level", slot(660, 140), Icon::Star, PlayerInfoType::LvL);
     AddCounter(bar, "Gems", slot(424, 204), Icon::Gem, PlayerInfoType::Gems);
     AddCounter(bar, "Money", slot(Margin + 92, 272), Icon::Money, PlayerInfoType::Money);
