@@ -81,6 +81,7 @@ TEST_F(ScreensPlay, LeavingDuringTheConsentSoundKeepsTheBackKeyAlive) {
     game.Tap("Accept");
     Play();
     EXPECT_FALSE(SoundManager::Instance()->MusicMuted());
+    game.Tap("Claim");
     game.PressBack();
     EXPECT_TRUE(game.IsShown("Pause"));
 }
@@ -127,6 +128,7 @@ TEST_F(ScreensPlay, WinningALevelOpensTheNext) {
     game.Tap("OpenLevels");
     EXPECT_EQ(openLevels(), 1);
     game.Tap("Row/Level");
+    game.Tap("CloseAd");
     ASSERT_TRUE(game.WaitForScene("Game"));
 
     UIGame::Instance()->Win();

@@ -95,9 +95,8 @@ Button& AddTopBar(SceneObject& screen, ShopManager& shop) {
     AddFreeGems(bar, Ui::At(Anchor::Right, {-934, 0}, {280, 80}));
 
     const auto slot = [](float right, float width) { return Ui::At(Anchor::Right, {-right, 0}, {width, 60}); };
-    Image& vip = Ui::Picture(bar, "Vip", Ui::At(Anchor::Right, {-830, 0}, {90, 90}), nullptr);
-    vip.Object().SetActive(false);
-    bar.Add<PlayerVipLevelDisplay>().ImageLink = vip;
+    bar.Add<PlayerVipLevelDisplay>().ImageLink =
+        Ui::Picture(bar, "Vip", Ui::At(Anchor::Right, {-830, 0}, {90, 90}), Skin::Nothing());
     AddCounter(bar, "Level", slot(660, 140), Icon::Star, PlayerInfoType::LvL);
     AddCounter(bar, "Gems", slot(424, 204), Icon::Gem, PlayerInfoType::Gems);
     AddCounter(bar, "Money", slot(Margin + 92, 272), Icon::Money, PlayerInfoType::Money);
