@@ -127,6 +127,10 @@ Outline RingRoad() {
     return {{ParkEdge, -Ring}, {ParkEdge, ParkEdge}, {-Ring, ParkEdge}, {-Ring, Ring}, {Ring, Ring}, {Ring, -Ring}};
 }
 
+Outline WharfCircuit() {
+    return {{80, -303}, {246, -303}, {246, -269}, {80, -269}};
+}
+
 std::vector<Outline> RoadLoops() {
     std::vector<Outline> loops;
     for (const CityBlock& block : Blocks()) loops.push_back(RimOf(block.Area));

@@ -98,6 +98,8 @@ const std::vector<ShorePoint>& Shore();
 
 /// The corners of the road round all the blocks, clockwise.
 Outline RingRoad();
+/// The corners of a free way round the container yard.
+Outline WharfCircuit();
 /// The corners of the roads round every block, and last the ring road: each has its sidewalk on the left.
 std::vector<Outline> RoadLoops();
 /// The line that keeps `offset` to the left of a loop of roads, rounding each corner in `cornerSteps` pieces.

@@ -6,6 +6,7 @@
 #include "content/scenes/Layers.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Files.h"
+#include "game/vehicles/ai/TouringCar.h"
 #include "game/world/sectors/SectorManager.h"
 #include "game/world/sectors/StashManager.h"
 
@@ -37,7 +38,7 @@ void AddLooks(SceneObject& parent) {
 void AddSolids(SceneObject& parent) {
     AddPart(parent, "Land", Layer::Terrain).Add<MeshCollider>(Model().Ground);
     for (const CityBlock& block : Blocks()) {
-        const Vec3 slab = AtHeight(block.Area.Size() + 2 * KerbLine, -SeaBedLevel);
+        const Vec3 slab = AtHeight(block.Area.Size() + 2 * CornerSetback, -SeaBedLevel);
         AddPart(parent, "Roads", Layer::Terrain).Add<BoxCollider>(slab, AtHeight(block.Area.Center(), -slab.y / 2));
     }
     AddPart(parent, "Structures", Layer::ComplexStaticObject).Add<MeshCollider>(Model().Hulls);
@@ -104,7 +105,9 @@ void AddCityScenery(SceneObject& parent) {
 void AddSectors(Scene& scene) {
     scene.Add("SectorManager").Add<SectorManager>();
     SceneObject& stash = scene.Add("StashManager");
-    stash.Add<StashManager>().RootCity = scene.Find("City");
+    StashManager& manager = stash.Add<StashManager>();
+    manager.RootCity = scene.Find("City");
+    if (const Ref<TouringCar> tour = scene.Get<TouringCar>()) manager.ObjectsToManage.push_back(tour->Object());
     stash.Add<StashHelper>().UpdateObjects();
 }
 

@@ -11,6 +11,7 @@
 #include "content/shop/Rewards.h"
 #include "content/shop/Shop.h"
 #include "content/sounds/Soundscape.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/Cars.h"
 #include "content/weapons/CombatScene.h"
 
@@ -47,6 +48,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddWorldAds,
         // Life in the streets
         AddVehicles,
+        AddTraffic,
 
         // Last, as it takes stock of all that stands in the city
         AddSectors,

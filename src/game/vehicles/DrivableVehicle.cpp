@@ -10,10 +10,12 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/world/sectors/SectorManager.h"
+#include "game/world/traffic/TrafficDriver.h"
 
 namespace Game {
 namespace {
@@ -73,7 +75,14 @@ void DrivableVehicle::OnPhysicsStep() {
         CurrentDriver->Drowning(waterDepth, 1);
         GameEventManager::Instance()->Event.VehicleDrawingEvent(*this);
     }
+    DrowningDummyDriver();
     CheckLocationOnGround();
+}
+
+void DrivableVehicle::DrowningDummyDriver() {
+    if (!DeepInWater || !DummyDriver || !DummyDriver->IsSeated()) return;
+    DummyDriver->DropRagdoll(nullptr, {}, false, true, waterDepth);
+    ResetDriver();
 }
 
 Routine DrivableVehicle::CheckingIsOnWater() {
@@ -89,6 +98,7 @@ void DrivableVehicle::VerySlowUpdate() {
 }
 
 void DrivableVehicle::DestroyVehicle() {
+    if (const Ref<TrafficDriver> driver = Object().GetInChildren<TrafficDriver>()) return driver->DestroyVehicle();
     if (PoolManager::Instance()->ReturnToPool(Object())) return;
     GameManager::DebugLog("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
     Object().Destroy();

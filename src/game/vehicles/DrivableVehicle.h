@@ -136,6 +136,7 @@ protected:
 
 private:
     Routine CheckingIsOnWater();
+    void DrowningDummyDriver();
     void VerySlowUpdate();
     void CalculateInertiaTensor();
 

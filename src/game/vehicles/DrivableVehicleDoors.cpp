@@ -8,6 +8,7 @@
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/world/traffic/TrafficDriver.h"
 
 namespace Game {
 namespace {
@@ -44,6 +45,7 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     SimpleModel->SetActive(false);
 
+    pool.ReturnToPool(Object().GetInChildren<TrafficDriver>());
     GameEventManager::Instance()->Event.GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }

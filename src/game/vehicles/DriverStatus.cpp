@@ -43,6 +43,7 @@ void DriverStatus::Drowning(float waterHeight, float drowningDamageCounter) {
 void DriverStatus::OnDie() {
     HitEntity::OnDie();
     if (playerScript) PlayerInteractionsManager::Instance()->DieInCar();
+    if (dummyDriver) dummyDriver->DriverDie();
     PoolManager::Instance()->ReturnToPool(Object());
 }
 

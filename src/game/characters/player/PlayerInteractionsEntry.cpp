@@ -101,6 +101,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     vehicle.controller->Animate(vehicle);
     const bool riderInTheWay = puppet && vehicle.GetVehicleType() == VehicleType::Motorbike;
     Player()->ProceedDriverStatus(vehicle, true, riderInTheWay ? GetInMotorcycleAnimationLength : 0);
+    if (puppet) puppet->InitOutOfVehicle(forceEnter, Player(), IsReplaceOnRagdollAfterAnimation());
     AnnounceEntry();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/GameplayUtils.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/quality/WaitingPanelController.h"
+#include "game/world/traffic/TrafficManager.h"
 #include "game/world/traffic/TrafficSlider.h"
 
 namespace Game {
@@ -110,11 +111,13 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel) {
 void QualityManager::SetCountPedestrians(int count) {
     BaseProfile::StoreValue(std::clamp(count, MinCountPedestrians, MaxCountPedestrians), PedestriansKey);
     TrafficSlider::UpdteValue();
+    if (TrafficManager::HasInstance()) TrafficManager::Instance()->MaxCountPedestrians = count;
 }
 
 void QualityManager::SetCountVehicles(int count) {
     BaseProfile::StoreValue(std::clamp(count, MinCountVehicles, MaxCountVehicles), VehiclesKey);
     TrafficSlider::UpdteValue();
+    if (TrafficManager::HasInstance()) TrafficManager::Instance()->MaxCountVehicles = count;
 }
 
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Content::Drivers {
+
+Template Civil();
+Template Autopilot();
+
+}
