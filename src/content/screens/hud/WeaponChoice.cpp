@@ -9,7 +9,22 @@ using namespace Ui;
 
 namespace {
 
+constexpr const char* SlotNames[] = {"Fists", "Melee", "Sidearm", "Main", "Heavy", "Any weapon"};
 constexpr const char* PanelKey = "Tab";
+
+void AddSlotButton(SceneObject& grid, int index) {
+    Button& button = BlankButton(grid, fmt::format("Slot{}", index), Centered({}));
+    SceneObject& object = button.Object();
+    UIWeaponHelper& slot = object.Add<UIWeaponHelper>();
+    slot.RelatedSlotIndex = index;
+    slot.Button = button;
+    slot.WeaponIcon = Picture(object, "Picture", Fill({24, 20, 24, 76}), Skin::Nothing());
+    slot.EmptySlotIcon = Skin::Nothing();
+    slot.WaterMark = Text(object, "Empty", Fill({24, 14, 22, 190}), "empty", 28, Anchor::TopRight).Object();
+    Heading(object, "Text", At(Anchor::Bottom, {0, 22}, {320, 48}), SlotNames[index], 34);
+    button.Clicked.Subscribe(&slot, &UIWeaponHelper::OnClick);
+    BindKey(object, std::to_string(index + 1));
+}
 
 Button& AddWeaponButton(SceneObject& hud) {
     SceneObject& plate =
@@ -38,6 +53,7 @@ void AddWeaponChoice(Scene& scene, SceneObject& overlay) {
     GridLayout& cells = grid.Add<GridLayout>();
     cells.CellSize = {372, 264};
     cells.Spacing = {26, 36};
+    for (int index = 0; index < std::ssize(SlotNames); ++index) AddSlotButton(grid, index);
 }
 
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItemSupplies.h"
-#include "game/progression/shop/ShopManager.h"
 #include "game/progression/stats/LevelManager.h"
 
 namespace Game {
