@@ -30,9 +30,9 @@ constexpr float CentreOfMassHeight = 0.28f;
 /// Above its top speed a car keeps its motor torque, so only drag holds it there.
 constexpr float AirDrag = 0.1f;
 
-constexpr float SuspensionTravel = 0.25f;
-constexpr float SuspensionSag = 0.11f;
-constexpr float DampingRatio = 0.6f;
+constexpr float SuspensionTravel = 0.38f;
+constexpr float SuspensionSag = 0.18f;
+constexpr float DampingRatio = 0.7f;
 
 // The steering lock never shrinks with speed. Soft front tyres spread the bend over the wheel's whole travel and let go
 // first; stiff rear ones with grip to spare keep the tail in line.
