@@ -132,6 +132,22 @@ TEST_F(TrafficPlay, AWallStopsACarAndCostsTenHealthForEachMetrePerSecond) {
     EXPECT_GT(car.Speed(), 50);
 }
 
+TEST_F(TrafficPlay, AKerbDoesNoDamageAndTwoCarsThatCollideDamageEachOtherOnce) {
+    const Spot ground = OpenGround();
+    Vehicle& car = ParkAt(ground, VehicleList::Falchion);
+    GetIn();
+    AddWall(ground.Offset({0, 0, 8}), {9, 0.3f, 4});
+    Vehicle& other = PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Drayman), ground.Offset({0, 0, 30}));
+    car.MainRigidbody()->SetVelocity({0, 0, 40});
+    game.Wait(0.5s);
+    EXPECT_EQ(HealthOf(car), 900);
+    game.Wait(0.4s);
+    EXPECT_NEAR(900 - HealthOf(car), 365, 20);
+    EXPECT_NEAR(1400 - HealthOf(other), 365, 20);
+    EXPECT_GT(other.Speed(), 30);
+    EXPECT_EQ(other.GetVehicleStatus()->LastHitOwner, car.CurrentDriver);
+}
+
 TEST_F(TrafficPlay, LeavingAtSpeedIsATumbleAndABlockedDoorPutsTheHeroOutOnTheOtherSide) {
     const Spot ground = OpenGround();
     Vehicle& car = ParkAt(ground);

@@ -138,3 +138,19 @@ TEST_F(TrafficPlay, XWall) {
                        std::acos(up) * 57, hi, air, Yaw(car.Object().Forward()), lo, car.Object().Position().x);
         }
 }
+TEST_F(TrafficPlay, WJump) {
+    int n = 0;
+    auto shot = [&] { game.Screenshot(fmt::format("/tmp/phys/s{:02}.png", n++)); };
+    auto& car = ParkAt(Landmark::Straight, VehicleList::Police);
+    GetIn();
+    car.Object().Get<PoliceSiren>()->BlueLight->SetActive(true);
+    game.KeyDown("W");
+    game.Wait(2.5s);
+    shot();
+    game.KeyUp("W");
+    game.Tap("GetOutButton");
+    for (int i = 0; i < 5; i++) {
+        game.Wait(0.4s);
+        shot();
+    }
+}

@@ -60,6 +60,7 @@ void AddTail(const CarModel& model, CarShapes& car) {
     const Vec3 size = upright ? Vec3{0.15f, 0.36f, 0.08f} : Vec3{0.42f, 0.13f, 0.08f};
     const Vec3 centre{corner - size.x / 2 - 0.03f, outline.WaistAt(tail) - (upright ? 0.32f : 0.12f), tail + 0.01f};
     car.Body.Trim.Add(BoxAt(centre, size, TailLamp, 0.02f).Glow(0.35f).MirrorX());
+    car.Body.Trim.Add(BoxAt(centre, size + Vec3{0.05f, 0.05f, -0.04f}, Palette::Black).MirrorX());
     car.BrakeLights = BoxAt(centre, size + 0.025f, BrakeLamp, 0.02f).Glow().MirrorX();
     car.Body.Trim.Add(Plate(outline, -1, 0.58f));
 
@@ -82,7 +83,7 @@ void AddChassis(const CarOutline& outline, Shape& trim) {
 }
 
 Shape Seat(Vec3 hips, float width) {
-    Shape seat = BoxAt({0, -0.17f, 0.14f}, {width, 0.15f, 0.52f}, Upholstery);
+    Shape seat = BoxAt({0, -0.135f, 0.14f}, {width, 0.09f, 0.52f}, Upholstery);
     Shape back = BoxAt({0, 0.27f, 0}, {width, 0.6f, 0.12f}, Upholstery, 0.04f);
     if (width < 1) back.Add(BoxAt({0, 0.67f, 0}, {0.24f, 0.17f, 0.09f}, Upholstery.Shaded(0.8f)));
     return seat.Add(back.Turn(Vec3{-12, 0, 0}).Move({0, -0.08f, -0.18f})).Move(hips);
@@ -108,8 +109,9 @@ void AddCabin(const CarModel& model, Shape& trim) {
     const float bench = std::max(seat.z - 0.8f, outline.Pillars.back().Head + 0.1f);
     const bool seatsFour = model.Dress != CarDress::Sports;
     if (seatsFour) trim.Add(Seat({0, seat.y, bench}, 2 * inner - 0.45f));
-    trim.Add(BoxBetween({-inner, 0.79f, rear + 0.02f},
-                        {inner, outline.WaistAt(rear) - 0.02f, seatsFour ? bench - 0.25f : seat.z - 0.4f})
+    const float shelf = outline.HalfWidthAt(rear) - 0.1f;
+    trim.Add(BoxBetween({-shelf, 0.79f, rear + 0.02f},
+                        {shelf, outline.WaistAt(rear) - 0.02f, seatsFour ? bench - 0.25f : seat.z - 0.4f})
                  .Paint(Palette::Charcoal));
 }
 

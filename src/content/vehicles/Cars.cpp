@@ -2,25 +2,18 @@
 
 #include "content/clips/CarSeat.h"
 #include "content/effects/Explosions.h"
-#include "content/modelling/Palette.h"
-#include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
-#include "content/screens/Screens.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/CarShapes.h"
 #include "content/vehicles/CarTemplates.h"
 #include "content/vehicles/VehicleKit.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/GroundMarks.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PointLight.h"
 #include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/car/DrivableCar.h"
-#include "game/vehicles/car/PoliceSiren.h"
 
 namespace Content {
 namespace {
@@ -129,44 +122,6 @@ DrivableVehicle::VehiclePointsContainer AddPoints(SceneObject& root, const CarMo
     return points;
 }
 
-SceneObject& AddBeacon(SceneObject& root, std::string name, Vec3 place, Vec3 size, Color colour) {
-    static const MeshPtr lamp = Box(Vec3{1}, 0.15f).Glow().Build();
-    static const MeshPtr halo = Sphere(1, 10, 6).Build();
-    static const MaterialPtr light = Share(Material{.Shade = Shading::Unlit, .Blend = Blending::Additive});
-    SceneObject& beacon = root.AddChild(std::move(name), place);
-    SceneObject& lens = beacon.AddChild("Lens");
-    lens.SetLocalScale(size + 0.03f);
-    lens.Add<MeshRenderer>(lamp, Lerp(colour, Colors::White, 0.35f));
-    for (const float radius : {0.24f, 0.42f}) {
-        SceneObject& glare = beacon.AddChild("Glare");
-        glare.SetLocalScale(Vec3{1.4f, 1, 1} * radius);
-        MeshRenderer& renderer = glare.Add<MeshRenderer>(halo, light);
-        renderer.Tint = colour.WithAlpha(0.4f);
-        renderer.CastsShadow = false;
-    }
-    beacon.AddChild("Light", {0, 0.5f, 0}).Add<PointLight>().Tint = colour;
-    beacon.SetActive(false);
-    return beacon;
-}
-
-void AddSiren(SceneObject& root, const CarModel& model) {
-    constexpr Color Red{1, 0.1f, 0.08f}, Blue{0.1f, 0.35f, 1};
-    const auto addMark = [&](std::string name, Color colour) -> SceneObject& {
-        SceneObject& mark = root.AddChild(std::move(name));
-        AddMapMark(mark, Icon::Car, colour, false);
-        mark.SetActive(false);
-        return mark;
-    };
-    const Bounds lamp = RoofLampOf(model.Outline);
-    PoliceSiren& siren = root.Add<PoliceSiren>();
-    siren.RedLight = AddBeacon(root, "RedLight", lamp.Center(), lamp.Size(), Red);
-    siren.BlueLight = AddBeacon(root, "BlueLight", lamp.Center() * Vec3{-1, 1, 1}, lamp.Size(), Blue);
-    siren.RedMark = addMark("RedMark", Red);
-    siren.BlueMark = addMark("BlueMark", Blue);
-    siren.SirenAudioSource = AddVehicleSpeaker(root, "Siren", 0.8f, 140);
-    siren.SirenSound = VehicleSounds::Siren();
-}
-
 void BuildCar(SceneObject& root, const CarModel& model) {
     root.SetLayer(Layer::BigDynamic);
     RigidBody& body = root.Add<RigidBody>(model.Mass);
@@ -196,7 +151,7 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
         if (&collider->Object() != &status.Object()) status.AdditionalColliders.push_back(collider);
     }
-    if (model.Dress == CarDress::Police) AddSiren(root, model);
+    if (model.Dress == CarDress::Police) AddSiren(root, RoofLampOf(model.Outline));
 }
 
 const CarModel& ModelNamed(VehicleList name) {

@@ -21,6 +21,8 @@ VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float hea
 void AddVehicleSensors(SceneObject& root, const Bounds& extent);
 /// A looping source that follows the game's sound volume. It is heard everywhere when `reach` is 0.
 AudioSource& AddVehicleSpeaker(SceneObject& parent, std::string name, float volume, float reach = 0);
+/// `lamp` is the red one; the blue one is its mirror image. (Siren.cpp)
+void AddSiren(SceneObject& root, const Bounds& lamp);
 BoxCollider& AddBox(SceneObject& object, const Bounds& box);
 
 /// Centred on a seated driver's hips. For the player and for puppets.
