@@ -6,8 +6,10 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/car/CarController.h"
 #include "game/vehicles/car/CarSpecific.h"
+#include "game/vehicles/car/PoliceSiren.h"
 
 using namespace Content;
 
@@ -197,6 +199,48 @@ TEST_F(TrafficPlay, TheNearestCarThatCanBeEnteredIsOffered) {
     EXPECT_FALSE(game.IsShown("GetInButton"));
 }
 
+TEST_F(TrafficPlay, ADamagedCarSmokesBurnsAndLeavesAWreckThatGathersItsWheels) {
+    const Spot ground = OpenGround();
+    Vehicle& car = ParkAt(ground);
+    game.PlacePlayerAt(ground.Offset({-30, 0, 0}));
+    const std::pair<float, const char*> stages[] = {{740, "VehicleSteam"}, {540, "VehicleSmoke"}, {240, "VehicleFire"}};
+    for (const auto& [health, smoke] : stages) {
+        car.GetVehicleStatus()->OnHit(DamageType::Bullet, Hero(), HealthOf(car) - health - 20, {}, {});
+        EXPECT_FALSE(IsOut(smoke));
+        car.GetVehicleStatus()->OnHit(DamageType::Bullet, Hero(), 20, {}, {});
+        EXPECT_TRUE(IsOut(smoke));
+    }
+    game.Wait(2.5s);
+    EXPECT_EQ(HealthOf(car), 210);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !car.IsLive(); }, 22s));
+    const Ref<DestroyedCar> wreck = Scenes::Find<DestroyedCar>();
+    game.Wait(0.5s);
+    EXPECT_GT(wreck->Object().Position().y, ground.Position.y + 1.5f);
+    EXPECT_LT(wreck->LeftWheels[0]->Object().Position().x, -2);
+    EXPECT_GT(wreck->RightWheels[0]->Object().Position().x, 2);
+    game.Wait(4.6s);
+    EXPECT_FALSE(wreck->IsLive() || wreck->LeftWheels[0]->IsLive() || IsOut("VehicleFire"));
+    EXPECT_EQ(HealthOf(car), 1000);
+}
+
+TEST_F(TrafficPlay, AWreckKillsItsDriverAndTheSameCarServesAgain) {
+    const Spot ground = OpenGround();
+    for (const float speed : {0.f, 20.f}) {
+        SCOPED_TRACE(speed);
+        Vehicle& car = ParkAt(ground, VehicleList::Falchion);
+        EXPECT_TRUE(car.Wheels->IsActive());
+        GetIn();
+        car.MainRigidbody()->SetVelocity({0, 0, speed});
+        car.GetVehicleStatus()->Die();
+        EXPECT_FALSE(IsOut("CarController") || IsOut("FalchionInterior") || IsOut("DriverHitBox"));
+        game.Wait(1.5s);
+        EXPECT_TRUE(Hero().Dead && Hero().CurrentRagdoll());
+        ASSERT_TRUE(game.RunUntil([&] { return !Hero().Dead && game.CanTap("Move"); }, 30s));
+        ExpectWalking(game);
+    }
+}
+
 TEST_F(TrafficPlay, ACarThatIsPooledUnderThePlayerPutsHimOutAndComesBackAsNew) {
     const Spot ground = OpenGround();
     Vehicle& car = ParkAt(ground);
@@ -229,4 +273,30 @@ TEST_F(TrafficPlay, DeepWaterStallsTheCarAndDrownsWhoeverStaysInIt) {
     game.Wait(4s);
     EXPECT_TRUE(Hero().IsSwiming);
     EXPECT_FALSE(game.Shows("You are drowning."));
+}
+
+TEST_F(TrafficPlay, ASirenRunsOnlyWhileItsOwnOfficerSitsInTheCar) {
+    PoolManager& pool = *PoolManager::Instance();
+    const Template officer("BareOfficer", [](SceneObject& root) { root.Add<DummyDriver>(); });
+    const auto patrol = [&](float x) -> PoliceSiren& {
+        SceneObject& car = pool.GetFromPool(Cars::Police(), City::At(Landmark::StartSquare).Offset({x, 0, 5})).Object();
+        pool.GetFromPool(officer).SetParent(car);
+        game.Wait(0.3s);
+        return *car.Get<PoliceSiren>();
+    };
+    PoliceSiren& siren = patrol(-2);
+    EXPECT_TRUE(siren.SirenAudioSource->IsPlaying() && siren.RedLight->IsActive() && !siren.BlueLight->IsActive());
+    game.Wait(0.5s);
+    EXPECT_TRUE(siren.BlueLight->IsActive() && !siren.RedLight->IsActive());
+    EXPECT_NE(siren.RedMark->IsActive(), siren.BlueMark->IsActive());
+
+    const Ref<DummyDriver> puppet = siren.Object().GetInChildren<DummyDriver>();
+    pool.ReturnToPool(puppet);
+    EXPECT_FALSE(siren.SirenAudioSource->IsPlaying() || siren.BlueLight->IsActive() || siren.RedMark->IsActive());
+    EXPECT_FALSE(puppet->DummyExitEvent.HasSubscribers());
+
+    const PoliceSiren& second = patrol(2);
+    EXPECT_TRUE(second.SirenAudioSource->IsPlaying());
+    second.Object().GetInChildren<DummyDriver>()->DummyExitEvent();
+    EXPECT_FALSE(second.SirenAudioSource->IsPlaying());
 }

@@ -154,3 +154,17 @@ TEST_F(TrafficPlay, WJump) {
         shot();
     }
 }
+TEST_F(TrafficPlay, VWreck) {
+    int n = 0;
+    auto shot = [&] { game.Screenshot(fmt::format("/tmp/phys/s{:02}.png", n++)); };
+    auto& car = ParkAt(Landmark::Straight);
+    game.PlacePlayerAt(Landmark::Straight, {-2, 0, -12});
+    car.GetVehicleStatus()->OnHit(DamageType::Bullet, nullptr, 300, {}, {});
+    game.Wait(2s);
+    shot();
+    car.GetVehicleStatus()->Die();
+    for (float t : {.2f, .4f, .5f, 1.f, 2.f}) {
+        game.Wait(TestWorld::Duration(t));
+        shot();
+    }
+}

@@ -10,6 +10,7 @@
 #include "game/combat/effects/HitEffects.h"
 #include "game/combat/explosions/Explosion.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DriverStatus.h"
@@ -159,7 +160,11 @@ void VehicleStatus::RemoveCameraIgnoreCollision() {
 }
 
 void VehicleStatus::OnDie() {
-    OnDieAction(false);
+    if (IsPlayersVehicle() && ThePlayer().IsTransformer && HelpfullAdsManager::HasInstance()) {
+        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Heal, {this, &VehicleStatus::OnDieAction});
+    } else {
+        OnDieAction(false);
+    }
 }
 
 void VehicleStatus::OnDieAction(bool notDie) {
