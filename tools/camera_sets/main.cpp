@@ -45,20 +45,22 @@ int main(int argc, char** argv) {
     const World world;
     const char* folder = argv[1];
 
+    // The crosshair is in the middle of the view, and no gun fires while it covers the hero.
+    constexpr float Shoulder = 0.55f;
     Write<ThirdPersonConfigBIG>(folder, {{"DefaultYRotation", 10}, {"AutoYRotation", 0.15f}},
                                 {
-                                    {"Default", 3.8f, {0, 1.75f, 0}},
-                                    {"Crouch", 3.2f, {0, 1.3f, 0}},
+                                    {"Default", 3.8f, {Shoulder, 1.75f, 0}},
+                                    {"Crouch", 3.2f, {Shoulder, 1.3f, 0}},
                                     {"Aim", 3.2f, {0.65f, 1.7f, 0}, {{"AutoYRotation", 0}}},
-                                    {"MeleeAim", 5, {0.4f, 1.5f, 0}, {{"AutoYRotation", 0}}},
-                                    {"Sprint", 3.8f, {0, 1.7f, 0}},
+                                    {"MeleeAim", 5, {Shoulder, 1.5f, 0}, {{"AutoYRotation", 0}}},
+                                    {"Sprint", 3.8f, {Shoulder, 1.7f, 0}},
                                     {"Ragdoll", 5, {0, 0.8f, 0}},
                                     {"WallClimb", 5.5f, {0, 1.5f, 0}, {{"DefaultYRotation", -8}}},
                                     {"BigFoot", 10, {0, 4, 0}},
                                     {"MechSpider", 10, {0, 3, 0}},
-                                    {"SuperFly", 4.6f, {0, 1.8f, 0}, {{"AutoYRotation", 0}}},
+                                    {"SuperFly", 4.6f, {Shoulder, 1.8f, 0}, {{"AutoYRotation", 0}}},
                                     {"SuperFlySprint", 2.5f, {0, 1.6f, 0}, {{"AutoYRotation", 0}}},
-                                    {"SuperFlyNearWalls", 4.6f, {0, 1.8f, 0}, {{"AutoYRotation", 0}}},
+                                    {"SuperFlyNearWalls", 4.6f, {Shoulder, 1.8f, 0}, {{"AutoYRotation", 0}}},
                                 });
     Write<CarConfig>(folder, {{"DefaultYRotation", 11}, {"SpeedRollback", 0.008f}, {"AutoTurnMinSpeed", 40}},
                      {
@@ -69,5 +71,6 @@ int main(int argc, char** argv) {
                      });
     Write<FlyConfig>(folder, {{"SpeedRollback", 0.008f}}, {{"Default", 5, {0, 1.6f, 0}}, {"Glide", 5, {0, 1.6f, 0}}});
     Write<DeadConfig>(folder, {}, {{"Default", 5, {0, 0.4f, 0}}});
-    Write<CollisionConfig>(folder, {{"NearClipPlane", 0.3f}, {"ClipSpeed", 0.5f}, {"ReturnSpeed", 0.05f}}, {});
+    Write<CollisionConfig>(
+        folder, {{"NearClipPlane", 0.3f}, {"ClipSpeed", 0.5f}, {"ReturnSpeed", 0.05f}, {"HeadOffset", 2.1f}}, {});
 }

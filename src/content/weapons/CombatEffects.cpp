@@ -35,7 +35,8 @@ GunSFX& AddMuzzleBurst(SceneObject& manager, std::string name, Color color, floa
 void AddShotEffects(SceneObject& root) {
     auto& manager = root.Add<WeaponManager>();
     manager.FlashLight = root.AddChild("Flash").Add<PointLight>();
-    manager.FlashLight->Range = 5;
+    manager.FlashLight->Range = 3.5f;
+    manager.FlashLight->Tint = Palette::Amber.Shaded(0.55f);
     manager.FlashDuration = 0.05f;
     manager.GunShotSfx = AddMuzzleBurst(root, "GunShot", Palette::Spark, 0.6f);
     manager.LaserShotSfx = AddMuzzleBurst(root, "LaserShot", Weapons::LaserRed, 0.3f);

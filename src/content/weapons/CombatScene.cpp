@@ -24,9 +24,6 @@
 namespace Content {
 namespace {
 
-/// From the middle of the screen, clear of the hero's body.
-constexpr Vec2 CrosshairHome{0, 60};
-
 SpritePtr CrosshairSprite() {
     static const SpritePtr sprite = [] {
         constexpr Vec2 Middle{50, 50};
@@ -42,7 +39,8 @@ SpritePtr CrosshairSprite() {
 void AddAiming(Scene& scene) {
     SceneObject& layer = Ui::Group(Hud(scene), "Aiming");
     layer.SetSiblingIndex(0);
-    const Ui::Placement home = Ui::Centered({60, 60}, CrosshairHome);
+    // Auto-aim turns the middle of the view to its target; the camera's sets keep the hero clear of it.
+    const Ui::Placement home = Ui::Centered({64, 64});
 
     auto& aiming = scene.Add("Aiming").Add<TargetManager>();
     aiming.CrosshairStart = Ui::Group(layer, "CrosshairHome", home);

@@ -101,15 +101,14 @@ constexpr Hazard Hazards[] = {
     {"FuelFire", BuildFuelFire}, {"LiveTransformer", BuildLiveTransformer}, {"SpikeRam", BuildSpikeRam}};
 
 std::vector<Spot> Places() {
-    return City::Spread(City::Spots(SpotKind::Alley, District::Docks), std::size(Hazards));
+    std::vector<Spot> places = City::Spread(City::Spots(SpotKind::Alley, District::Docks), std::size(Hazards));
+    // Along the alley, to leave the spot itself free for whatever is hidden there.
+    for (Spot& place : places) place.Position = place.Offset({0, 0, 4});
+    return places;
 }
 
 const Exhibit hazards("hazards", [](Studio& studio) {
-    for (std::size_t i = 0; i < std::size(Hazards); ++i) {
-        if (!studio.Wants(Hazards[i].Name)) continue;
-        const Spot place = Places().at(i);
-        studio.View(Hazards[i].Name, "Game", {.Position = place.Offset({1, 4, 9}), .LookAt = place.Offset({0, 1, 0})});
-    }
+    for (const Hazard& hazard : Hazards) studio.Effect(hazard.Name, hazard.Build, 2, 2.5f);
 });
 
 }

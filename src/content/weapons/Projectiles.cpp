@@ -81,12 +81,20 @@ void BuildFireArea(SceneObject& root, float firstRadius, float lastRadius, float
     flames.Object().SetLocalPosition({0, 0.2f, 0});
     for (const auto& layer : flames.Object().GetAllInChildren<ParticleSystem>(Inactive::Include)) {
         ParticleStyle& style = layer->Style;
-        const float shrink = std::min(1.f, 1.7f / lastRadius);
+        const float shrink = std::min(1.f, 2.f / lastRadius);
         style.Box = {1.4f, 0, 1.4f};
         style.Size = {style.Size.Min * shrink, style.Size.Max * shrink};
         style.Speed = {style.Speed.Min * shrink, style.Speed.Max * shrink};
-        style.Rate /= shrink;
+        style.Rate /= Square(shrink);
     }
+    AddParticles(flames.Object(), "Scorch",
+                 {.Facing = ParticleFacing::Ground,
+                  .Additive = 0.3f,
+                  .Rate = 4,
+                  .Lifetime = {1},
+                  .Size = {3.2f},
+                  .Colors = {Palette::Fire.WithAlpha(0), Palette::Fire.WithAlpha(0.45f), Palette::Fire.WithAlpha(0)}});
+    flames.Object().Find("Smoke")->Get<ParticleSystem>()->Style.Rate = 6;
     if (seconds > 0) {
         flames.Object().Add<FadeOutParticles>().DelayBeforeFade = seconds - 1;
     } else {

@@ -6,8 +6,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color Gunmetal = Color::Hex(0x566070);
-constexpr Color Polymer = Color::Hex(0x333945);
+constexpr Color Gunmetal = Color::Hex(0x667183);
+constexpr Color Polymer = Color::Hex(0x414857);
 constexpr Color Tan = Color::Hex(0xC2A572);
 constexpr Color Walnut = Color::Hex(0xA5602F);
 constexpr float Bevel = 0.005f;
@@ -328,13 +328,16 @@ WeaponShape Cyclone() {
 
 /// Never held: it stands for the power in the shop and on the HUD.
 WeaponShape HeatVision() {
-    Shape eye =
-        Ellipsoid({0.03f, 0.065f, 0.11f}).Paint(White).Add(Ellipsoid({0.034f, 0.05f, 0.05f}).Paint(Fire).Glow());
-    eye.Add(Ellipsoid({0.038f, 0.022f, 0.022f}).Paint(Lamplight).Glow());
-    eye.Add(Plate({{-0.13f, 0.075f}, {-0.11f, 0.1f}, {0.12f, 0.062f}, {0.135f, 0.022f}}, 0.06f, Amber));
-    for (const float fall : {0.f, -0.06f})
-        eye.Add(Rod({0, 0, 0.05f}, {0, fall, 0.36f}, 0.006f, 0.02f, 6).Paint(LaserRed).Glow());
-    return {eye, {}};
+    Shape head = Ellipsoid({0.085f, 0.115f, 0.1f}, 14, 10).Paint(Slate);
+    head.Add(Ellipsoid({0.066f, 0.06f, 0.06f}).Move({0, -0.058f, 0.04f}).Paint(Rose));
+    head.Add(Ellipsoid({0.02f, 0.125f, 0.112f}).Move({0, 0.004f, -0.012f}).Paint(Amber));
+    head.Add(Ellipsoid({0.088f, 0.026f, 0.085f}).Move({0, 0.01f, 0.03f}).Paint(Fire).Glow());
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 eye{side * 0.035f, 0.01f, 0.1f};
+        head.Add(Rod(eye, eye + Vec3{0, -side * 0.035f, 0.27f}, 0.007f, 0.018f, 6).Paint(LaserRed).Glow());
+        head.Add(Sphere(0.02f, 8, 5).Move(eye).Paint(Lamplight).Glow());
+    }
+    return {head, {}};
 }
 
 }

@@ -22,13 +22,20 @@ Shape Blade(const Outline& side, Color color, float thickness = 0.01f) {
     return ExtrudeSide(side, thickness, thickness * 0.4f).Paint(color).Gloss(0.5f);
 }
 
-/// A gauntlet, for pictures.
+/// Only for pictures.
 WeaponShape Fist() {
-    Shape fist = BoxBetween({-0.026f, 0, -0.052f}, {0.026f, 0.105f, 0.052f}, 0.014f).Paint(Slate);
-    fist.Add(
-        Box({0.05f, 0.066f, 0.026f}, 0.009f).Move({0.022f, 0.092f, -0.041f}).Paint(Steel).Repeat(4, {0, 0, 0.0275f}));
-    fist.Add(Box({0.03f, 0.028f, 0.078f}, 0.01f).Move({0.04f, 0.042f, 0.026f}).Paint(Steel));
-    fist.Add(BoxBetween({-0.032f, -0.05f, -0.046f}, {0.032f, 0.004f, 0.046f}, 0.01f).Paint(Amber));
+    constexpr Color Skin = Color::Hex(0xEDB48C);
+    Shape fist = BoxBetween({-0.026f, 0, -0.054f}, {0.026f, 0.1f, 0.054f}, 0.016f).Smooth().Paint(Skin.Shaded(0.85f));
+    for (int finger = 0; finger < 4; ++finger) {
+        const float knuckle = 0.086f - 0.004f * std::abs(finger - 2);
+        fist.Add(Capsule(0.0155f, 0.068f, 8)
+                     .Scale({1.7f, 1, 1})
+                     .Move({0.02f, knuckle, -0.044f + 0.029f * finger})
+                     .Paint(Skin));
+    }
+    fist.Add(Capsule(0.017f, 0.08f, 8).Turn(Vec3{-80, 0, 0}).Move({0.046f, 0.046f, 0.028f}).Paint(Skin));
+    fist.Add(Ellipsoid({0.028f, 0.036f, 0.024f}).Move({0.022f, 0.03f, 0.046f}).Paint(Skin));
+    fist.Add(BoxBetween({-0.032f, -0.04f, -0.046f}, {0.034f, 0.004f, 0.046f}, 0.01f).Paint(Amber));
     return {fist, {0, 0.05f, 0}};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 #include <map>
 
@@ -29,6 +30,24 @@ Look& LookOf(WeaponNameList name) {
         look = {shape.Body.Build(), shape.Tip * Exaggeration, nullptr};
     }
     return look;
+}
+
+/// With a pale line round it, so that a dark gun shows on a dark panel.
+TexturePtr Rimmed(const Texture& picture) {
+    constexpr int Width = 2;
+    constexpr float Opacity = 0.75f;
+    const auto rimmed = std::make_shared<Texture>(picture);
+    for (int y = Width; y < picture.Height() - Width; ++y) {
+        for (int x = Width; x < picture.Width() - Width; ++x) {
+            std::uint8_t nearby = 0;
+            for (int dy = -Width; dy <= Width; ++dy) {
+                for (int dx = -Width; dx <= Width; ++dx) nearby = std::max(nearby, picture.At(x + dx, y + dy).A);
+            }
+            const Color own = Unpack(picture.At(x, y));
+            rimmed->Set(x, y, Pack(Lerp(Palette::White.WithAlpha(Opacity * nearby / 255), own.WithAlpha(1), own.A)));
+        }
+    }
+    return rimmed;
 }
 
 }
@@ -62,7 +81,7 @@ SpritePtr Picture(WeaponNameList name) {
     if (!picture) {
         const float roll = name == WeaponNameList::Fists ? 15 : FindMelee(name) ? 70 : 0;
         const PortraitView view{.Width = 320, .Height = 160, .Yaw = 260, .Pitch = 10, .Roll = roll, .Margin = 0.04f};
-        picture = MakeSprite(DrawPortrait(Model(name).Prototype(), view), EnumName(name));
+        picture = MakeSprite(Rimmed(*DrawPortrait(Model(name).Prototype(), view)), EnumName(name));
     }
     return picture;
 }

@@ -34,7 +34,7 @@ void TargetManager::SearchTarget() {
     const Ray ray = GetCameraScreenPointToRay();
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, Camera->FarClip, AimingLayerMask);
     const Ref<HitEntity> entity = hit ? hit->BodyObject().Get<HitEntity>() : nullptr;
-    if (!entity || entity->IsDead()) return;
+    if (!entity || entity->IsDead() || entity->Faction == Faction::Player) return;
     AutoAimTarget = entity->Object();
     autoAimOffset = entity->NpcShootVectorOffset;
 }
