@@ -37,6 +37,7 @@ void WheelCollider::Mount() {
     carrier = Object().GetInParents<RigidBody>();
     if (!carrier) return;
     carrier->AsBody().Wheels.push_back(this);
+    carrier->AsBody().WheelsAreProbed = false;
     carrier->WakeUp();
 }
 

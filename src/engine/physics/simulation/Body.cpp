@@ -76,6 +76,7 @@ Body& Body::IslandLeader() {
 
 void Body::PlaceAt(const Pose& pose) {
     Seen = pose;
+    WheelsAreProbed = false;
     Rotation = Normalized(pose.Rotation);
     Position = pose.Position + Rotation * Center;
 }

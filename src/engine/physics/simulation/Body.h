@@ -58,7 +58,8 @@ struct Body {
     float StillTime = 0;  ///< How long it has stayed near that.
     std::vector<Proxy*> Proxies;
     std::vector<WheelCollider*> Wheels;
-    const Body* Chain = nullptr;  ///< The same for all bodies that joints hold together; none without a joint.
+    bool WheelsAreProbed = false;  ///< Where it stands now.
+    const Body* Chain = nullptr;   ///< The same for all bodies that joints hold together; none without a joint.
 
     // Within a step.
     Vec3 VelocityBefore{};

@@ -64,7 +64,7 @@ void Simulation::Advance() {
     for (Body* body : Stage.AwakeBodies()) {
         body->Accelerate();
         if (body->Wheels.empty() || body->IsKinematic) continue;
-        WheelSolver::Probe(*body, Stage);
+        if (!body->WheelsAreProbed) wheels.Probe(*body, Stage);
         wheels.Solve(*body);
     }
     SolveConstraints();
@@ -73,7 +73,7 @@ void Simulation::Advance() {
 
     PostContacts();
     Stage.FindPairs();
-    for (const Body* body : Stage.AwakeBodies()) WheelSolver::Probe(*body, Stage);
+    for (Body* body : Stage.AwakeBodies()) wheels.Probe(*body, Stage);
     PostVolumes();
     PutIslandsToSleep();
     notices.Deliver();

@@ -18,6 +18,10 @@ Vec3 TopOf(const WheelCollider& wheel) {
     return wheel.Object().TransformPoint(wheel.Center);
 }
 
+float ReachOf(const WheelCollider& wheel) {
+    return wheel.SuspensionDistance + wheel.Radius;
+}
+
 void RefuseNonFinite(WheelCollider& wheel) {
     if (std::isfinite(wheel.MotorTorque + wheel.BrakeTorque + wheel.SteerAngle)) return;
     Log::Error("A torque or the steer angle of the wheel {} is not finite", wheel.Object().Path());
@@ -26,22 +30,35 @@ void RefuseNonFinite(WheelCollider& wheel) {
 
 }
 
-void WheelSolver::Probe(const Body& body, const Stage& stage) {
-    for (WheelCollider* wheel : body.Wheels) {
-        const Vec3 top = TopOf(*wheel), down = -wheel->Object().Up();
-        const LayerMask ground = LayersMet(wheel->Object().Layer());
-        float reach = wheel->SuspensionDistance + wheel->Radius;
-        wheel->grounded = false;
-        stage.VisitAlong({top, top}, down, reach, [&](const Proxy& proxy) {
-            if (proxy.IsTrigger || proxy.Body == &body || !ground.Has(proxy.Layer)) return;
-            const auto hit = CastRay(top, down, reach, proxy.Form);
-            if (!hit || -Dot(hit->Normal, down) < SteepestGround) return;
-            reach = hit->Distance;
-            wheel->grounded = true;
-            wheel->groundNormal = hit->Normal;
-        });
-        wheel->drop = reach - wheel->Radius;
+void WheelSolver::Probe(Body& body, const Stage& stage) {
+    body.WheelsAreProbed = true;
+    if (body.Wheels.empty()) return;
+    Bounds underside;
+    for (const WheelCollider* wheel : body.Wheels) {
+        underside.Add(TopOf(*wheel));
+        underside.Add(TopOf(*wheel) - wheel->Object().Up() * ReachOf(*wheel));
     }
+    grounds.clear();
+    stage.VisitWithin(underside, [&](const Proxy& proxy) {
+        if (!proxy.IsTrigger && proxy.Body != &body) grounds.push_back(&proxy);
+    });
+    for (WheelCollider* wheel : body.Wheels) Probe(*wheel);
+}
+
+void WheelSolver::Probe(WheelCollider& wheel) const {
+    const Vec3 top = TopOf(wheel), down = -wheel.Object().Up();
+    const LayerMask layers = LayersMet(wheel.Object().Layer());
+    float reach = ReachOf(wheel);
+    wheel.grounded = false;
+    for (const Proxy* ground : grounds) {
+        if (!layers.Has(ground->Layer)) continue;
+        const auto hit = CastRay(top, down, reach, ground->Form);
+        if (!hit || -Dot(hit->Normal, down) < SteepestGround) continue;
+        reach = hit->Distance;
+        wheel.grounded = true;
+        wheel.groundNormal = hit->Normal;
+    }
+    wheel.drop = reach - wheel.Radius;
 }
 
 void WheelSolver::Solve(Body& body) {

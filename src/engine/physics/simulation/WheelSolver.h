@@ -12,7 +12,7 @@ namespace Engine::Physics {
 class WheelSolver {
 public:
     /// Finds the ground under the wheels of a body as it stands now.
-    static void Probe(const Body& body, const Stage& stage);
+    void Probe(Body& body, const Stage& stage);
     /// Needs a probe since the body last moved.
     void Solve(Body& body);
 
@@ -30,6 +30,7 @@ private:
         Row Support, Along, Across;
     };
 
+    void Probe(WheelCollider& wheel) const;
     static Patch PatchOf(WheelCollider& wheel, const Body& body, float freeSpin);
     /// The speed that the point would have along the row without the row's own impulse.
     static float FreeSpeed(const Body& body, const Patch& patch, const Row& row);
@@ -38,6 +39,7 @@ private:
     static void SolveRolling(Body& body, Patch& patch);
     static void SolveCornering(Body& body, Patch& patch);
 
+    std::vector<const Proxy*> grounds;  ///< Near the vehicle being probed.
     std::vector<Patch> patches;
 };
 
