@@ -10,13 +10,19 @@
 #include "game/vehicles/car/CarController.h"
 #include "game/vehicles/car/CarSpecific.h"
 #include "game/vehicles/car/PoliceSiren.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Content;
 
 namespace {
 
-/// The middle of a bare slab high above the city.
+void ClearStreets() {
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+}
+
+/// A place on a bare slab high above the city, whose traffic is cleared so that it shares no pool with the test.
 Spot OpenGround() {
+    ClearStreets();
     constexpr float Height = 200;
     SceneObject& slab = SceneObject::Create("Slab");
     slab.SetLayer(Layer::Terrain);
@@ -48,6 +54,7 @@ void ExpectWalking(GameDriver& game) {
 }
 
 TEST_F(TrafficPlay, TheHeroWalksRoundTheFirstCarDrivesItAndStepsOut) {
+    ClearStreets();
     game.PlacePlayerAt(Landmark::StartCar, {2.1f, 0.2f, 0});
     ASSERT_TRUE(game.CanTap("GetInButton"));
     game.Tap("GetInButton");
@@ -259,6 +266,7 @@ TEST_F(TrafficPlay, ACarThatIsPooledUnderThePlayerPutsHimOutAndComesBackAsNew) {
 }
 
 TEST_F(TrafficPlay, DeepWaterStallsTheCarAndDrownsWhoeverStaysInIt) {
+    ClearStreets();
     Vehicle& car = ParkAt(Landmark::Quay);
     GetIn();
     const float health = game.PlayerHealth();

@@ -141,7 +141,7 @@ private:
     void CalculateInertiaTensor();
 
     // DrivableVehicleDoors.cpp
-    void ForgetDummyDriver(Ref<DriverStatus> itsHitBox);
+    void ForgetDummyDriver(SceneObject&);
     void PutPlayerOut(SceneObject&);
     void FinishGetOut();
     void ReleaseOldController();

@@ -83,14 +83,13 @@ void DrivableVehicle::SetDummyDriver(Ref<Game::DummyDriver> driver) {
     if (!driver) return;
     DummyDriver = driver;
     CurrentDriver = driver->DriverStatus;
-    const auto forget = [this, hitBox = CurrentDriver](SceneObject&) { ForgetDummyDriver(hitBox); };
-    PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, forget});
+    PoolManager::Instance()->AddBeforeReturnEvent(driver, {this, &DrivableVehicle::ForgetDummyDriver});
 }
 
-void DrivableVehicle::ForgetDummyDriver(Ref<DriverStatus> itsHitBox) {
+void DrivableVehicle::ForgetDummyDriver(SceneObject&) {
     DummyDriver = nullptr;
-    // The player may have taken the seat by now.
-    if (CurrentDriver == itsHitBox || PlayerInteractionsManager::Instance()->LastDrivableVehicle != this) ResetDriver();
+    // The player may have taken the seat by now, even with the very hit box that the puppet gave back.
+    if (!CurrentDriver || !CurrentDriver->IsPlayer()) ResetDriver();
 }
 
 void DrivableVehicle::ResetDriver() {
