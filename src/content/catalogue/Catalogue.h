@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "game/progression/items/GameItem.h"
+#include "game/progression/items/WeaponNameList.h"
 
 namespace Content {
 
@@ -20,6 +21,11 @@ inline constexpr int Flight = 604;
 inline constexpr int SuperLanding = 605;
 inline constexpr int Brute = 650;
 inline constexpr int Exchange = 900;
+
+/// The eye beams come last of the hundred.
+constexpr int Of(WeaponNameList weapon) {
+    return weapon == WeaponNameList::Ability ? 199 : 100 + static_cast<int>(weapon);
+}
 }
 
 /// Everything that can be owned, under "Catalogue". It comes after the hero and the touch controls, which it fits out.

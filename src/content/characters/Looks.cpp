@@ -271,4 +271,40 @@ std::span<const Look> PurpleGang() {
     return looks;
 }
 
+std::span<const Look> Thugs() {
+    static const Look looks[] = {
+        {.Name = "Wrecker",
+         .Scale = 1.04f,
+         .Build = Builds::Strong,
+         .Skin = Fair,
+         .Hair = {HairStyle::Mohawk, Green, BeardStyle::Full},
+         .Face = {.Frown = 1.2f},
+         .Top = {TopStyle::Singlet, Green, Black, Sleeves::None},
+         .Legs = {LegWear::Trousers, Olive},
+         .Shoes = {ShoeStyle::Boots, Black},
+         .Gloves = Black},
+        {.Name = "Lookout",
+         .Scale = 0.97f,
+         .Build = Builds::Lean,
+         .Skin = Bronze,
+         .Hair = {HairStyle::Cropped, Raven},
+         .Face = {.Frown = 1, .Scarf = Green},
+         .Hat = {HatStyle::BackwardCap, Black},
+         .Top = {TopStyle::Hoodie, Green, Black, Sleeves::Long},
+         .Legs = {LegWear::Tracksuit, Charcoal, Green},
+         .Shoes = {ShoeStyle::Trainers, Black}},
+        {.Name = "Gunrunner",
+         .Build = Builds::Average,
+         .Skin = Tan,
+         .Hair = {HairStyle::Bald, Raven, BeardStyle::Stubble},
+         .Face = {EyeWear::Sunglasses, 1},
+         .Hat = {HatStyle::Bandana, Green},
+         .Top = {TopStyle::Plain, Green, Black, Sleeves::Rolled},
+         .Legs = {LegWear::Trousers, Charcoal},
+         .Shoes = {ShoeStyle::Boots, Black},
+         .Gear = {GearStyle::ArmourVest, Charcoal}},
+    };
+    return looks;
+}
+
 }

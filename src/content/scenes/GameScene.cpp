@@ -5,6 +5,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
 #include "content/hero/Hero.h"
+#include "content/people/StreetLife.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/shop/Ads.h"
@@ -48,6 +49,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddWorldAds,
         // Life in the streets
         AddVehicles,
+        AddStreetLife,
         AddTraffic,
 
         // Last, as it takes stock of all that stands in the city

@@ -39,6 +39,7 @@ constexpr LayerRow Rows[] = {
     {Wheel, "Wheel", Masks::Scenery},
     {Projectile, "Projectile", Masks::Tangible},
     {Barrier, "Barrier", Masks::Movers},
+    {AutoAim, "AutoAim"},
 };
 
 }

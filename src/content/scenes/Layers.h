@@ -29,6 +29,7 @@ inline constexpr int GarageSensor = 24;
 inline constexpr int Wheel = 25;
 inline constexpr int Projectile = 26;
 inline constexpr int Barrier = 27;  ///< Unseen walls: they stop bodies, not shots.
+inline constexpr int AutoAim = 28;  ///< The margin round a fighter that draws the crosshair.
 }
 
 namespace Masks {

@@ -14,6 +14,7 @@ std::vector<SoundRow> ImpactSounds();
 std::vector<SoundRow> HeroSounds();
 std::vector<SoundRow> WeaponSounds();
 std::vector<SoundRow> InterfaceSounds();
+std::vector<SoundRow> PickUpSounds();
 std::vector<SoundRow> AmbientLoops();
 std::vector<Engine::AudioClipPtr> Jingles();
 

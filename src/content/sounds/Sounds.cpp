@@ -14,7 +14,7 @@ using Library = std::map<std::string, std::vector<AudioClipPtr>, std::less<>>;
 const Library& TheLibrary() {
     static const Library library = [] {
         Library made;
-        for (auto table : {ImpactSounds, HeroSounds, WeaponSounds, InterfaceSounds, AmbientLoops}) {
+        for (auto table : {ImpactSounds, HeroSounds, WeaponSounds, InterfaceSounds, PickUpSounds, AmbientLoops}) {
             for (const SoundRow& row : table()) {
                 std::ranges::copy(Synth::Takes(row.Name, row.Takes, row.Recipe), std::back_inserter(made[row.Name]));
             }

@@ -45,7 +45,8 @@ void AddAiming(Scene& scene) {
     auto& aiming = scene.Add("Aiming").Add<TargetManager>();
     aiming.CrosshairStart = Ui::Group(layer, "CrosshairHome", home);
     aiming.CrosshairImage = Ui::Picture(layer, "Crosshair", home, CrosshairSprite());
-    aiming.AimingLayerMask = aiming.ShootingLayerMask = Masks::Tangible;
+    aiming.ShootingLayerMask = Masks::Tangible;
+    aiming.AimingLayerMask = Masks::Tangible | LayerMask::Of(Layer::AutoAim);
     aiming.autoAimPositioningSpeed = 6;
     aiming.HumanoidWeaponHoldPosition = {0, 1.45f, 0};
     aiming.AutoAimToggle = InterfacePart(scene, "AutoAim").Get<Toggle>();

@@ -4,6 +4,9 @@
 #include "content/clips/Powers.h"
 #include "content/clips/graphs/GraphParts.h"
 #include "engine/animation/Animator.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/ForceGetOutReset.h"
+#include "game/npc/combat/AttackAssistants.h"
 
 namespace Content::Graphs {
 namespace {
@@ -62,12 +65,16 @@ GraphPtr BuildCombat() {
     footing.Machine.To(falling).When(!onGround).Fade(0.35f);
     falling.To(footing.Machine).When(onGround);
 
-    const NodeBuilder smash = LeavesArmsFree(base.State(Share(GroundSmash())), false).LookAt(0);
+    AnimationClip groundSmash = GroundSmash();
+    groundSmash.Call(SmashTime, &HumanoidNPC::Smash);
+    const NodeBuilder smash = LeavesArmsFree(base.State(Share(std::move(groundSmash))), false).LookAt(0);
     footing.Machine.To(smash).When(graph.Bool("DoSmash")).Fade(0.1f);
     smash.To(onFoot).After(0.9f);
 
-    AddSeatedStarts(graph, base, onFoot, DriverExitTime);
-    AddWeaponLayers(graph);
+    AddSeatedStarts(graph, base, onFoot, DriverExitTime).Behaviour<ForceGetOutReset>();
+    const auto attacks = AddWeaponLayers(graph);
+    attacks.Shots.Behaviour<NPCShootingAssistant>();
+    attacks.Blows.Behaviour<NPCMeleeHitAssistant>();
     return graph.Build();
 }
 

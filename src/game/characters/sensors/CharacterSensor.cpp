@@ -3,9 +3,15 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/npc/BaseNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 namespace Game {
+
+void CharacterSensor::OnVolumeEnter(Collider& other) {
+    const Ref<BaseNPC> npc = other.Object().GetInParents<BaseNPC>();
+    if (npc && npc->NPCPhrases->IsGreetingAvaible()) npc->TryTalk(TalkingObject::PhraseType::Greeting);
+}
 
 void CharacterSensor::OnVolumeStay(Collider& other) {
     const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();

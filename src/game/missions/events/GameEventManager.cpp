@@ -2,6 +2,8 @@
 
 #include "game/missions/achievements/Achievement.h"
 #include "game/missions/quests/Qwest.h"
+#include "game/progression/pickups/CollectionPickUpsManager.h"
+#include "game/ui/UIGame.h"
 
 namespace Game {
 
@@ -9,6 +11,18 @@ using GameEvent = GameEventManager::GameEvent;
 
 void GameEventManager::OnCreated() {
     if (!instance) instance = this;
+    if (const Ref<UIGame> hud = UIGame::Instance()) {
+        hud->OnPausePanelOpen.Subscribe(this, &GameEventManager::SaveAchievements);
+        hud->OnExitInMenu.Subscribe(this, &GameEventManager::SaveAchievements);
+    }
+}
+
+void GameEventManager::OnAppPause(bool paused) {
+    if (paused) SaveAchievements();
+}
+
+void GameEventManager::SaveAchievements() {
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
 }
 
 // A handler may start or settle quests and achievements, so both passes walk a copy.

@@ -50,9 +50,13 @@ public:
 
     bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
+    /// The collectibles that have been found are stored with them.
+    void SaveAchievements();
 
 protected:
     void OnCreated() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { SaveAchievements(); }
 
 private:
     static inline Ref<GameEventManager> instance;

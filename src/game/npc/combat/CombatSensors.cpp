@@ -1,6 +1,7 @@
 #include "game/npc/combat/CombatSensors.h"
 
 #include "engine/physics/Collider.h"
+#include "game/combat/HitTargets.h"
 #include "game/core/GameManager.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -16,7 +17,7 @@ bool NPCSensor::IsListenedTo() const {
 void NPCSensor::OnVolumeEnter(Collider& other) {
     if (!IsListenedTo()) return;
     SmartHumanoidController& brain = *SmartNpcController;
-    brain.AddTarget(other.Object().GetInParents<HitEntity>(), false);
+    brain.AddTarget(MainEntityOf(other.Object().GetInParents<HitEntity>()), false);
 
     const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();
     if (!vehicle) return;
@@ -33,7 +34,7 @@ void NPCSensor::OnVolumeEnter(Collider& other) {
 
 void NPCSensor::OnVolumeExit(Collider& other) {
     if (!IsListenedTo()) return;
-    const Ref<HitEntity> entity = other.Object().GetInParents<HitEntity>();
+    const Ref<HitEntity> entity = MainEntityOf(other.Object().GetInParents<HitEntity>());
     if (!entity) return;
     SmartNpcController->RemoveTarget(entity, true);
     if (DebugLog) GameManager::DebugLog("{}", entity->Object().Name);

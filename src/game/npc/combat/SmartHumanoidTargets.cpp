@@ -6,6 +6,7 @@
 #include "game/characters/ragdoll/RagdollDamageReciever.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
+#include "game/combat/HitTargets.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/health/BaseStatusNPC.h"
@@ -28,10 +29,6 @@ bool IsPlayerOnFootOrDriving(Ref<HitEntity> target) {
 bool IsPlayersRagdoll(Ref<HitEntity> target) {
     const Ref<RagdollStatus> ragdoll = target.As<RagdollStatus>();
     return ragdoll && ragdoll->wakeUper && ragdoll->wakeUper->OriginHitEntity() == PlayerManager::Instance()->Player;
-}
-
-Vec3 AimPointOf(const HitEntity& entity) {
-    return entity.Object().Position() + entity.NPCShootVectorOffset();
 }
 
 }

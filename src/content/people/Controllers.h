@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/Content.h"
+#include "game/npc/BaseNPC.h"
+
+namespace Content {
+
+/// The three controllers that every street person shares.
+std::vector<BaseNPC::NPCControllerLink> ControllerLinks();
+
+}

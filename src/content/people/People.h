@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Game {
+class BaseNPC;
+}
+
+namespace Content {
+
+enum class Crowd {
+    Civilian,
+    Police,
+    RedGang,     ///< The Mafia: they fight back until badly hurt.
+    PurpleGang,  ///< The Yakuza, at war with the Mafia: they fight to the end.
+    Thugs,       ///< The faction Gang, in green: everybody's enemies.
+};
+
+namespace People {
+
+/// The street NPC templates of a crowd, one for each of its looks.
+std::vector<TemplateOf<BaseNPC>> All(Crowd crowd);
+/// By the name of the look. Throws for a name that nobody has.
+TemplateOf<BaseNPC> Named(std::string_view look);
+
+}
+}

@@ -1,0 +1,196 @@
+#include "content/people/StreetLife.h"
+
+#include "content/city/CityPlaces.h"
+#include "content/people/People.h"
+#include "content/pickups/Loot.h"
+#include "game/world/respawners/ObjectRespawner.h"
+
+namespace Content {
+namespace {
+
+using Size = PickUpManager::HealthPackType;
+using Set = CollectionPickUpsManager::CollectionTypes;
+
+/// Hands out the city's free spots, far apart and each only once, and keeps the landmarks clear.
+class SpotDealer {
+public:
+    SpotDealer() {
+        for (const Landmark landmark : EnumValues<Landmark>()) landmarks.push_back(City::At(landmark).Position);
+    }
+
+    std::vector<Spot> Deal(std::vector<Spot> spots, int count, float fromLandmarks = 16) {
+        constexpr float Elbowroom = 8;
+        std::erase_if(spots, [&](const Spot& spot) {
+            return IsNearAny(spot, landmarks, fromLandmarks) || IsNearAny(spot, dealt, Elbowroom);
+        });
+        spots = City::Spread(std::move(spots), count);
+        for (const Spot& spot : spots) dealt.push_back(spot.Position);
+        return spots;
+    }
+
+private:
+    static bool IsNearAny(const Spot& spot, std::span<const Vec3> places, float distance) {
+        return std::ranges::any_of(places, [&](Vec3 place) { return Distance(place, spot.Position) < distance; });
+    }
+
+    std::vector<Vec3> landmarks;
+    std::vector<Vec3> dealt;
+};
+
+std::vector<Spot> SpotsOf(std::initializer_list<SpotKind> kinds, District district) {
+    std::vector<Spot> spots;
+    for (const SpotKind kind : kinds) std::ranges::copy(City::Spots(kind, district), std::back_inserter(spots));
+    return spots;
+}
+
+ObjectRespawner& AddRespawner(SceneObject& parent, const Template& what, const Spot& spot, RespawnedObjectType type) {
+    auto& respawner = parent.AddChild(what.Name() + "Respawner", spot.Position, spot.Rotation()).Add<ObjectRespawner>();
+    respawner.ObjectPrefab = what;
+    respawner.ObjectType = type;
+    return respawner;
+}
+
+ObjectRespawner& AddPerson(SceneObject& parent, const Template& who, const Spot& spot) {
+    return AddRespawner(parent, who, spot, RespawnedObjectType::Entity);
+}
+
+void AddLoot(SceneObject& parent, const Template& what, Vec3 position) {
+    AddRespawner(parent, what, {position}, RespawnedObjectType::Pickup);
+}
+
+/// `count` of a crowd in a ring, facing each other. `turn` counts through the crowd's looks.
+std::vector<Ref<ObjectRespawner>> AddCircle(SceneObject& parent, Crowd crowd, int count, const Spot& centre,
+                                            std::size_t& turn) {
+    const std::vector<TemplateOf<BaseNPC>> members = People::All(crowd);
+    const float radius = count == 1 ? 0 : 0.3f + 0.2f * count;
+    std::vector<Ref<ObjectRespawner>> respawners;
+    for (int i = 0; i < count; ++i) {
+        Spot place{centre.Position, centre.Yaw + 360.f * i / count};
+        place.Position = place.Offset({0, 0, -radius});
+        respawners.push_back(AddPerson(parent, members[turn++ % members.size()], place));
+    }
+    return respawners;
+}
+
+/// The first view of a new game.
+void AddSquare(SceneObject& parent) {
+    struct Extra {
+        const char* Look;
+        float Right, Ahead, Turn;  ///< From where the hero stands.
+    };
+    // clang-format off
+    constexpr Extra Extras[] = {
+        {"Painter", -7, 11.1f, 150},  {"Shopper", -5.4f, 8, -25},  {"Docker", -10.8f, 9.1f, 150}, {"Pensioner", -9, 6, -35},
+        {"Student", 3.6f, 6.4f, 75},  {"Jogger", 4.8f, 6.7f, 245}, {"Officer", 2.6f, 14.5f, 205},
+        {"Tourist", -2.6f, 20.5f, 15}, {"Skater", 5, 21.5f, -50},  {"Clerk", -7.2f, 19.4f, 120},  {"Manager", -6.1f, 18.8f, 300},
+    };
+    // clang-format on
+    const Spot start = City::At(Landmark::StartSquare);
+    for (const Extra& extra : Extras) {
+        AddPerson(parent, People::Named(extra.Look),
+                  {start.Offset({extra.Right, 0, extra.Ahead}), start.Yaw + extra.Turn});
+    }
+    AddLoot(parent, Loot::Money(), start.Offset({-2.9f, 0, 12.5f}));
+    AddLoot(parent, Loot::HealthPack(Size::Small), start.Offset({7.5f, 0, 18}));
+    AddLoot(parent, Loot::HealthPack(Size::Large), City::At(Landmark::Hospital).Offset({5, 0, 0}));
+    AddLoot(parent, Loot::BodyArmor(), City::At(Landmark::PoliceStation).Offset({5, 0, 0}));
+}
+
+void AddLocals(SceneObject& parent, SpotDealer& dealer) {
+    using enum District;
+    struct Haunt {
+        District Where;
+        Crowd Who;
+        SpotKind Kind;
+        int Groups, Size;
+    };
+    // clang-format off
+    constexpr Haunt Haunts[] = {
+        {OldTown,  Crowd::RedGang,    SpotKind::Alley,    2, 3},
+        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
+        {OldTown,  Crowd::Police,     SpotKind::Sidewalk, 1, 1},
+        {Downtown, Crowd::PurpleGang, SpotKind::Open,     1, 3},
+        {Downtown, Crowd::Civilian,   SpotKind::Open,     2, 2},
+        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 4, 1},
+        {Downtown, Crowd::Police,     SpotKind::Sidewalk, 1, 1},
+        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
+        {Docks,    Crowd::PurpleGang, SpotKind::Open,     1, 2},
+        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
+        {Park,     Crowd::Civilian,   SpotKind::Open,     2, 3},
+        {Park,     Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
+    };
+    // clang-format on
+    std::size_t turn = 0;
+    for (const Haunt& haunt : Haunts) {
+        for (const Spot& spot : dealer.Deal(City::Spots(haunt.Kind, haunt.Where), haunt.Groups)) {
+            AddCircle(parent, haunt.Who, haunt.Size, spot, turn);
+        }
+    }
+}
+
+/// Armed thugs round a prize in the docks, and a madman in a back yard, out of sight of every landmark.
+void AddHideouts(SceneObject& parent, SpotDealer& dealer) {
+    constexpr float OutOfSight = 35;
+    constexpr int Guards = 4;
+    std::size_t turn = 0;
+    for (const Spot& yard : dealer.Deal(SpotsOf({SpotKind::Open, SpotKind::Alley}, District::Docks), 1, OutOfSight)) {
+        for (const Ref<ObjectRespawner>& guard : AddCircle(parent, Crowd::Thugs, Guards, yard, turn)) {
+            guard->SpawnGuardNpc = true;
+        }
+        AddLoot(parent, Loot::WeaponItem(WeaponNameList::Uzi), yard.Position);
+    }
+    for (const Spot& lair : dealer.Deal(City::Spots(SpotKind::Alley, District::OldTown), 1, OutOfSight)) {
+        ObjectRespawner& maniac = AddPerson(parent, People::All(Crowd::Thugs).front(), lair);
+        maniac.SpawnGuardNpc = maniac.SpawnManiacNpc = true;
+    }
+}
+
+void AddDistrictLoot(SceneObject& parent, SpotDealer& dealer) {
+    const Template finds[] = {Loot::Money(),
+                              Loot::HealthPack(Size::Medium),
+                              Loot::Bullets(AmmoTypes::mm9),
+                              Loot::Money(),
+                              Loot::Energy(),
+                              Loot::HealthPack(Size::Small),
+                              Loot::Money(),
+                              Loot::Bullets(AmmoTypes::NATO556mm)};
+    for (const District district : EnumValues<District>()) {
+        const std::vector<Spot> free = SpotsOf({SpotKind::Alley, SpotKind::Open, SpotKind::Sidewalk}, district);
+        const std::vector<Spot> spots = dealer.Deal(free, std::ssize(finds));
+        for (std::size_t i = 0; i < spots.size(); ++i) AddLoot(parent, finds[i], spots[i].Position);
+    }
+    for (const Spot& spot : dealer.Deal(City::Spots(SpotKind::Sidewalk, District::Park), 1)) {
+        AddLoot(parent, Loot::WeaponItem(WeaponNameList::Bat), spot.Position);
+    }
+}
+
+/// The profile remembers finds by their order here, and forgets them all when their number changes.
+void AddCollectibles(Scene& scene, SpotDealer& dealer) {
+    SceneObject& container = scene.Add("Collections");
+    const auto hide = [&](const Template& what, SpotKind kind, int count) {
+        for (const Spot& spot : dealer.Deal(City::Spots(kind), count)) {
+            AddRespawner(container, what, spot, RespawnedObjectType::CollectionItem);
+        }
+    };
+    hide(Loot::Collectible(Set::Biceps), SpotKind::Alley, 8);
+    hide(Loot::Collectible(Set::Rope), SpotKind::Roof, 8);
+    hide(Loot::Collectible(Set::Hook), SpotKind::Roof, 8);
+    hide(Loot::WeaponItem(WeaponNameList::Shotgun), SpotKind::Roof, 1);
+    hide(Loot::WeaponItem(WeaponNameList::Axe), SpotKind::Alley, 1);
+    container.Add<CollectionPickUpsManager>().collectionsContainer = container;
+}
+
+}
+
+void AddStreetLife(Scene& scene) {
+    Loot::AddManager(scene);
+    SpotDealer dealer;
+    AddCollectibles(scene, dealer);
+    SceneObject& respawners = scene.Add("StreetLife");
+    AddSquare(respawners);
+    AddHideouts(respawners, dealer);
+    AddLocals(respawners, dealer);
+    AddDistrictLoot(respawners, dealer);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Game {
+class TalkingObject;
+}
+
+namespace Content {
+
+enum class Voice { Low, High, Gruff };
+
+/// A positional source at head height, heard within `range` metres, that follows the sound setting.
+AudioSource& AddSpeaker(SceneObject& parent, std::string name, float range);
+/// A speaker with that voice's calls of every kind.
+TalkingObject& AddVoice(SceneObject& person, Voice voice);
+
+}
