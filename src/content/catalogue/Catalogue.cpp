@@ -6,9 +6,10 @@ namespace Content {
 void AddCatalogue(Scene& scene) {
     SceneObject& catalogue = scene.Add("Catalogue");
     catalogue.Add<ItemsManager>();
+    Shelves::AddArms(scene, catalogue);
+    Shelves::AddPowers(scene, catalogue);
     Shelves::AddSupplies(scene, catalogue);
     Shelves::AddWardrobe(scene, catalogue);
-    Shelves::AddPowers(scene, catalogue);
     Shelves::AddCars(catalogue);
     Shelves::AddBonuses(catalogue);
 }

@@ -26,6 +26,9 @@ inline constexpr int Exchange = 900;
 constexpr int Of(WeaponNameList weapon) {
     return weapon == WeaponNameList::Ability ? 199 : 100 + static_cast<int>(weapon);
 }
+constexpr int Of(AmmoTypes ammo) {
+    return 201 + static_cast<int>(ammo);
+}
 }
 
 /// Everything that can be owned, under "Catalogue". It comes after the hero and the touch controls, which it fits out.

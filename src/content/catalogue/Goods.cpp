@@ -123,12 +123,6 @@ Shape Trophy() {
     return cup.Paint(Gold).Gloss(0.45f).Add(Block({0.28f, 0.08f, 0.28f}, 0.012f).Paint(Purple));
 }
 
-Shape Key() {
-    Shape key = Torus(0.09f, 0.028f).Turn(Vec3{90, 0, 0}).Move({0, 0.42f, 0});
-    key.Add(Cylinder(0.024f, 0.34f)).Add(Block({0.1f, 0.04f, 0.03f}).Move({0.06f, 0.01f, 0}).Repeat(2, {0, 0.075f, 0}));
-    return key.Paint(Gold).Gloss(0.45f);
-}
-
 }
 
 Template HealthKit() {
@@ -148,9 +142,6 @@ Template Gems(int size) {
 }
 Template VipTrophy() {
     return Model("VipTrophyModel", Trophy);
-}
-Template SlotKey() {
-    return Model("SlotKeyModel", Key);
 }
 
 SpritePtr VipBadge(int level) {

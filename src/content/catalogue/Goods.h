@@ -14,7 +14,6 @@ Template Cash(int size);
 /// `size` 0 to 3: from one stone to a heap.
 Template Gems(int size);
 Template VipTrophy();
-Template SlotKey();
 
 /// A flat emblem of a VIP level.
 SpritePtr VipBadge(int level);

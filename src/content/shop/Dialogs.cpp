@@ -158,7 +158,7 @@ void AddDialogs(SceneObject& screen, ShopManager& shop) {
     AddExchange(screen, shop);
     shop.Links.DialogPanelPlaceholder = Ui::Scrim(screen, "DialogBackdrop");
     shop.Links.DialogPanelPlaceholder->SetActive(false);
-    if (screen.OwningScene()->Get<WeaponController>()) AddWeaponDialog(screen, shop);
+    AddWeaponDialog(screen, shop);
     AddPowerDialog(screen, shop);
     AddSkinDialog(screen, shop);
     AddGemsDialog(screen, shop);

@@ -4,6 +4,7 @@
 #include "content/characters/Wardrobe.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
+#include "content/weapons/Weapons.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Content::Showroom {
@@ -15,6 +16,7 @@ using namespace Palette;
 constexpr float WallZ = 2.6f;
 constexpr float WallHeight = 7;
 constexpr float Left = -20, Right = 24;
+constexpr float ShelfHeights[] = {0.55f, 1.25f};
 constexpr Color Tile = Color::Hex(0x8A93A3);
 
 /// From x = `from` to `to`, between two heights, standing `depth` off the back wall.
@@ -49,10 +51,13 @@ Shape CounterBay() {
     Shape bay = Bay(Left, -10.5f, Teal.Shaded(0.75f));
     bay.Add(BoxBetween({x - 2.4f, 0, -0.5f}, {x + 2.4f, top - 0.06f, 0.55f}).Paint(Charcoal));
     bay.Add(BoxBetween({x - 2.5f, top - 0.06f, -0.6f}, {x + 2.5f, top, 0.65f}, 0.015f).Paint(Wood).Gloss(0.1f));
-    for (const float height : {0.55f, 1.25f}) {
-        bay.Add(OnWall(x - 3, x + 3, height - 0.05f, height, 0.45f, Cream));
-        bay.Add(LightStrip(x - 3, x + 3, height + 0.6f, height + 0.62f, Lamplight));
+    for (const float side : {-1.9f, 1.9f}) {
+        for (const float height : ShelfHeights)
+            bay.Add(OnWall(x + side - 1.05f, x + side + 1.05f, height - 0.05f, height, 0.45f, Cream));
     }
+    const Vec3 behindTheGoods{x, 0.72f, WallZ};
+    bay.Add(Extrude(Outlines::Circle(0.8f, 40), 0.08f).Move(behindTheGoods).Paint(Lamplight).Glow());
+    bay.Add(Extrude(Outlines::Circle(0.76f, 40), 0.12f).Move(behindTheGoods).Paint(Teal, Mint));
     return bay;
 }
 
@@ -104,11 +109,26 @@ void StockCounterShelves(SceneObject& room) {
     const Template wares[] = {Goods::HealthKit(), Goods::SupplyCrate(), Goods::BodyArmor(), Goods::VipTrophy(),
                               Goods::Cash(2)};
     int next = 0;
-    for (const float height : {0.55f, 1.25f}) {
-        for (float x = -2.55f; x < 2.7f; x += 0.85f) {
+    for (const float height : ShelfHeights) {
+        for (const float x : {-2.6f, -1.9f, -1.2f, 1.2f, 1.9f, 2.6f}) {
             wares[next++ % std::size(wares)].AddTo(room).SetLocalPose(
                 {{CounterTop.x + x, height, WallZ - 0.25f}, Euler(0, 180, 0), Vec3(0.8f)});
         }
+    }
+}
+
+void HangGuns(SceneObject& room) {
+    using enum WeaponNameList;
+    constexpr WeaponNameList Rack[][4] = {
+        {Shotgun, Ak74, M4A1, PKM}, {Railgun, SPAS, Launcher, Lasergun}, {ShortShotgun, Uzi, Magnum, RPG}};
+    constexpr float Columns[] = {-2.6f, -1.25f, 0.85f, 2.2f};
+    float height = 2.25f;
+    for (const auto& row : Rack) {
+        for (std::size_t i = 0; i < std::size(row); ++i) {
+            Weapons::Model(row[i]).AddTo(room).SetLocalPose(
+                {{WeaponryStage.x + Columns[i], height, WallZ - 0.15f}, Euler(0, 90, 0)});
+        }
+        height -= 0.6f;
     }
 }
 
@@ -130,6 +150,7 @@ void Furnish(SceneObject& room) {
     room.AddChild("Fittings").Add<MeshRenderer>(fittings);
     StockCounterShelves(room);
     HangClothes(room);
+    HangGuns(room);
 }
 
 void AddTurntable(SceneObject& stage, float radius) {

@@ -1,0 +1,378 @@
+#include "ShopPlay.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/characters/player/StuffHelper.h"
+#include "game/characters/powers/BodyArmorManager.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
+#include "game/progression/equipment/PlayerStoreProfile.h"
+#include "game/progression/items/GameItemSkin.h"
+#include "game/progression/shop/SalesManager.h"
+#include "game/progression/shop/UIHighlightsManager.h"
+#include "game/progression/shop/dialogs/ShopDialogPanel.h"
+#include "game/progression/shop/preview/PreviewManager.h"
+#include "game/ui/UniversalYesNoPanel.h"
+
+using namespace Game;
+namespace ItemId = Content::ItemId;
+
+namespace {
+
+using Sales = OrderedMap<int, int>;
+
+constexpr int Sidearm = ItemId::Of(WeaponNameList::Glock);
+constexpr int Hoodie = 405, DinnerSuit = 408, Trilby = 503;
+
+std::vector<Ref<GameItem>> OfferedItems() {
+    std::vector<Ref<GameItem>> items;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        if (ShopManager::Instance()->GetShopItem(id).Entry) items.push_back(item);
+    }
+    return items;
+}
+
+std::string StoredLoadout() {
+    return OrvanSerializier::JSONSerialize(PlayerStoreProfile::CurrentLoadout());
+}
+Vec2 MiddleOf(const Component& widget) {
+    return widget.Object().Get<Widget>()->ScreenRect().Center();
+}
+
+}
+
+void ShopPlay::SetUp() {
+    BaseProfile::StoreValue(game.WallTime, SalesManager::lastSalesUpdateKey);
+    HeroPlayTest::SetUp();
+}
+
+void ShopPlay::Select(int id) {
+    if (!ShopManager::IsOpen()) {
+        game.Tap("Hud/Shop");
+        game.Wait(0.3s);
+    }
+    const auto [category, entry] = Shop().GetShopItem(id);
+    if (Shop().activeCategory != category) game.TapAt(MiddleOf(*category));
+    entry->ScrollIntoView();
+    if (Shop().currentItem != entry) game.TapAt(MiddleOf(*entry));
+    ASSERT_EQ(Shop().currentItem, entry) << id;
+}
+
+void ShopPlay::Buy(int id) {
+    Select(id);
+    game.Tap("BuyPanel/Buy");
+}
+
+TEST_F(ShopPlay, EveryItemsFlagsSuitItsKind) {
+    EXPECT_EQ(ItemsManager::Instance()->Items().size(), Scenes::FindAll<GameItem>().size());
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        const ShopVariables& terms = item->ShopVariables;
+        SCOPED_TRACE(terms.Name);
+        // An ID that was taken is replaced by the object's own, which is far larger.
+        EXPECT_TRUE(id > 0 && id < 1000);
+        if (terms.isDivision) continue;
+        EXPECT_NE(terms.HideInShop, static_cast<bool>(Shop().GetShopItem(id).Entry));
+        EXPECT_TRUE(terms.HideInShop || (terms.ItemIcon && !terms.Description.empty()));
+        EXPECT_TRUE(terms.price > 0 || (terms.MaxAmount == 1 && !terms.Hider));
+
+        using enum ItemsTypes;
+        const bool isKept =
+            std::ranges::count(std::array{Weapon, Clothes, Accessory, Ability, PowerUp, Vehicle}, item->Type);
+        const bool isOnce = isKept || (item->Type == Bonus && !item->SameParametrWithOther({BonusTypes::Money}));
+        EXPECT_EQ(terms.InstantEquip, !isKept);
+        EXPECT_EQ(terms.MaxAmount, isOnce ? 1 : 0);
+        EXPECT_FALSE(item->Type == PatronContainer && terms.gemPrice);
+    }
+}
+
+TEST_F(ShopPlay, EverythingOnOfferCanBeBoughtAndEquippedAndIsKept) {
+    Counters::SetMoney(500'000);
+    Counters::SetGems(10'000);
+    Counters::SetLevel(20);
+    std::vector<Ref<GameItem>> items = OfferedItems();
+    std::erase(items, &Item(ItemId::Crown));
+    // The VIP levels unlock other items, and a changed body could not take on powers.
+    std::ranges::stable_partition(items, [](Ref<GameItem> item) { return item->Type == ItemsTypes::Bonus; });
+    std::ranges::stable_partition(items, [](Ref<GameItem> item) { return item->Type != ItemsTypes::PowerUp; });
+
+    const auto pickSlot = [&] {
+        for (const auto& slot : Scenes::FindAll<DialogSlotHelper>()) {
+            if (!slot->Button->Interactable) continue;
+            if (slot->BuyFirst) {
+                game.TapAt(MiddleOf(*slot));
+                game.TapAt(MiddleOf(*UniversalYesNoPanel::Instance()->YesButton));
+            }
+            return game.TapAt(MiddleOf(*slot));
+        }
+    };
+    std::vector<int> owned;
+    for (const Ref<GameItem>& item : items) {
+        const ShopVariables& terms = item->ShopVariables;
+        SCOPED_TRACE(terms.Name);
+        const auto purse = [&] { return terms.gemPrice ? Counters::Gems() : Counters::Money(); };
+        const int before = purse();
+        terms.price == 0 ? Select(item->ID) : Buy(item->ID);
+        EXPECT_EQ(purse(), before - terms.price);
+        owned.push_back(item->ID);
+        if (terms.InstantEquip) continue;
+
+        if (!IsEquipped(item->ID) && !game.IsShown("DialogBackdrop")) game.Tap("Equip");
+        pickSlot();
+        EXPECT_TRUE(IsEquipped(item->ID));
+    }
+    LeaveShop();
+    game.Wait(1s);
+
+    const std::string loadout = StoredLoadout();
+    const int money = Counters::Money(), gems = Counters::Gems();
+    game.RestartInWorld();
+    for (const int id : owned) EXPECT_TRUE(Shop().BoughtAlredy(id)) << id;
+    EXPECT_EQ(StoredLoadout(), loadout);
+    EXPECT_EQ(std::pair(Counters::Money(), Counters::Gems()), std::pair(money, gems));
+    EXPECT_EQ(Counters::VipLevel(), 10);
+}
+
+TEST_F(ShopPlay, LevelsVipLevelsAndHidersLockItems) {
+    Counters::SetMoney(100'000);
+    Counters::SetGems(1000);
+    for (const int id : {ItemId::Of(WeaponNameList::RPG), ItemId::Crown, DinnerSuit}) {
+        Select(id);
+        EXPECT_TRUE(game.IsShown("Locked")) << id;
+        EXPECT_FALSE(game.IsShown("BuyPanel") || game.IsShown("Equip")) << id;
+    }
+    game.Tap("ToVip");
+    EXPECT_EQ(Shop().currentItem->GameItem->ShopVariables.Name, "VIP 1");
+    game.Tap("BuyPanel/Buy");
+    Select(DinnerSuit);
+    EXPECT_TRUE(game.CanTap("BuyPanel/Buy"));
+}
+
+TEST_F(ShopPlay, GemsMakeUpForMissingMoney) {
+    Counters::SetMoney(120);
+    Counters::SetGems(2);
+    Select(Sidearm);
+    game.Tap("TopUp");
+    EXPECT_TRUE(game.IsShown("GemPacks"));
+    game.Tap("Packs/Slot0");
+    game.Tap("GemPacks/Close");
+    EXPECT_EQ(Counters::Gems(), 2);
+
+    Counters::SetGems(3);
+    game.Tap("TopUp");
+    EXPECT_EQ(game.TextOf("Need"), "To buy this product you need 280 money more");
+    EXPECT_EQ(game.TextOf("Give") + " for " + game.TextOf("Get"), "3 for 300");
+    game.Tap("Confirm");
+    EXPECT_EQ(std::pair(Counters::Money(), Counters::Gems()), std::pair(420, 0));
+    game.Tap("BuyPanel/Buy");
+    EXPECT_EQ(Counters::Money(), 20);
+}
+
+TEST_F(ShopPlay, AWeaponGoesIntoAFittingSlotAndALockedOneIsSoldForGems) {
+    Counters::SetMoney(1000);
+    Counters::SetGems(25);
+    Buy(Sidearm);
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_EQ(game.CanTap(fmt::format("WeaponSlots/Slot{}", slot)), slot == 2 || slot == 5) << slot;
+    }
+    game.Tap("WeaponSlots/Slot5");
+    EXPECT_TRUE(game.Shows("Buy slot?"));
+    game.TapAt(MiddleOf(*UniversalYesNoPanel::Instance()->YesButton));
+    EXPECT_EQ(Counters::Gems(), 0);
+    EXPECT_FALSE(IsEquipped(Sidearm));
+    game.Tap("WeaponSlots/Slot5");
+    EXPECT_FALSE(StuffManager::Instance()->WeaponSlotIsEmpty(5));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // Rounds picked up in the street must survive a purchase.
+    const auto reserve = [] { return AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->GetAmmoCount(); };
+    AmmoManager::Instance()->AddAmmo(AmmoTypes::mm9);
+    const int before = reserve();
+    game.Tap("ToAmmo");
+    game.Tap("BuyPanel/Buy");
+    EXPECT_EQ(reserve(), before + Item(ItemId::Of(AmmoTypes::mm9)).ShopVariables.PerStackAmount);
+
+    game.RestartInWorld();
+    EXPECT_FALSE(StuffManager::Instance()->WeaponSlotIsEmpty(5));
+}
+
+TEST_F(ShopPlay, ClothesShowOnBodyAndRagdollAndDisplaceOnlyWhatTheyCover) {
+    const auto expectWearing = [](int top, int hat) {
+        const PlayerManager& players = *PlayerManager::Instance();
+        for (const Ref<StuffHelper>& body : {players.DefaultStuffHelper, players.DefaultRagdollStuffHelper}) {
+            EXPECT_EQ(body->SlotRenderers.BodyRenderer->Mesh, dynamic_cast<GameItemClothes&>(Item(top)).SkinMesh);
+            EXPECT_FALSE(body->SlotRenderers.ArmsRenderer->Object().IsActiveSelf());
+            ASSERT_EQ(body->HatPlaceholder->ChildCount(), 1);
+            EXPECT_THAT(body->HatPlaceholder->Child(0).Name, testing::StartsWith(Item(hat).ShopVariables.Name));
+        }
+    };
+    Counters::SetMoney(5000);
+    Shop().Give(Item(DinnerSuit));
+    expectWearing(DinnerSuit, Trilby);
+    Buy(ItemId::Cap);
+    game.RestartInWorld();
+    expectWearing(DinnerSuit, ItemId::Cap);
+
+    Buy(ItemId::BomberJacket);
+    expectWearing(ItemId::BomberJacket, ItemId::Cap);
+    const SlotRenderer& parts = PlayerManager::Instance()->DefaultStuffHelper->SlotRenderers;
+    EXPECT_TRUE(parts.ForearmsRenderer->Object().IsActiveSelf() && parts.ThighsRenderer->Object().IsActiveSelf());
+}
+
+TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
+    Select(Hoodie);
+    PreviewManager& room = *PreviewManager::Instance();
+    EXPECT_TRUE(room.PreviewCamera->IsLive());
+    EXPECT_FALSE(View().RenderCamera->IsLive());
+    EXPECT_EQ(room.PreviewLoadout.SkinIn(SkinSlot::Body), Hoodie);
+    EXPECT_FALSE(IsEquipped(Hoodie));
+    const auto cover = [] { return Shop().Links.Background->Tint.A; };
+    EXPECT_TRUE(game.RunUntil([&] { return cover() > 0.9f; }, 1s));
+    game.Wait(2s);
+    EXPECT_LT(cover(), 0.01f);
+    game.Tap("Content/Hoodie");
+    EXPECT_EQ(room.PreviewLoadout.SkinIn(SkinSlot::Body), 0);
+
+    const auto turnPerFrame = [&] {
+        const Quat before = room.PreviewDummy->Rotation();
+        game.RunFrames(10);
+        return Angle(before, room.PreviewDummy->Rotation()) / 10;
+    };
+    game.Drag("Turn", {300, 0});
+    EXPECT_GT(turnPerFrame(), 2);
+    game.Wait(2s);
+    EXPECT_NEAR(turnPerFrame(), 0.1f, 0.02f);
+
+    LeaveShop();
+    EXPECT_TRUE(View().RenderCamera->IsLive());
+    ExpectNormalControl();
+}
+
+TEST_F(ShopPlay, ARoomThatArrivesLateShowsWhatIsSelected) {
+    Scenes::Unload("ShopRoom");
+    game.RunFrames(2);
+    Select(Hoodie);
+    Scenes::Load("ShopRoom", LoadMode::Additive);
+    game.RunFrames(2);
+    EXPECT_TRUE(PreviewManager::Instance()->PreviewCamera->IsLive());
+    EXPECT_EQ(PreviewManager::Instance()->PreviewLoadout.SkinIn(SkinSlot::Body), Hoodie);
+}
+
+TEST_F(ShopPlay, SalesHoldForADayAndOnePriceIsShownTestedAndCharged) {
+    const auto sales = [] { return BaseProfile::GetValue<Sales>(SalesManager::currentSalesKey); };
+    game.WallTime += WallClock::TicksPerDay;
+    game.RestartInWorld();
+    const Sales first = sales();
+    ASSERT_EQ(first.size(), 2u);
+    for (const auto& [id, percent] : first) EXPECT_TRUE(Shop().GetShopItem(id).Entry) << id;
+    game.RestartInWorld();
+    EXPECT_EQ(sales(), first);
+
+    BaseProfile::StoreValue(Sales{{Hoodie, 10}}, SalesManager::currentSalesKey);
+    BaseProfile::StoreValue(game.WallTime, "BonusReceiving");
+    game.RestartInWorld();
+    Item(Hoodie).ShopVariables.price = 55;
+    Counters::SetMoney(49);
+    Select(Hoodie);
+    EXPECT_TRUE(game.IsShown("Hoodie/Sale"));
+    EXPECT_EQ(game.TextOf("Price"), "50");
+    EXPECT_FALSE(game.IsShown("BuyPanel/Buy"));
+    Counters::SetMoney(51);
+    game.Tap("Content/Hoodie");
+    game.Tap("BuyPanel/Buy");
+    EXPECT_EQ(Counters::Money(), 1);
+}
+
+TEST_F(ShopPlay, ThePowerThatIsPutInASlotGetsItsButton) {
+    Counters::SetMoney(1000);
+    EXPECT_FALSE(game.IsShown("Fly"));
+    Buy(ItemId::Flight);
+    game.Tap("Equip");
+    EXPECT_FALSE(game.CanTap("Passive/Slot0"));
+    game.Tap("Active/Slot1");
+    LeaveShop();
+    game.RestartInWorld();
+    game.Tap("Fly");
+    EXPECT_TRUE(game.RunUntil([] { return Hero().IsFlying(); }, 2s));
+}
+
+TEST_F(ShopPlay, TheBruteLastsAMinuteOutsideTheShopAndThenRecharges) {
+    const auto isBrute = [] { return !PlayerManager::Instance()->PlayerIsDefault(); };
+    game.FramesPerSecond = 20;
+    Counters::SetGems(15);
+    Buy(ItemId::Brute);
+    game.Tap("Equip");
+    game.Wait(5s);
+    LeaveShop();
+    game.Wait(10.5s);
+    EXPECT_EQ(game.TextOf("PowerUps/Timer"), "49");
+    game.Wait(48s);
+    EXPECT_TRUE(isBrute());
+    game.Wait(4.5s);
+    EXPECT_FALSE(isBrute() || game.IsShown("PowerUps/Timer"));
+
+    Select(ItemId::Brute);
+    EXPECT_FALSE(game.IsShown("Equip"));
+    game.WallTime += 600 * WallClock::TicksPerSecond;
+    game.Tap("Content/Brute serum");
+    game.Tap("Equip");
+    LeaveShop();
+    game.Wait(1s);
+    EXPECT_TRUE(isBrute());
+}
+
+TEST_F(ShopPlay, ConsumablesAreSpentOnlyWhenTheyHelp) {
+    Counters::SetMoney(5000);
+    game.Tap("Hud/HealthKit");
+    game.Wait(0.3s);
+    ASSERT_EQ(Shop().currentItem->GameItem->ID, ItemId::HealthKit);
+    for (const int id : {ItemId::HealthKit, ItemId::HealthKit, ItemId::BodyArmor, ItemId::BodyArmor}) Buy(id);
+    LeaveShop();
+    Select(ItemId::HealthKit);
+    LeaveShop();
+    game.Wait(0.3s);
+    EXPECT_EQ(game.TextOf("Hud/BodyArmor"), "1");
+
+    game.Tap("Hud/HealthKit");
+    EXPECT_EQ(game.TextOf("Hud/HealthKit"), "2");
+    Hero().Health.Set(10);
+    game.Tap("Hud/HealthKit");
+    EXPECT_EQ(game.TextOf("Hud/HealthKit"), "1");
+    EXPECT_EQ(game.PlayerHealth(), Hero().Health.Max);
+
+    // Each of the two armours stops one shot, however heavy, and the last kit makes good the third.
+    for (int shot = 0; shot < 3; ++shot) Hero().OnHit(DamageType::Bullet, nullptr, 500, {}, {}, 0);
+    EXPECT_EQ(game.TextOf("Hud/BodyArmor") + game.TextOf("Hud/HealthKit"), "00");
+    EXPECT_EQ(game.PlayerHealth(), Hero().Health.Max);
+}
+
+TEST_F(ShopPlay, MarkersLeadToAQuestsItemAndItsTaskHearsOfThePurchase) {
+    struct BuyTask : BaseTask {
+        int Bought = 0;
+        void BuyItemEvent(GameItem& item) override { Bought = item.ID; }
+    } task;
+    Qwest quest;
+    quest.currentTask = task;
+    GameEventManager::Instance()->ActiveQwests = {quest};
+    UIHighlightsManager& guide = *UIHighlightsManager::Instance();
+    guide.SetTargetItem(Item(Hoodie));
+    Counters::SetMoney(1000);
+
+    game.Tap("Hud/Shop");
+    game.Wait(0.3s);
+    EXPECT_EQ(Shop().Links.Categories->GetAllInChildren<ShopCategory>().size(), 2u);
+    for (int step = 0; step < 3 && guide.m_DinamicHighLights->IsActive(); ++step) {
+        game.TapAt(Vec2(guide.m_DinamicHighLights->Position()));
+    }
+    ASSERT_TRUE(guide.m_BuyShopButton->IsActive());
+    game.Tap("BuyPanel/Buy");
+    EXPECT_EQ(task.Bought, Hoodie);
+
+    guide.SetTargetItem(nullptr);
+    EXPECT_TRUE(game.IsShown("Categories/Guns"));
+    GameEventManager::Instance()->ActiveQwests.clear();
+}
