@@ -39,7 +39,7 @@ TEST_F(ProfilePlay, ProgressIsKeptUntilANewGameWhichKeepsTheSettings) {
     LeaveShop();
     Counters::AddMoney(7);
     game.Wait(0.3s);
-    game.Tap("Hud/Pause");
+    game.Tap("PauseButton");
     EXPECT_EQ(BaseProfile::GetValue<int>("MoneyPlayerInfo"), 187);
 
     game.RestartInWorld();

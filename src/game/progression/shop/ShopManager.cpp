@@ -9,6 +9,7 @@
 #include "game/progression/equipment/StuffManager.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/items/ItemsManager.h"
+#include "game/progression/shop/PlayerEquipmentItemDisplay.h"
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
 #include "game/progression/shop/info/ShopInfoPanelManager.h"
@@ -94,6 +95,7 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     SetBIValue(item.ID, ToInt(static_cast<double>(OwnedAmount(item)) + terms.PerStackAmount), terms.gemPrice);
     if (terms.InstantEquip || StuffManager::Instance()->CanEquipInstantly(item, onBuy)) Equip(item, true);
     item.OnBuy();
+    PlayerEquipmentItemDisplay::CallEvent(item, OwnedAmount(item));
     SavePlayerInfo();
     UpdateInfo();
 }
