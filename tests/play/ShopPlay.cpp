@@ -188,13 +188,15 @@ TEST_F(ShopPlay, AWeaponGoesIntoAFittingSlotAndALockedOneIsSoldForGems) {
     EXPECT_FALSE(StuffManager::Instance()->WeaponSlotIsEmpty(5));
     EXPECT_EQ(Time::Scale(), 0);
 
-    // Rounds picked up in the street must survive a purchase.
+    // Neither the first stack nor rounds picked up in the street are lost to a purchase.
     const auto reserve = [] { return AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->GetAmmoCount(); };
-    AmmoManager::Instance()->AddAmmo(AmmoTypes::mm9);
-    const int before = reserve();
+    const int stack = Item(ItemId::Of(AmmoTypes::mm9)).ShopVariables.PerStackAmount;
     game.Tap("ToAmmo");
     game.Tap("BuyPanel/Buy");
-    EXPECT_EQ(reserve(), before + Item(ItemId::Of(AmmoTypes::mm9)).ShopVariables.PerStackAmount);
+    EXPECT_EQ(reserve(), 2 * stack);
+    AmmoManager::Instance()->AddAmmo(AmmoTypes::mm9);
+    game.Tap("BuyPanel/Buy");
+    EXPECT_EQ(reserve(), 4 * stack);
 
     game.RestartInWorld();
     EXPECT_FALSE(StuffManager::Instance()->WeaponSlotIsEmpty(5));

@@ -110,17 +110,22 @@ std::string UsersOf(AmmoTypes type) {
     return users;
 }
 
+/// A box of rounds would be lost on the counter at its true size.
+Template Enlarged(const Template& model) {
+    return Template::Shared("Large" + model.Name(),
+                            [model](SceneObject& root) { model.AddTo(root).SetLocalScale(Vec3(2)); });
+}
+
 void StockAmmo(SceneObject& shelf) {
     for (const auto& [type, name, rounds, price] : AmmoRows) {
         const std::string users = UsersOf(type);
-        const Offer offer{ItemId::Of(type), name, Cash(price),
-                          fmt::format("{} to a box.\nFor: {}.", rounds, users)};
+        const Offer offer{ItemId::Of(type), name, Cash(price), fmt::format("{} to a box.\nFor: {}.", rounds, users)};
         const Template model = Weapons::AmmoModel(type);
         auto& ammo = Stock<GameItemAmmo>(shelf, ItemsTypes::PatronContainer, offer, PictureOf(model));
         ammo.AmmoType = type;
         ammo.ShopVariables.HideInShop = users.empty();
         SellLoose(ammo, rounds);
-        ShowOnCounter(ammo, model);
+        ShowOnCounter(ammo, Enlarged(model));
     }
 }
 

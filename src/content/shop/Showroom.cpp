@@ -79,14 +79,14 @@ Shape WardrobeBay() {
 Shape WeaponryBay() {
     const float x = WeaponryStage.x;
     Shape bay = Bay(-3, 5, Slate.Shaded(0.8f));
-    bay.Add(OnWall(x - 3.2f, x + 3.2f, 0.75f, 2.65f, 0.06f, Color::Hex(0x93A4B8)));
-    bay.Add(OnWall(x - 3.2f, x + 3.2f, 0.95f, 0.965f, 0.065f, Slate).Repeat(8, {0, 0.22f, 0}));
-    bay.Add(LightStrip(x - 3.2f, x + 3.2f, 0.7f, 0.75f).Repeat(2, {0, 1.95f, 0}));
+    bay.Add(OnWall(x - 3.2f, x + 3.2f, 0, 1.05f, 0.07f, Wood));
+    bay.Add(OnWall(x - 3.2f, x + 3.2f, 1.1f, 2.15f, 0.06f, White).Paint(Color::Hex(0xBFD3E6), White));
+    bay.Add(OnWall(x - 3.2f, x + 3.2f, 2.2f, 3, 0.06f, Color::Hex(0x93A4B8)));
+    bay.Add(LightStrip(x - 3.2f, x + 3.2f, 1.05f, 1.1f).Repeat(2, {0, 1.1f, 0}));
     const Shape crate = Block({0.9f, 0.45f, 0.5f}, 0.03f)
                             .Paint(Olive)
                             .Add(Block({0.08f, 0.46f, 0.52f}).Move({0.3f, 0, 0}).Paint(Charcoal).MirrorX());
-    for (const float side : {-2.6f, -1.6f, 1.7f, 2.7f})
-        bay.Add(Shape(crate).Place({x + side, 0, WallZ - 0.45f}, side * 3));
+    for (const float side : {-2.5f, 2.6f}) bay.Add(Shape(crate).Place({x + side, 0, WallZ - 0.45f}, side * 3));
     return bay;
 }
 
@@ -117,18 +117,19 @@ void StockCounterShelves(SceneObject& room) {
     }
 }
 
+/// Above and below the height at which the dummy holds its own, so that that one stands out.
 void HangGuns(SceneObject& room) {
     using enum WeaponNameList;
-    constexpr WeaponNameList Rack[][4] = {
-        {Shotgun, Ak74, M4A1, PKM}, {Railgun, SPAS, Launcher, Lasergun}, {ShortShotgun, Uzi, Magnum, RPG}};
-    constexpr float Columns[] = {-2.6f, -1.25f, 0.85f, 2.2f};
-    float height = 2.25f;
-    for (const auto& row : Rack) {
-        for (std::size_t i = 0; i < std::size(row); ++i) {
-            Weapons::Model(row[i]).AddTo(room).SetLocalPose(
-                {{WeaponryStage.x + Columns[i], height, WallZ - 0.15f}, Euler(0, 90, 0)});
-        }
-        height -= 0.6f;
+    const auto hang = [&](WeaponNameList gun, float x, float y, Quat rotation) {
+        Weapons::Model(gun).AddTo(room).SetLocalPose({{WeaponryStage.x + x, y, WallZ - 0.2f}, rotation});
+    };
+    float x = -2.7f;
+    for (const WeaponNameList gun : {PKM, Railgun, RPG, Lasergun})
+        hang(gun, std::exchange(x, x + 1.6f), 2.42f, Euler(0, 90, 0));
+    x = 0.75f;
+    for (const WeaponNameList gun : {Ak74, Shotgun, M4A1, SPAS}) {
+        for (const float side : {-x, x}) hang(gun, side, 0.33f, Euler(-90, 90, 0));
+        x += 0.3f;
     }
 }
 

@@ -23,6 +23,8 @@ void AmmoManager::CreateContainer(GameItemAmmo& item) {
         container.UpdateAmmo();
     } else {
         container.AddStack();
+        // A purchase adds to the ledger and reads the sum back, so the first stack must be in it.
+        container.SaveAmmo();
     }
 }
 
