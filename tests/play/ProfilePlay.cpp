@@ -1,8 +1,11 @@
 #include "ShopPlay.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/progression/stats/StatsManager.h"
@@ -89,4 +92,26 @@ TEST_F(ProfilePlay, ALevelBringsAPointThatBuysHealth) {
     Counters::SetUpgradePoints(1);
     game.Tap("Health/Raise");
     EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1);
+}
+
+TEST_F(ProfilePlay, APauseHoldsTheStreetsAndTheSkyAndResumingLetsThemGoOn) {
+    const auto snapshot = [] {
+        std::vector<Vec3> state{Vec3(RenderSettings::Current().Sky->GetFloat("_Rotation"))};
+        for (const Ref<HitEntity>& entity : Scenes::FindAll<HitEntity>()) state.push_back(entity->Object().Position());
+        return state;
+    };
+    game.Wait(13s);
+    game.Tap("PauseButton");
+    game.RunFrames();
+    const std::vector<Vec3> paused = snapshot();
+    game.Wait(1s);
+    EXPECT_EQ(snapshot(), paused);
+    for (const Ref<BaseSoundController>& sound : Scenes::FindAll<BaseSoundController>()) {
+        EXPECT_TRUE(!sound->IsInGameSound || sound->Object().Get<AudioSource>()->Volume == 0) << sound->Object().Path();
+    }
+
+    game.PressBack();
+    game.Wait(1s);
+    EXPECT_NEAR(snapshot().front().x - paused.front().x, 0.35f, 0.02f);
+    EXPECT_FALSE(SoundManager::Instance()->GameSoundMuted());
 }

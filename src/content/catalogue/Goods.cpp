@@ -1,5 +1,6 @@
 #include "content/catalogue/Goods.h"
 
+#include "content/catalogue/Shelves.h"
 #include "content/modelling/Canvas.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
@@ -98,10 +99,10 @@ Shape Gem(float radius) {
 }
 
 Shape GemsOfSize(int size) {
-    Shape heap = Gem(0.2f);
+    Shape heap = Gem(0.2f + 0.04f * size);
     const int around = size == 0 ? 0 : 2 * size;
     for (int i = 0; i < around; ++i) {
-        heap.Add(Gem(0.11f).Turn(Vec3{0, 0, -25}).Move({0.22f, 0, 0}).Turn(Vec3{0, 25 + 360.f * i / around, 0}));
+        heap.Add(Gem(0.11f).Turn(Vec3{0, 0, -25}).Move({0.19f, 0, 0}).Turn(Vec3{0, 25 + 360.f * i / around, 0}));
     }
     return heap;
 }
@@ -142,6 +143,10 @@ Template Gems(int size) {
 }
 Template VipTrophy() {
     return Model("VipTrophyModel", Trophy);
+}
+
+SpritePtr GemsPicture(int size) {
+    return Shelves::PictureOf(Gems(size), {.Pitch = 20, .Margin = 0.21f - 0.07f * size});
 }
 
 SpritePtr VipBadge(int level) {

@@ -15,6 +15,7 @@ Template Cash(int size);
 Template Gems(int size);
 Template VipTrophy();
 
+SpritePtr GemsPicture(int size);
 /// A flat emblem of a VIP level.
 SpritePtr VipBadge(int level);
 

@@ -143,15 +143,15 @@ void AddAds(Scene& scene, SceneObject& main, bool withBanner) {
 
 void AddFollowUs(SceneObject& parent) {
     SceneObject& card =
-        Ui::Panel(parent, "FollowUs", Ui::At(Anchor::BottomRight, {-Ui::Margin, Ui::Margin}, {520, 210}));
+        Ui::Panel(parent, "FollowUs", Ui::At(Anchor::BottomRight, {-Ui::Margin, Ui::Margin}, {450, 196}));
     auto& follow = card.Add<FollowUs>();
     follow.VkPage = Links::CommunityPage;
     follow.FBPage = Links::NewsPage;
-    follow.bonusText = Ui::Text(card, "Offer", Ui::At(Anchor::Top, {0, -18}, {470, 44}), "", 32);
-    Ui::TextButton(card, "Community", Ui::At(Anchor::BottomLeft, {22, 22}, {230, 110}), "CHAT", Ui::Style::Normal,
+    follow.bonusText = Ui::Text(card, "Offer", Ui::At(Anchor::Top, {0, -18}, {406, 44}), "", 32);
+    Ui::TextButton(card, "Community", Ui::At(Anchor::BottomLeft, {22, 22}, {196, 104}), "CHAT", Ui::Style::Normal,
                    Icon::Person)
         .Clicked.Subscribe(&follow, &FollowUs::openVkPage);
-    Ui::TextButton(card, "News", Ui::At(Anchor::BottomRight, {-22, 22}, {230, 110}), "NEWS", Ui::Style::Normal,
+    Ui::TextButton(card, "News", Ui::At(Anchor::BottomRight, {-22, 22}, {196, 104}), "NEWS", Ui::Style::Normal,
                    Icon::Info)
         .Clicked.Subscribe(&follow, &FollowUs::openFBPage);
 }

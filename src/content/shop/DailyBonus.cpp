@@ -28,7 +28,7 @@ constexpr float ListPadding = 32;
 SpritePtr PictureOf(const DailyBonus& bonus) {
     constexpr int LargeSum = 2000, ManyGems = 15;
     if (bonus.Item) return bonus.Item->ShopVariables.ItemIcon;
-    if (bonus.Money == 0) return Shelves::PictureOf(Goods::Gems(bonus.Gems > ManyGems ? 2 : 1), {.Pitch = 20});
+    if (bonus.Money == 0) return Goods::GemsPicture(bonus.Gems > ManyGems ? 2 : 1);
     return Shelves::PictureOf(Goods::Cash(bonus.Money > LargeSum ? 2 : 1));
 }
 

@@ -1,5 +1,4 @@
 #include "content/catalogue/Goods.h"
-#include "content/catalogue/Shelves.h"
 #include "content/shop/ShopParts.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -100,11 +99,13 @@ void AddSkinDialog(SceneObject& screen, ShopManager& shop) {
 
 IAPOrvanManager& AddProducts(SceneObject& object) {
     using enum IAPController::Item;
-    const auto heap = [](int size) { return Shelves::PictureOf(Goods::Gems(size), {.Pitch = 20}); };
     auto& products = object.Add<IAPOrvanManager>();
     products.SpToAdd = 3;
     products.FreeGemsIcon = Icons::Badge(Icon::Video, Palette::Green);
-    products.GemPacks = {{Gems1, heap(0), 20}, {Gems2, heap(1), 50}, {Gems3, heap(2), 120}, {Gems4, heap(3), 300}};
+    products.GemPacks = {{Gems1, Goods::GemsPicture(0), 20},
+                         {Gems2, Goods::GemsPicture(1), 50},
+                         {Gems3, Goods::GemsPicture(2), 120},
+                         {Gems4, Goods::GemsPicture(3), 300}};
     return products;
 }
 

@@ -62,7 +62,7 @@ const ShopIcons& Sprites() {
         .Money = Icons::Colored(Icon::Money),
         .Gems = Icons::Colored(Icon::Gem),
         .Equip = LetteredButton("EQUIP", Ui::Style::Primary, Palette::Panel),
-        .Unequip = LetteredButton("TAKE OFF", Ui::Style::Normal, Colors::White),
+        .Unequip = LetteredButton("EQUIPPED", Ui::Style::Normal, Colors::White),
         .LockedSlotSprite = Icons::Colored(Icon::Lock),
         .ShopButtonOff = Face("Entry", Color::Hex(0x8B9BB8), Color::Hex(0x3D4A63), Faint, 2),
         .ShopItemOn = Face("Selected entry", Color::Hex(0xD3DDEE), Color::Hex(0x66789B), Palette::Amber, 6),

@@ -6,7 +6,9 @@
 #include "content/modelling/Palette.h"
 #include "content/shop/Showroom.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
 #include "game/progression/shop/preview/PreviewRotator.h"
@@ -37,8 +39,15 @@ constexpr Viewpoint Viewpoints[] = {
     {PreviewCameraPositions::WardrobeLegs, WardrobeStage + Vec3{0, 0.45f, 0}, 2.8f, 10},
     {PreviewCameraPositions::Weaponry, WeaponryStage + Vec3{0, 1.05f, 0}, 4.9f, 5},
     {PreviewCameraPositions::Garage, GarageStage + Vec3{0, 0.8f, 0}, 11.5f, 13},
-    {PreviewCameraPositions::GarageRobot, GarageStage + Vec3{0, 1.5f, 0}, 7.5f, 4},
+    {PreviewCameraPositions::GarageRobot, GarageStage + Vec3{0, 1.5f, 0}, 8.3f, 4},
 };
+
+/// The panels keep their share of a narrow screen's width, so the view must keep its width too.
+void FitLens(Camera& camera) {
+    constexpr float DesignAspect = 16.f / 9;
+    const Vec2 screen = Device::Current().ScreenSize();
+    camera.FieldOfView = FieldOfView * std::max(DesignAspect * screen.y / screen.x, 1.f);
+}
 
 void AddCamera(SceneObject& room, PreviewManager& preview) {
     for (const auto& [name, subject, distance, pitch] : Viewpoints) {
@@ -48,7 +57,8 @@ void AddCamera(SceneObject& room, PreviewManager& preview) {
     SceneObject& eye = room.AddChild("PreviewCamera");
     eye.SetLocalPose(preview.CamPositionsToTransforms[PreviewCameraPositions::Weaponry]->LocalPose());
     Camera& camera = eye.Add<Camera>();
-    camera.FieldOfView = FieldOfView;
+    FitLens(camera);
+    ShopManager::Instance()->ShopOpeningEvent.Subscribe(&camera, [&camera] { FitLens(camera); });
     camera.FarClip = 40;
     camera.Clear = CameraClear::Color;
     camera.Background = Palette::Panel;

@@ -31,7 +31,7 @@ Shape LightStrip(float from, float to, float bottom, float top, Color color = Am
 Shape Tiles() {
     Shape floor;
     for (int x = static_cast<int>(Left); x < Right; ++x) {
-        for (int z = -9; z < WallZ; ++z) {
+        for (int z = -11; z < WallZ; ++z) {
             const Color color = Tile.Shaded(Modulo(x + z, 2) ? 1 : 0.9f);
             floor.Add(Floor(Outlines::Rectangle({1, 1})).Move({x + 0.5f, 0, z + 0.5f}).Paint(color));
         }
@@ -79,10 +79,9 @@ Shape WardrobeBay() {
 Shape WeaponryBay() {
     const float x = WeaponryStage.x;
     Shape bay = Bay(-3, 5, Slate.Shaded(0.8f));
-    bay.Add(OnWall(x - 3.2f, x + 3.2f, 0, 1.05f, 0.07f, Wood));
-    bay.Add(OnWall(x - 3.2f, x + 3.2f, 1.1f, 2.15f, 0.06f, White).Paint(Color::Hex(0xBFD3E6), White));
-    bay.Add(OnWall(x - 3.2f, x + 3.2f, 2.2f, 3, 0.06f, Color::Hex(0x93A4B8)));
-    bay.Add(LightStrip(x - 3.2f, x + 3.2f, 1.05f, 1.1f).Repeat(2, {0, 1.1f, 0}));
+    bay.Add(OnWall(x - 3.2f, x + 3.2f, 0, 1.05f, 0.07f, Steel));
+    bay.Add(OnWall(x - 3.2f, x + 3.2f, 1.1f, 2.7f, 0.06f, White).Paint(Color::Hex(0xBFD3E6), White));
+    bay.Add(LightStrip(x - 3.2f, x + 3.2f, 1.05f, 1.1f).Repeat(2, {0, 1.65f, 0}));
     const Shape crate = Block({0.9f, 0.45f, 0.5f}, 0.03f)
                             .Paint(Olive)
                             .Add(Block({0.08f, 0.46f, 0.52f}).Move({0.3f, 0, 0}).Paint(Charcoal).MirrorX());
@@ -117,18 +116,15 @@ void StockCounterShelves(SceneObject& room) {
     }
 }
 
-/// Above and below the height at which the dummy holds its own, so that that one stands out.
+/// Racked below the height at which the dummy holds its own, so that that one stands out.
 void HangGuns(SceneObject& room) {
     using enum WeaponNameList;
-    const auto hang = [&](WeaponNameList gun, float x, float y, Quat rotation) {
-        Weapons::Model(gun).AddTo(room).SetLocalPose({{WeaponryStage.x + x, y, WallZ - 0.2f}, rotation});
-    };
-    float x = -2.7f;
-    for (const WeaponNameList gun : {PKM, Railgun, RPG, Lasergun})
-        hang(gun, std::exchange(x, x + 1.6f), 2.42f, Euler(0, 90, 0));
-    x = 0.75f;
+    float x = 0.75f;
     for (const WeaponNameList gun : {Ak74, Shotgun, M4A1, SPAS}) {
-        for (const float side : {-x, x}) hang(gun, side, 0.33f, Euler(-90, 90, 0));
+        for (const float side : {-x, x}) {
+            Weapons::Model(gun).AddTo(room).SetLocalPose(
+                {{WeaponryStage.x + side, 0.33f, WallZ - 0.2f}, Euler(-90, 90, 0)});
+        }
         x += 0.3f;
     }
 }
