@@ -6,12 +6,11 @@
 #include "content/modelling/Palette.h"
 #include "content/shop/Showroom.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
-#include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
 #include "game/progression/shop/preview/PreviewRotator.h"
+#include "game/progression/shop/preview/WidthKeepingLens.h"
 
 namespace Content {
 
@@ -42,13 +41,6 @@ constexpr Viewpoint Viewpoints[] = {
     {PreviewCameraPositions::GarageRobot, GarageStage + Vec3{0, 1.5f, 0}, 8.3f, 4},
 };
 
-/// The panels keep their share of a narrow screen's width, so the view must keep its width too.
-void FitLens(Camera& camera) {
-    constexpr float DesignAspect = 16.f / 9;
-    const Vec2 screen = Device::Current().ScreenSize();
-    camera.FieldOfView = FieldOfView * std::max(DesignAspect * screen.y / screen.x, 1.f);
-}
-
 void AddCamera(SceneObject& room, PreviewManager& preview) {
     for (const auto& [name, subject, distance, pitch] : Viewpoints) {
         const Vec3 position = subject - Euler(pitch, 0, 0) * Axis::Forward * distance;
@@ -57,8 +49,7 @@ void AddCamera(SceneObject& room, PreviewManager& preview) {
     SceneObject& eye = room.AddChild("PreviewCamera");
     eye.SetLocalPose(preview.CamPositionsToTransforms[PreviewCameraPositions::Weaponry]->LocalPose());
     Camera& camera = eye.Add<Camera>();
-    FitLens(camera);
-    ShopManager::Instance()->ShopOpeningEvent.Subscribe(&camera, [&camera] { FitLens(camera); });
+    eye.Add<WidthKeepingLens>().FieldOfView = FieldOfView;
     camera.FarClip = 40;
     camera.Clear = CameraClear::Color;
     camera.Background = Palette::Panel;

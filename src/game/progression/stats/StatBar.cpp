@@ -11,7 +11,7 @@ namespace Game {
 
 void StatBar::OnCreated() {
     if (DoSetColor) ColorFill();
-    if (DoBlink) FindBlinker();
+    if (DoBlink || BlinkingAnimator) FindBlinker();
     CharacterStatDisplay::OnCreated();
 }
 
