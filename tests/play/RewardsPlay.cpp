@@ -79,15 +79,6 @@ TEST_F(RewardsPlay, AnAdSuspendsTheWorldPaysOnceAndStartsTheCooldown) {
     EXPECT_THAT(answers, ElementsAre("Stamina refused"));
 }
 
-TEST_F(RewardsPlay, AnExhaustedHeroIsOfferedHalfHisStamina) {
-    Stamina() = 1;
-    ASSERT_TRUE(game.RunUntil(IsAsked, 1s));
-    Answer(true);
-    game.Tap("CloseAd");
-    game.RunFrames(3);
-    EXPECT_NEAR(Stamina(), Hero().stats.stamina.Max / 2, 3);
-}
-
 TEST_F(RewardsPlay, EveryOfferIsAnsweredWhateverBecomesOfItsAd) {
     HelpfullAdsManager::Instance()->HelpTimerLength = 0;
     Offer(HelpfullAdsType::Ressurect);

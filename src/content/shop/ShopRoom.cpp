@@ -21,7 +21,7 @@ using namespace Showroom;
 constexpr Vec3 Site{0, 100, -2000};
 constexpr float FieldOfView = 32;
 /// The screen's panels leave a gap that lies right of its middle by this angle.
-constexpr float GapOffset = 2.6f;
+constexpr float GapOffset = 2.3f;
 
 struct Viewpoint {
     PreviewCameraPositions Name;
@@ -37,7 +37,7 @@ constexpr Viewpoint Viewpoints[] = {
     {PreviewCameraPositions::WardrobeHead, WardrobeStage + Vec3{0, 1.62f, 0}, 1.9f, 3},
     {PreviewCameraPositions::WardrobeLegs, WardrobeStage + Vec3{0, 0.45f, 0}, 2.8f, 10},
     {PreviewCameraPositions::Weaponry, WeaponryStage + Vec3{0, 1.05f, 0}, 4.9f, 5},
-    {PreviewCameraPositions::Garage, GarageStage + Vec3{0, 0.8f, 0}, 11.5f, 13},
+    {PreviewCameraPositions::Garage, GarageStage + Vec3{0, 0.8f, 0}, 13, 13},
     {PreviewCameraPositions::GarageRobot, GarageStage + Vec3{0, 1.5f, 0}, 8.3f, 4},
 };
 
@@ -87,7 +87,7 @@ void AddStages(SceneObject& room, PreviewManager& preview, PreviewRotator& rotat
         {PreviewDummyPositions::Wardrobe, turntable("WardrobeTurntable", WardrobeStage, 0.85f, 160)},
         {PreviewDummyPositions::Weaponry, turntable("WeaponryTurntable", WeaponryStage, 0.85f, 120)},
         {PreviewDummyPositions::Garage,
-         room.AddChild("BesideTheCar", GarageStage + Vec3{2.4f, 0, 3}, Euler(0, 200, 0))},
+         room.AddChild("BesideTheCar", GarageStage + Vec3{-2.1f, 0, 3}, Euler(0, 165, 0))},
     };
     preview.ItemPositionsToTransforms = {
         {PreviewItemPositions::Counter, turntable("CounterTurntable", CounterTop, 0.4f, 160)},
