@@ -92,11 +92,17 @@ TEST_F(PeoplePlay, AnOfficerChoosesHisWeaponByRangeAndAmmunitionAndDropsBullets)
 
 TEST_F(PeoplePlay, AnOfficerRunsRoundABuildingAndOverKerbsAndKeepsFiringAtACar) {
     Hero().Health.Setup(5000, 5000);
-    const Spot bay = City::Nearest(SpotKind::Parking, City::At(Landmark::ClimbingWall).Offset({-12, 0, 55}), 1).front();
+    const Vec3 post = City::At(Landmark::ClimbingWall).Position;
+    const std::vector<Spot> bays = City::Nearest(SpotKind::Parking, post, 30);
+    const auto hidden = std::ranges::find_if(bays, [&](const Spot& each) {
+        return Physics::Linecast(post + Axis::Up * 3.f, each.Position + Axis::Up * 3.f, Masks::Buildings) &&
+               Around<DrivableVehicle>(each.Position, 8).empty() && Distance(post, each.Position) > 35;
+    });
+    ASSERT_NE(hidden, bays.end());
+    const Spot bay = *hidden;
     game.PlacePlayerAt(bay.Offset({-2, 0, 0}), bay.Yaw);
     game.Wait(2.5s);
-    BaseNPC& officer = Pool().GetFromPool(People::Named("Officer"), City::At(Landmark::ClimbingWall).Position);
-    ASSERT_TRUE(Physics::Linecast(officer.Object().Position() + Axis::Up, Feet() + Axis::Up, Masks::Buildings));
+    BaseNPC& officer = Pool().GetFromPool(People::Named("Officer"), post);
     Hurt(officer, 1);
     ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < 5000; }, 35s));
 

@@ -61,7 +61,7 @@ TEST_F(PeoplePlay, EveryRespawnerStandsOnClearGroundAndEveryDistrictHasSome) {
                 Physics::OverlapCapsule(place + Axis::Up * 0.45f, place + Axis::Up * 1.5f, 0.3f, solid).empty());
         }
     }
-    for (const District district : EnumValues<District>()) EXPECT_GE(kinds[district].size(), 2u) << EnumName(district);
+    for (const District district : EnumValues<District>()) EXPECT_EQ(kinds[district].size(), 3u) << EnumName(district);
 }
 
 TEST_F(PeoplePlay, EachPickUpGivesItsGift) {

@@ -54,17 +54,17 @@ TEST_F(PeoplePlay, TheFirstViewIsPeopledAndThoseWhoStandGreet) {
     npc.NPCPhrases->Phrases.front().ChanceToProc = 1;
     AudioSource& voice = *npc.NPCPhrases->Object().Get<AudioSource>();
     const auto approach = [&] {
-        game.PlacePlayerAt(Landmark::StartSquare);
+        Hero().Object().SetPosition(npc.Object().Position() + npc.Object().Right() * 1.2f);
         game.Wait(0.1s);
+        const bool greeted = voice.IsPlaying();
         voice.Stop();
-        game.PlacePlayerAt(npc.Object().Position() + npc.Object().Right() * 1.2f);
-        game.Wait(0.1s);
-        return voice.IsPlaying();
+        Hero().Object().SetPosition(City::At(Landmark::StartSquare).Position);
+        return greeted;
     };
     EXPECT_TRUE(approach());
-    game.Wait(1.5s);
-    EXPECT_FALSE(approach()) << "more than one clip length, but not two";
     game.Wait(2s);
+    EXPECT_FALSE(approach()) << "more than one clip length, but not two";
+    game.Wait(1.2s);
     EXPECT_TRUE(approach());
     game.Wait(4s);
     npc.ChangeController(Mood::Pedestrian);
@@ -92,11 +92,11 @@ TEST_F(PeoplePlay, APedestrianWalksItsLanesAndTurnsBackWhenBlocked) {
 
     game.Wait(1s);
     const Vec3 goal = walker.MovePoint;
-    game.PlacePlayerAt(npc.Object().Position() + npc.Object().Forward() * 1.3f);
-    game.Wait(4s);
+    Hero().Object().SetPosition(npc.Object().Position() + npc.Object().Forward() * 1.3f);
+    game.Wait(3.9s);
     EXPECT_EQ(walker.MovePoint, goal);
     EXPECT_LT(PaceOf(npc, 0.1s), 0.1f);
-    game.Wait(1.5s);
+    ASSERT_TRUE(game.RunUntil([&] { return walker.MovePoint != goal; }, 1.5s));
     EXPECT_LT(Distance(walker.MovePoint, end), 3);
 }
 
@@ -108,7 +108,11 @@ TEST_F(PeoplePlay, AShootingLeavesOneCorpseMoneyACrimeAndAPanic) {
     victim.StatusNpc->Health.Current = 1;
     const Ray aim = TargetManager::Instance()->GetCameraScreenPointToRay();
     victim.Object().SetPosition(WithY(aim.At(9), Feet().y));
-    const Vec3 place = victim.Object().Position(), right = victim.Object().Right();
+    Vec3 place, right;
+    victim.StatusNpc->DiedEvent.Subscribe([&] {
+        place = victim.Object().Position();
+        right = victim.Object().Right();
+    });
     TiltViewTo(-5);
 
     Hands::Finger trigger = game.Press("Fire");

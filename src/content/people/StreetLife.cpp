@@ -90,7 +90,7 @@ void AddSquare(SceneObject& parent) {
         AddPerson(parent, People::Named(extra.Look),
                   {start.Offset({extra.Right, 0, extra.Ahead}), start.Yaw + extra.Turn});
     }
-    AddLoot(parent, Loot::Money(), start.Offset({-2.9f, 0, 12.5f}));
+    AddLoot(parent, Loot::Money(), start.Offset({-3.3f, 0, 5.5f}));
     AddLoot(parent, Loot::HealthPack(Size::Small), start.Offset({7.5f, 0, 18}));
     AddLoot(parent, Loot::HealthPack(Size::Large), City::At(Landmark::Hospital).Offset({5, 0, 0}));
     AddLoot(parent, Loot::BodyArmor(), City::At(Landmark::PoliceStation).Offset({5, 0, 0}));
@@ -167,16 +167,21 @@ void AddDistrictLoot(SceneObject& parent, SpotDealer& dealer) {
 /// The profile remembers finds by their order here, and forgets them all when their number changes.
 void AddCollectibles(Scene& scene, SpotDealer& dealer) {
     SceneObject& container = scene.Add("Collections");
-    const auto hide = [&](const Template& what, SpotKind kind, int count) {
-        for (const Spot& spot : dealer.Deal(City::Spots(kind), count)) {
+    const auto hide = [&](const Template& what, std::vector<Spot> spots, int count) {
+        for (const Spot& spot : dealer.Deal(std::move(spots), count)) {
             AddRespawner(container, what, spot, RespawnedObjectType::CollectionItem);
         }
     };
-    hide(Loot::Collectible(Set::Biceps), SpotKind::Alley, 8);
-    hide(Loot::Collectible(Set::Rope), SpotKind::Roof, 8);
-    hide(Loot::Collectible(Set::Hook), SpotKind::Roof, 8);
-    hide(Loot::WeaponItem(WeaponNameList::Shotgun), SpotKind::Roof, 1);
-    hide(Loot::WeaponItem(WeaponNameList::Axe), SpotKind::Alley, 1);
+    const std::vector<Spot>& roofs = City::Spots(SpotKind::Roof);
+    const std::vector<Spot>& alleys = City::Spots(SpotKind::Alley);
+    // The beam of the first shows from the start, and invites a climb.
+    hide(Loot::Collectible(Set::Rope), City::Nearest(SpotKind::Roof, City::At(Landmark::ClimbingWall).Position, 4), 1);
+    hide(Loot::Collectible(Set::Rope), roofs, 7);
+    hide(Loot::Collectible(Set::Hook), roofs, 8);
+    hide(Loot::Collectible(Set::Biceps), alleys, 7);
+    hide(Loot::Collectible(Set::Biceps), SpotsOf({SpotKind::Open, SpotKind::Sidewalk}, District::Park), 1);
+    hide(Loot::WeaponItem(WeaponNameList::Shotgun), roofs, 1);
+    hide(Loot::WeaponItem(WeaponNameList::Axe), alleys, 1);
     container.Add<CollectionPickUpsManager>().collectionsContainer = container;
 }
 

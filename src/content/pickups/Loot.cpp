@@ -22,8 +22,8 @@ constexpr float FloatHeight = 0.85f;
 struct Display {
     Template::Builder Model;
     Color Light;           ///< Of its halo, which tells the kinds apart from afar.
-    float Size = 0.6f;     ///< Metres along the model's longest side.
-    float Beacon = 0.55f;  ///< The height of the light that rises round it.
+    float Size = 0.7f;     ///< Metres along the model's longest side.
+    float BeamHeight = 0;  ///< Of the light that rises above it.
 };
 
 /// Builds the mesh once, however many instances are made.
@@ -54,26 +54,42 @@ void Fit(SceneObject& holder, float size) {
     holder.SetLocalPose({(holder.Position() - (low + high) / 2.f) * scale, {}, Vec3{scale}});
 }
 
-/// A ring on the ground, and a sleeve of light one metre high that fades toward its top.
+/// A ring on the ground with a low sleeve of light that fades toward its top.
 MeshPtr HaloMesh() {
-    constexpr float Radius = 0.45f;
+    constexpr float Radius = 0.45f, Height = 0.4f;
     constexpr int Sides = 20;
-    const auto fadingUp = [](Vec3 point) { return Color{1, 1, 1, 0.55f * Square(1 - point.y)}; };
-    static const MeshPtr mesh = Lathe({{Radius, 0}, {Radius, 0.35f}, {Radius, 1}}, Sides)
-                                    .PaintPoints(fadingUp)
+    static const MeshPtr mesh = Lathe({{Radius, 0}, {Radius, Height}}, Sides)
+                                    .Paint(Colors::White.WithAlpha(0.45f), Colors::White.WithAlpha(0))
                                     .Add(Lathe({{Radius + 0.07f, 0.01f}, {Radius - 0.02f, 0.01f}}, Sides))
                                     .Build();
     return mesh;
 }
 
-void AddHalo(SceneObject& root, const Display& display) {
+/// One metre high, and fading at both ends.
+MeshPtr BeamMesh() {
+    constexpr float Brightest = 0.12f;
+    static const MeshPtr mesh =
+        Lathe({{0.05f, 0}, {0.2f, Brightest}, {0.3f, 1}}, 8)
+            .PaintPoints([](Vec3 point) { return Colors::White.WithAlpha(point.y == Brightest ? 0.55f : 0); })
+            .Build();
+    return mesh;
+}
+
+SceneObject& AddLight(SceneObject& root, std::string name, MeshPtr mesh, float height, Color colour) {
     static const MaterialPtr light =
         Share(Material{.Shade = Shading::Unlit, .Blend = Blending::Alpha, .TwoSided = true});
-    SceneObject& halo = root.AddChild("Halo", {0, 0.02f, 0});
-    halo.SetLocalScale({1, display.Beacon, 1});
-    auto& renderer = halo.Add<MeshRenderer>(HaloMesh(), light);
-    renderer.Tint = display.Light;
+    auto& renderer = root.AddChild(std::move(name), Axis::Up * height).Add<MeshRenderer>(std::move(mesh), light);
+    renderer.Tint = colour;
     renderer.CastsShadow = false;
+    return renderer.Object();
+}
+
+void AddHalo(SceneObject& root, const Display& display) {
+    AddLight(root, "Halo", HaloMesh(), 0.02f, display.Light);
+    if (display.BeamHeight > 0) {
+        AddLight(root, "Beam", BeamMesh(), FloatHeight + display.Size / 2, display.Light)
+            .SetLocalScale({1, display.BeamHeight, 1});
+    }
 
     ParticleSystem& glints =
         AddParticles(root, "Glints",
@@ -108,7 +124,7 @@ Template Make(const std::string& name, Display display, std::function<void(Kind&
 }
 
 Template Money() {
-    return Make<MoneyPickup>("Money", {Showing(LootModels::Banknotes), Palette::Money, 0.7f});
+    return Make<MoneyPickup>("Money", {Showing(LootModels::Banknotes), Palette::Spark, 0.8f});
 }
 
 Template Bullets(AmmoTypes type) {
@@ -121,17 +137,17 @@ Template Energy() {
 }
 
 Template HealthPack(Size size) {
-    const float length = 0.5f + 0.17f * static_cast<int>(size);
+    const float length = 0.55f + 0.15f * static_cast<int>(size);
     return Make<HealthPickup>(EnumName(size) + "Health", {Showing(LootModels::FirstAidCase), Palette::Health, length},
                               [size](HealthPickup& pack) { pack.HealthPackType = size; });
 }
 
 Template BodyArmor() {
-    return Make<BodyArmorPickUp>("BodyArmor", {Showing(LootModels::ArmourVest), Palette::Blue, 0.7f});
+    return Make<BodyArmorPickUp>("BodyArmor", {Showing(LootModels::ArmourVest), Palette::Blue, 0.8f});
 }
 
 Template WeaponItem(WeaponNameList name) {
-    return Make<WeaponPickup>(EnumName(name), {Showing(Weapons::Model(name), {-25, 90, 0}), Palette::Gems, 0.95f, 3},
+    return Make<WeaponPickup>(EnumName(name), {Showing(Weapons::Model(name), {-25, 90, 0}), Palette::Gems, 1.15f, 3},
                               [name](WeaponPickup& weapon) { weapon.GameItemWeaponId = ItemId::Of(name); });
 }
 
@@ -143,7 +159,7 @@ Template QuestItem(QwestPickupType type) {
 
 Template Collectible(CollectionPickUpsManager::CollectionTypes set) {
     const auto model = [set] { return LootModels::Collectible(set); };
-    return Make<CollectionPickup>(EnumName(set), {Showing(model), Palette::Amber, 0.85f, 8},
+    return Make<CollectionPickup>(EnumName(set), {Showing(model), Palette::Amber, 0.95f, 14},
                                   [set](CollectionPickup& element) {
                                       element.CollectionType = set;
                                       element.collectionPickupSound = Sounds::Get("GetCollectionItem");
