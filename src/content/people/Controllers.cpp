@@ -24,10 +24,10 @@ Shape& AddTrigger(SceneObject& root, std::string name, int layer, Vec3 place, au
     return shape;
 }
 
-/// At waist height, clear of kerbs, steps and whoever lies on the ground.
+/// From the shin to the chest: it passes over kerbs, and feels benches and planters.
 SceneObject& AddFeeler(SceneObject& root, std::string name, Vec2 place, Vec2 size) {
-    return AddTrigger<BoxCollider>(root, std::move(name), Layer::CollisionSensor, {place.x, 1, place.y},
-                                   Vec3{size.x, 0.8f, size.y})
+    return AddTrigger<BoxCollider>(root, std::move(name), Layer::CollisionSensor, {place.x, 0.85f, place.y},
+                                   Vec3{size.x, 1.1f, size.y})
         .Object();
 }
 

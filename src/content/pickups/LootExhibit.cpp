@@ -5,7 +5,11 @@ namespace Content {
 namespace {
 
 Specimen SpecimenOf(const Template& pickUp) {
-    return {pickUp.Name(), [pickUp](SceneObject& root) { pickUp.AddTo(root).SetLocalRotation(Euler(0, 180, 0)); }};
+    return {pickUp.Name(), [pickUp](SceneObject& root) {
+                SceneObject& shown = pickUp.AddTo(root);
+                shown.SetLocalRotation(Euler(0, 180, 0));
+                if (const Ref<SceneObject> beam = shown.Find("Beam")) beam->SetActive(false);
+            }};
 }
 
 const Exhibit loot("loot", [](Studio& studio) {

@@ -33,7 +33,7 @@ Shape Bottle() {
 }
 
 Shape BeachBall() {
-    const auto everyOtherGore = [](Vec3 centre, Vec3) { return FloorToInt(Yaw(centre) / 60) % 2 == 0; };
+    const auto everyOtherGore = [](Vec3 centre, Vec3) { return FloorToInt((Yaw(centre) + 15) / 60) % 2 == 0; };
     return Sphere(0.5f).Paint(White).PaintFaces(Red, everyOtherGore).Turn(Vec3{0, 0, 25});
 }
 

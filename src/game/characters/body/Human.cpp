@@ -11,7 +11,6 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/progression/pickups/PickUpManager.h"
-#include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
 namespace {
@@ -20,7 +19,6 @@ constexpr int WakeUpersKeptReady = 2;
 constexpr float AlarmShoutRange = 20;
 constexpr float OnBackCollisionRelativeForceCouter = 2;
 constexpr float OnBigDynamicCollisionForceCounter = 3;
-constexpr float FromBehind = 0.2f;  ///< Cosine between the body's facing and the blow.
 constexpr float MinPlayerHealthToHealthPack = 50;
 constexpr float MinVelocityToFall = 22;
 constexpr float CheckSpeedTime = 2;  ///< Seconds of grace after activation.
@@ -32,13 +30,11 @@ void Count(int& sources, bool add) {
 }
 
 void Human::OnCreated() {
-    lastPosition = Object().Position();
     if (RagdollWakeUper) PoolManager::Instance()->InitPoolingPrefab(RagdollWakeUper, WakeUpersKeptReady);
 }
 
 void Human::OnActivated() {
-    lastPosition = Object().Position();
-    checkSpeedTimer = CheckSpeedTime;
+    speedGauge.Restart(Object().Position(), CheckSpeedTime);
     if (!animController) animController = Object().Get<AnimationController>();
 }
 
@@ -108,18 +104,11 @@ void Human::Drowning(float /*waterHight*/, float drowningDamageMult) {
 void Human::OnContact(const Contact& contact) {
     if (!RagdollWakeUper || IsInWater) return;
 
-    const SceneObject& other = contact.Other->Object();
-    float strength = contact.ClosingSpeed();
-    if (other.Layer() == LayerNamed("BigDynamic") && !Ref(this).Is<Player>()) {
-        strength *= OnBigDynamicCollisionForceCounter;
-    }
-    if (Dot(Object().Forward(), Normalized(contact.RelativeVelocity)) > FromBehind) {
-        strength *= OnBackCollisionRelativeForceCouter;
-    }
+    const float vehicleFactor = Ref(this).Is<Player>() ? 1 : OnBigDynamicCollisionForceCounter;
+    const float strength = Knockdown::Impact(Object(), contact, vehicleFactor, OnBackCollisionRelativeForceCouter);
     if (std::abs(strength) < OnCollisionKnockingTreshold) return;
 
-    const Ref<VehicleStatus> vehicle = other.GetInParents<VehicleStatus>();
-    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, strength, contact.Point,
+    OnHit(DamageType::Collision, Knockdown::FindCollisionDriver(contact), strength, contact.Point,
           Normalized(contact.Normal));
     OnCollisionSpecific(contact);
 }
@@ -129,14 +118,8 @@ void Human::OnCollisionSpecific(const Contact&) {
 }
 
 void Human::VelocityCheck() {
-    const float elapsed = slowUpdateProc.DeltaTime();
-    const float speed = Length(Flat(Object().Position() - lastPosition)) / elapsed;
-    lastPosition = Object().Position();
-    if (checkSpeedTimer > 0) {
-        checkSpeedTimer -= elapsed;
-    } else if (speed > MinVelocityToFall && !RDCollInvul()) {
-        ReplaceOnRagdoll(true, false);
-    }
+    const float speed = speedGauge.Read(Object().Position(), slowUpdateProc.DeltaTime());
+    if (speed > MinVelocityToFall && !RDCollInvul()) ReplaceOnRagdoll(true, false);
 }
 
 void Human::SetRDCollInvul(bool immune) {

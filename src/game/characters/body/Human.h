@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "game/characters/body/Knockdown.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/characters/motor/AttackState.h"
 #include "game/core/SlowUpdateProc.h"
@@ -135,8 +136,7 @@ private:
     std::size_t SplashIndex = 0;
 
     SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1};
-    Vec3 lastPosition{};
-    float checkSpeedTimer = 0;
+    Knockdown::SpeedGauge speedGauge;
 
     Ref<RigidBody> mainRigidbody;
     Ref<SceneObject> metarig;

@@ -65,14 +65,7 @@ SceneObject& Human::TakeRagdoll(bool canWakeUp) {
 }
 
 void Human::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const {
-    ragdoll.SetLocalScale(model.LocalScale());
-    ragdoll.SetPositionAndRotation(model.Position(), model.Rotation());
-    ragdoll.SetLayer(LayerNumber);
-    if (const Ref<RigidBody> body = ragdoll.Get<RigidBody>()) body->SetVelocity(velocityDamage);
-
-    for (SceneObject* child : ragdoll.Children()) {
-        if (const Ref<SceneObject> original = model.Find(child->Name)) CopyTransformRecurse(*original, *child);
-    }
+    Knockdown::CopyTransformRecurse(model, ragdoll, LayerNumber, velocityDamage);
 }
 
 void Human::ShowRagdollToCamera(bool canWakeUp) {

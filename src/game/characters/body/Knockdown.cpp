@@ -1,6 +1,7 @@
 #include "game/characters/body/Knockdown.h"
 
 #include "engine/physics/Physics.h"
+#include "game/vehicles/VehicleStatus.h"
 
 namespace Game::Knockdown {
 
@@ -10,6 +11,11 @@ float Impact(const SceneObject& body, const Contact& contact, float vehicleFacto
     if (contact.Other->Object().Layer() == LayerNamed("BigDynamic")) impact *= vehicleFactor;
     if (Dot(body.Forward(), Normalized(contact.RelativeVelocity)) > FromBehind) impact *= behindFactor;
     return impact;
+}
+
+Ref<HitEntity> FindCollisionDriver(const Contact& contact) {
+    const Ref<VehicleStatus> vehicle = contact.Other->Object().GetInParents<VehicleStatus>();
+    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
 }
 
 void CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll, int layer, Vec3 velocity) {

@@ -11,6 +11,8 @@ namespace Game::Knockdown {
 
 /// How hard a contact strikes a body: its closing speed, more from a vehicle and more from behind.
 float Impact(const SceneObject& body, const Contact& contact, float vehicleFactor, float behindFactor);
+/// None unless the other side is a vehicle with someone at the wheel.
+Ref<HitEntity> FindCollisionDriver(const Contact& contact);
 
 /// Poses `ragdoll` like `model`, bone by bone of the same name, and sets every bone moving.
 void CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll, int layer, Vec3 velocity);

@@ -7,15 +7,9 @@
 #include "game/npc/BaseNPC.h"
 #include "game/progression/pickups/PickUpManager.h"
 #include "game/progression/stats/StatsManager.h"
-#include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
 namespace {
-
-Ref<HitEntity> FindCollisionDriver(const Contact& contact) {
-    const Ref<VehicleStatus> vehicle = contact.Other->Object().GetInParents<VehicleStatus>();
-    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
-}
 
 bool IsLucky(StatsList chance) {
     constexpr float Certain = 50;
@@ -50,7 +44,8 @@ void BaseStatusNPC::OnContact(const Contact& contact) {
     const float impact =
         Knockdown::Impact(Object(), contact, OnBigDynamicCollisionForceCounter, OnBackCollisionRelativeForceCouter);
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
-    OnHit(DamageType::Collision, FindCollisionDriver(contact), impact, contact.Point, Normalized(contact.Normal));
+    OnHit(DamageType::Collision, Knockdown::FindCollisionDriver(contact), impact, contact.Point,
+          Normalized(contact.Normal));
     OnContactSpecific();
 }
 
