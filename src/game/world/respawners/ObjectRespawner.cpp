@@ -86,6 +86,7 @@ void ControlableObjectRespawner::SetNewObject(const Template& newObject, Respawn
 
 void ObjectBossRespawner::OnActivated() {
     constexpr float PollPeriod = 1;
+    CancelCalls(&ObjectBossRespawner::CheckTheTask);
     Every(0, PollPeriod, &ObjectBossRespawner::CheckTheTask);
 }
 

@@ -55,7 +55,6 @@ public:
 
 protected:
     void OnActivated() override;
-    void OnDeactivated() override { CancelCalls(&ObjectBossRespawner::CheckTheTask); }
 
 private:
     void CheckTheTask();
