@@ -1,6 +1,7 @@
 #include "content/pickups/Loot.h"
 #include "content/scenes/Layers.h"
 #include "content/vehicles/Cars.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
@@ -173,4 +174,21 @@ TEST_F(PeoplePlay, ABrainAndAWeaponCaseBringNothingToTheirNextHolder) {
 
     Hurt(next, 1);
     EXPECT_TRUE(game.RunUntil([&] { return Hero().LastHitOwner == next.StatusNpc; }, 5s));
+}
+
+TEST_F(PeoplePlay, OneDraggedFromACarPlaysTheExitOutThenCriesAndFlees) {
+    BaseNPC& npc = Spawn("Clerk", {0, 0, 6});
+    for (TalkingObject::Phrase& phrase : npc.NPCPhrases->Phrases) phrase.ChanceToProc = 1;
+    Hurt(npc, 1);
+    SmartHumanoidAnimationController& motor = *npc.Brain()->AnimationController;
+    motor.StartInCar(VehicleType::Car, true, false);
+    EXPECT_TRUE(game.RunUntil([&] { return npc.NPCPhrases->Object().Get<AudioSource>()->IsPlaying(); }, 0.6s));
+
+    const Vec3 facing = npc.Object().Forward();
+    game.Wait(1s);
+    EXPECT_TRUE(motor.CantMove());
+    EXPECT_LT(Angle(npc.Object().Forward(), facing), 1);
+    ASSERT_TRUE(game.RunUntil([&] { return !motor.CantMove(); }, 3s));
+    game.Wait(1.5s);
+    EXPECT_GT(PaceOf(npc), 3);
 }

@@ -1,5 +1,6 @@
 #include "content/pickups/Loot.h"
 #include "content/scenes/Layers.h"
+#include "content/weapons/Weapons.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/characters/sensors/CharacterWaterSensor.h"
@@ -94,6 +95,8 @@ TEST_F(PeoplePlay, EachPickUpGivesItsGift) {
     EXPECT_EQ(BodyArmorManager::Instance()->BodyArmor.Current, BodyArmorManager::Instance()->BodyArmor.Max);
 
     EXPECT_TRUE(walkInto(Loot::WeaponItem(WeaponNameList::Uzi)));
+    Holder().ChooseSlot(
+        Holder().WeaponSet.FirstSlotOfType(Holder().GetTargetSlot(*Weapons::ForPlayer(WeaponNameList::Uzi))));
     ASSERT_EQ(Holder().CurrentWeapon()->WeaponNameInList, WeaponNameList::Uzi);
     for (const Template& refill : {Loot::WeaponItem(WeaponNameList::Uzi), Loot::Bullets(Gun().AmmoType)}) {
         const int rounds = Gun().AmmoCount();

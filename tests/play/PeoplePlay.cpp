@@ -157,6 +157,22 @@ TEST_F(PeoplePlay, ACarKnocksDownAtSpeedAndKillsOnlyOnce) {
     }
 }
 
+TEST_F(PeoplePlay, RunningSomeoneOverIsACrimeThatPaysNoExperience) {
+    Pool().GetFromPool(Cars::Of(VehicleList::Burgess), OnLawn({2, 0, 0}), City::At(Landmark::Lawn).Rotation());
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetOutButton"); }));
+    const BaseNPC& npc = Spawn("Clerk", {2, 0, 20});
+    npc.StatusNpc->Health.Current = 10;
+
+    Hands::Finger gas = game.Press("Gas");
+    ASSERT_TRUE(game.RunUntil([&] { return npc.StatusNpc->Dead; }));
+    gas.Lift();
+    EXPECT_EQ(InUse(StatusOf(npc).Ragdoll), 1);
+    EXPECT_LT(FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police), 0);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 0);
+}
+
 TEST_F(PeoplePlay, NoRagdollOfAnEarlierLifeTouchesTheNext) {
     BaseNPC& npc = Spawn("Docker", {0, 0, 8});
     HumanoidStatusNPC& status = StatusOf(npc);
