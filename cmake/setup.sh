@@ -7,18 +7,20 @@ fail() {
     exit 1
 }
 
+# The list's first paragraph serves the game; with "all", the tests' too.
 wanted_packages() {
-    grep -Ev '^(#|$)' "$root/packages.txt"
+    if [ "$1" = all ]; then cat; else sed '/^$/q'; fi <"$root/packages.txt" | grep -Ev '^(#|$)'
 }
 
+# install_packages game|all
 install_packages() {
     if ! command -v apt-get >/dev/null; then
-        [ -d "$root/build" ] || echo "This is not Debian. You need your system's equivalents of:" $(wanted_packages)
+        [ -d "$root/build" ] || echo "This is not Debian. You need your system's equivalents of:" $(wanted_packages "$1")
         return
     fi
 
     local package missing=() as_root=()
-    for package in $(wanted_packages); do
+    for package in $(wanted_packages "$1"); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -29,6 +29,7 @@ void Play(const Options& options) {
     World::Service<FrameDrawing>();
 
     Content::SetUpGame();
+    Scenes::Loaded().Subscribe([](const std::string& scene) { Log::Info("Loaded {}", scene); });
     Scenes::Load("Menu");
     world.FinishSceneChanges();
     loop.Run();

@@ -42,6 +42,8 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // Tests and tools must still die of a signal; the game turns one into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // Asked to find its socket without a runtime folder, Wayland's library prints a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_setenv("WAYLAND_DISPLAY", "/dev/null", SDL_FALSE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWith("There is no display to open a window on");
 
     // Without a display SDL falls back on a driver that shows nothing.
