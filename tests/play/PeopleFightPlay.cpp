@@ -122,7 +122,7 @@ TEST_F(PeoplePlay, AGunmanTurnsSmoothlyAndStepsRightOfAComrade) {
     BaseNPC& gunman = Spawn("Officer", {0, 0, 8});
     Hurt(gunman, 1);
     game.Wait(2s);
-    game.PlacePlayerAt(OnLawn({1, 0, 16}));
+    Hero().Object().SetPosition(OnLawn({1, 0, 16}));
     for (int frame = 0; frame < 120; ++frame) {
         const Vec3 before = gunman.Object().Forward();
         game.RunFrames();

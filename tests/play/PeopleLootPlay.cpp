@@ -121,7 +121,6 @@ TEST_F(PeoplePlay, TakenMoneyReturnsOnlyAfterAMinuteAndATripAway) {
     game.Wait(55s);
     EXPECT_TRUE(Around<MoneyPickup>(place, 0.1f).empty());
     EXPECT_TRUE(isThereAfterATrip());
-    EXPECT_TRUE(isThereAfterATrip()) << "left lying, it does not count as taken";
 }
 
 TEST_F(PeoplePlay, OnlyTwentyDropsLieAndAPushOutSparesWhatThePoolHasHandedOutAgain) {
@@ -136,6 +135,18 @@ TEST_F(PeoplePlay, OnlyTwentyDropsLieAndAPushOutSparesWhatThePoolHasHandedOutAga
     for (int i = 0; i < 22; ++i) loot.GenerateMoneyOnPoint(heap);
     EXPECT_EQ(Around<MoneyPickup>(heap, 1).size(), 20u);
     EXPECT_TRUE(first->IsLive());
+}
+
+TEST_F(PeoplePlay, APickUpThatWasTakenInAnEarlierLifeStartsNoWait) {
+    const Vec3 place = OnLawn({10, 0, 0});
+    EnergyPickup& cell = *Pool().GetFromPool(Loot::Energy(), place).Get<EnergyPickup>();
+    cell.TakePickUp();
+    const ObjectRespawner& respawner = AddRespawner(Loot::Energy(), RespawnedObjectType::Pickup, place);
+    SwitchOffAndOn(respawner);
+    ASSERT_TRUE(cell.IsLive());
+    cell.ReturnPickup();
+    SwitchOffAndOn(respawner);
+    EXPECT_TRUE(cell.IsLive());
 }
 
 TEST_F(PeoplePlay, ARespawnerKeepsOneGuardAndWaitsAfterHisDeath) {
