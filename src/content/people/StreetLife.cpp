@@ -174,7 +174,7 @@ void AddCollectibles(Scene& scene, SpotDealer& dealer) {
     };
     const std::vector<Spot>& roofs = City::Spots(SpotKind::Roof);
     const std::vector<Spot>& alleys = City::Spots(SpotKind::Alley);
-    // The beam of the first shows from the start, and invites a climb.
+    // The first lies near the start, where its beam invites a climb.
     hide(Loot::Collectible(Set::Rope), City::Nearest(SpotKind::Roof, City::At(Landmark::ClimbingWall).Position, 4), 1);
     hide(Loot::Collectible(Set::Rope), roofs, 7);
     hide(Loot::Collectible(Set::Hook), roofs, 8);
