@@ -24,7 +24,9 @@ void BuildFireball(SceneObject& root, float radius) {
     auto& glare = root.Add<BlastGlare>();
     glare.KickRange = radius * 9;
     glare.Light = root.AddChild("Light", {0, radius / 2, 0}).Add<PointLight>();
-    glare.Light->Range = radius * 4;
+    glare.Light->Range = radius * 3;
+    glare.Light->Tint = Palette::Fire;
+    glare.Intensity = 2;
 }
 
 void BuildShockWave(SceneObject& root) {

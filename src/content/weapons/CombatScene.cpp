@@ -55,13 +55,13 @@ void AddAiming(Scene& scene) {
 
 void AddComboMeter(Scene& scene) {
     using namespace Ui;
-    SceneObject& panel = Plate(Hud(scene), "ComboMeter", At(Anchor::Top, {0, -130}, {520, 92})).Object();
+    SceneObject& panel = Plate(Hud(scene), "ComboMeter", At(Anchor::Top, {0, -130}, {460, 88})).Object();
 
     auto& combos = scene.Add("Combos").Add<ComboManager>();
     combos.ComboPanel = panel;
     combos.ComboMeterText = Heading(panel, "ComboText", Fill({20, 8, 20, 32}), "", 38);
     combos.ComboMeterText->Tint = Palette::Amber;
-    combos.ComboMeterSlider = Bar(panel, "ComboTime", At(Anchor::Bottom, {0, 14}, {472, 14}), Palette::Amber);
+    combos.ComboMeterSlider = Bar(panel, "ComboTime", At(Anchor::Bottom, {0, 14}, {412, 14}), Palette::Amber);
     // The last word on a kill counts: the weapon's own name, and the last victim of a blast.
     combos.ComboMeterUpdateCooldown = 0;
 }

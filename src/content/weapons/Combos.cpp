@@ -27,7 +27,7 @@ ParticleSystem& AddAura(SceneObject& parent, Color color, Vec3 size) {
                          .Direction = Axis::Up,
                          .Cone = 15,
                          .Box = size,
-                         .Size = {0.12f, 0.26f},
+                         .Size = {0.08f, 0.16f},
                          .Growth = 0.4f,
                          .Colors = {Colors::White, color, color.WithAlpha(0)}});
 }
@@ -70,7 +70,10 @@ BaseFX& AddMuzzleGlow(SceneObject& holder, SceneObject& tip) {
 BaseFX& AddFlareUp(SceneObject& holder, SceneObject& place, Color color, Vec3 size) {
     auto& look = holder.Add<BaseComboVFX>();
     look.ParticleEffects = {AddAura(place, color, size)};
-    look.OneshotParticles = {AddTwinkle(place, color)};
+    ParticleSystem& burst = AddTwinkle(place, color);
+    burst.Style.Size = {0.1f, 0.18f};
+    burst.Style.Cone = 180;
+    look.OneshotParticles = {burst};
     return look;
 }
 

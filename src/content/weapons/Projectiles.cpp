@@ -10,8 +10,8 @@
 #include "game/combat/areas/AreaVFX.h"
 #include "game/combat/areas/DamageOverTimeArea.h"
 #include "game/combat/areas/EffectAreaProjectile.h"
+#include "game/combat/effects/LiesOnGround.h"
 #include "game/combat/effects/ParticleTimers.h"
-#include "game/combat/effects/StaysUpright.h"
 #include "game/combat/explosions/Explosion.h"
 #include "game/combat/projectiles/HomingProjectile.h"
 
@@ -22,7 +22,7 @@ constexpr float SmokeLifetime = 2.2f;
 
 Template SmokeTrail() {
     return Template::Shared("SmokeTrail", [](SceneObject& root) {
-        ParticleSystem& smoke = AddPuffTrail(root, 0.55f);
+        ParticleSystem& smoke = AddPuffTrail(root, 0.35f);
         smoke.Style.Rate = 110;
         smoke.Style.Lifetime = {1.2f, SmokeLifetime};
         smoke.MaxSprites = 240;
@@ -75,7 +75,7 @@ void BuildFireArea(SceneObject& root, float firstRadius, float lastRadius, float
     auto& reach = root.Add<SphereCollider>(firstRadius);
 
     SceneObject& level = root.AddChild("Level");
-    level.Add<StaysUpright>();
+    level.Add<LiesOnGround>().GroundLayers = Masks::Scenery;
     // The particles' object is scaled by the radius, and their size with it.
     ParticleSystem& flames = AddFire(level);
     flames.Object().SetLocalPosition({0, 0.2f, 0});

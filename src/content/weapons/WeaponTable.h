@@ -23,7 +23,7 @@ struct GunRow {
     Payload Fires;
     AmmoTypes Ammo;  ///< None is paid for with stamina.
     float Damage;
-    float Delay;  ///< Seconds.
+    float Delay;  ///< Seconds. The animator's round trip adds about 0.04.
     int Capacity;
     float Reload;   ///< Seconds.
     float Scatter;  ///< Degrees.

@@ -11,7 +11,7 @@ namespace {
 
 // The player faces several enemies at once, and they never run dry.
 constexpr float NpcDamageShare = 0.2f;
-constexpr float NpcSlowness = 2.5f;
+constexpr float NpcSlowness = 3;
 constexpr float NpcExtraScatter = 4;  ///< Degrees.
 
 Weapon& Build(SceneObject& root, WeaponNameList name) {

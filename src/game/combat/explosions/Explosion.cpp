@@ -17,8 +17,21 @@ namespace {
 
 constexpr float LeastVehicleLift = 0.3f;
 
+/// Blasts that go off together push a body once: added up, they would shoot it off the island.
+bool IsFirstPushOfStep(RigidBody& body) {
+    struct Pushed {
+        float StepTime = 0;
+        std::vector<Ref<RigidBody>> Bodies;
+    };
+    static PerRun<Pushed> pushed;
+    if (std::exchange(pushed->StepTime, Time::PhysicsNow()) != Time::PhysicsNow()) pushed->Bodies.clear();
+    if (std::ranges::count(pushed->Bodies, Ref(body))) return false;
+    pushed->Bodies.push_back(body);
+    return true;
+}
+
 void Push(Ref<RigidBody> body, Vec3 impulse, Vec3 torque = {}) {
-    if (!body || body->Mass() < Explosion::MinMassToBeExploded) return;
+    if (!body || body->Mass() < Explosion::MinMassToBeExploded || !IsFirstPushOfStep(*body)) return;
     body->AddForce(impulse, ForceMode::Impulse);
     if (!Approximately(torque, Vec3{})) body->AddTorque(torque, ForceMode::Impulse);
 }

@@ -1,6 +1,6 @@
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -60,6 +60,9 @@ void RangeWeaponProjectile::Launch(Vec3 direction) const {
     const Vec3 inherited = BaseRigidbody ? BaseRigidbody->Velocity() : Vec3{};
     const Vec3 velocity = inherited + (Normalized(direction) + Axis::Up * CurveRate) * ProjectileSpeedRate;
     SceneObject& shot = TakeProjectile();
+    // Someone who fires before he has turned round holds the muzzle on the wrong side of his body.
+    if (WeaponOwner && WeaponOwner->MainCollider)
+        Physics::IgnorePair(*shot.Get<Collider>(), *WeaponOwner->MainCollider);
     shot.Get<RigidBody>()->AddForce(velocity, ForceMode::VelocityChange);
     shot.Get<Game::Projectile>()->Init(WeaponOwner, Game::Projectile::Unchanged, Damage, WeaponDamageType,
                                        DefenceIgnorence);
