@@ -7,6 +7,7 @@
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
+#include "game/vehicles/ai/TouringCar.h"
 #include "game/vehicles/car/CarController.h"
 #include "game/vehicles/car/CarSpecific.h"
 #include "game/vehicles/car/PoliceSiren.h"
@@ -18,6 +19,7 @@ namespace {
 
 void ClearStreets() {
     TrafficManager::Instance()->AllowSpawnTraffic(false);
+    Scenes::Find<TouringCar>(Inactive::Include)->SetEnabled(false);
 }
 
 /// A place on a bare slab high above the city, whose traffic is cleared so that it shares no pool with the test.

@@ -128,7 +128,7 @@ Outline RingRoad() {
 }
 
 Outline WharfCircuit() {
-    return {{80, -303}, {246, -303}, {246, -269}, {80, -269}};
+    return {{80, -303}, {176, -303}, {176, -269}, {80, -269}};
 }
 
 std::vector<Outline> RoadLoops() {

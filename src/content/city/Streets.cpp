@@ -90,7 +90,12 @@ Shape HalfMarkings(const Road& road) {
         paint.Add(Line(std::max(road.Spacer(), LineWidth), from, to, Palette::Gold));
     }
     const float cover = Lerp(22, 70, Hash(ToInt(road.From.x), ToInt(road.To.y)));
-    paint.Add(Floor(Outlines::Circle(0.45f, 8)).Move({2.4f, PaintLevel, cover}).Paint(Palette::Charcoal));
+    Shape manhole = Floor(Outlines::Circle(0.45f, 8)).Paint(Palette::Slate.Shaded(1.15f));
+    manhole.Add(Floor(Outlines::Rectangle({0.55f, 0.07f}))
+                    .Move({0, PaintLevel, -0.16f})
+                    .Repeat(3, {0, 0, 0.16f})
+                    .Paint(Palette::Charcoal));
+    paint.Add(manhole.Move({2.4f, PaintLevel, cover}));
     return paint.Place(AtHeight(road.From), road.Heading());
 }
 

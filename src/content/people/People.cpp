@@ -128,6 +128,10 @@ void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Arm
 
 }
 
+std::span<const Look> People::LooksOf(Crowd crowd) {
+    return RowOf(crowd).Members();
+}
+
 std::vector<TemplateOf<BaseNPC>> People::All(Crowd crowd) {
     const CrowdRow& row = RowOf(crowd);
     std::vector<TemplateOf<BaseNPC>> people;

@@ -8,6 +8,8 @@ class BaseNPC;
 
 namespace Content {
 
+struct Look;
+
 enum class Crowd {
     Civilian,
     Police,
@@ -17,6 +19,8 @@ enum class Crowd {
 };
 
 namespace People {
+
+std::span<const Look> LooksOf(Crowd crowd);
 
 /// The street NPC templates of a crowd, one for each of its looks.
 std::vector<TemplateOf<BaseNPC>> All(Crowd crowd);

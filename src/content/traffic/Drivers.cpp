@@ -1,11 +1,13 @@
 #include "content/traffic/Drivers.h"
 
+#include "content/characters/Humanoid.h"
 #include "content/scenes/Layers.h"
 #include "content/vehicles/VehicleKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Names.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/world/traffic/TrafficDriver.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float EngineVolume = 0.5f;
 constexpr float EngineHeardWithin = 45;
+constexpr float SeenWithin = 50;
 
 void BuildCivil(SceneObject& root) {
     root.SetLayer(Layer::TrafficSensor);
@@ -42,6 +45,28 @@ void BuildAutopilot(SceneObject& root) {
     }
 }
 
+Template SeatedModel(const Look& look) {
+    return Template::Shared(look.Name + "Seated", [&look](SceneObject& root) {
+        BuildHumanoid(root, look);
+        MeshRenderer& skin = *root.GetInChildren<MeshRenderer>();
+        skin.DrawDistance = SeenWithin;
+        skin.CastsShadow = false;
+    });
+}
+
+}
+
+std::vector<Template> Puppets(Crowd crowd) {
+    std::vector<Template> puppets;
+    for (const Look& look : People::LooksOf(crowd)) {
+        puppets.push_back(Template::Shared(look.Name + "Puppet", [&look](SceneObject& root) {
+            DummyDriver& puppet = root.Add<DummyDriver>();
+            puppet.DriverModel = SeatedModel(look);
+            puppet.DriverNPC = People::Named(look.Name);
+            puppet.DriverVehStatusPrefab = DriverHitBoxTemplate();
+        }));
+    }
+    return puppets;
 }
 
 Template Civil() {

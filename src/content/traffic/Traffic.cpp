@@ -13,6 +13,50 @@
 namespace Content {
 namespace {
 
+struct Neighbourhood {
+    const char* Name;
+    Vec2 Middle;
+    std::vector<std::pair<Crowd, float>> Percentages;
+};
+
+/// Shares a weight evenly among the templates.
+template <class Templates>
+void AddEvenly(PrefabDistribution& distribution, const Templates& templates, float percent = 100) {
+    for (const Template& prefab : templates) distribution.Chances.push_back({prefab, percent / templates.size()});
+}
+
+SceneObject& AddNeighbourhoods(SceneObject& parent) {
+    using enum Crowd;
+    // clang-format off
+    const Neighbourhood neighbourhoods[] = {
+        {"Square",      { -10,  -10}, {{Civilian, 88}, {Police, 12}}},
+        {"Old harbour", {  10, -210}, {{Civilian, 55}, {Police,  5}, {RedGang, 40}}},
+        {"Downtown",    { 190,  190}, {{Civilian, 65}, {Police, 15}, {PurpleGang, 20}}},
+        {"Gardens",     {-210,  160}, {{Civilian, 97}, {Police,  3}}},
+        {"Docks",       { 230, -230}, {{Civilian, 45}, {PurpleGang, 35}, {Thugs, 20}}},
+        {"Park",        {-210,  -90}, {{Civilian, 95}, {Police,  5}}},
+    };
+    // clang-format on
+    SceneObject& markers = parent.AddChild("CiviliansWeightPoints");
+    for (const Neighbourhood& place : neighbourhoods) {
+        auto& marker = markers.AddChild(place.Name, City::AtHeight(place.Middle)).Add<CivilianWeightObject>();
+        for (const auto& [crowd, percent] : place.Percentages)
+            AddEvenly(marker.Distribution, People::All(crowd), percent);
+    }
+    return markers;
+}
+
+VehicleDriversWeight& AddDrivers(SceneObject& root) {
+    VehicleDriversWeight& drivers = root.Add<VehicleDriversWeight>();
+    const auto seat = [&](const Template& car, Crowd crowd) {
+        AddEvenly(drivers.VehicleDistributions.emplace_back(car).Distribution, Drivers::Puppets(crowd));
+    };
+    for (const Template& car : Cars::Civil()) seat(car, Crowd::Civilian);
+    seat(Cars::Police(), Crowd::Police);
+    drivers.DefaultDriver = Drivers::Puppets(Crowd::Civilian).front();
+    return drivers;
+}
+
 void AddWharfTour(Scene& scene, Template puppet) {
     const Outline corners = City::WharfCircuit();
     SceneObject& root = scene.Add("WharfTour", City::AtHeight(corners[0], City::PavementLevel));
@@ -39,11 +83,8 @@ void AddTraffic(Scene& scene) {
     traffic.AutopilotPrefab = Drivers::Autopilot();
     traffic.VehiclesPrefab = Cars::Civil();
     traffic.CopVehiclesPrefab = {Cars::Police()};
-    traffic.CiviliansWeightPoints = root.AddChild("CiviliansWeightPoints");
-
-    traffic.VehicleDriversWeight = root.Add<VehicleDriversWeight>();
-    traffic.VehicleDriversWeight->DefaultDriver =
-        Template::Shared("EmptySeat", [](SceneObject& seat) { seat.Add<DummyDriver>(); });
+    traffic.CiviliansWeightPoints = AddNeighbourhoods(root);
+    traffic.VehicleDriversWeight = AddDrivers(root);
     AddWharfTour(scene, traffic.VehicleDriversWeight->DefaultDriver);
 }
 

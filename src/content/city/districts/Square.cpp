@@ -192,7 +192,7 @@ Site SquareBlock(Vec2 size, RandomSource& random) {
         square.Add(std::move(quarter), FountainPlace, 90.f * i);
     }
     square.Stand(PropTemplate(Prop::TurningSign), {-10.5f, -19});
-    square.Stand(PropTemplate(Prop::Bin), {-10.2f, -27});
+    square.Stand(PropTemplate(Prop::Bin), {-10.2f, -29.5f});
     return square;
 }
 

@@ -31,6 +31,7 @@ public:
     int LineCount = 0;                ///< Lanes each way.
     float SpeedLimit = NoSpeedLimit;  ///< km/h.
 
+    bool IsCrossing() const { return RoadLinks.size() > 2; }
     /// The first link to that point; null when there is none.
     const RoadLink* LinkTo(const RoadPoint& toNode) const;
     float GetSpaceLineWidthToNode(const RoadPoint& toNode) const;

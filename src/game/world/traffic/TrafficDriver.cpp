@@ -85,6 +85,7 @@ void TrafficDriver::Init(RigidBody& rb, SceneObject& initialPoint, const RoadPoi
 void TrafficDriver::DeInit() {
     StopEngineSound(EngineAudioSource);
     IsControlled = false;
+    passage = {};
     RootBody = nullptr;
     InitialPoint = nullptr;
 }
@@ -105,7 +106,8 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
         calculateTime -= Time::Delta();
         co_await EndOfFrame();
     }
-    RootBody->SetVelocity(queueVelocity.value_or(Normalized(target - startLine) * cruiseVel * MetresPerSecondPerKmh));
+    // By now the car may be turning into another road, and must not be flung along that sideways.
+    RootBody->SetVelocity(queueVelocity.value_or(RootBody->Object().Forward() * CalcCurrentCruiseVel()));
     calculateStartSpeed = false;
 }
 
@@ -118,10 +120,12 @@ std::optional<Vec3> TrafficDriver::VelocityOfQueue() const {
 
 void TrafficDriver::OnVolumeStay(Collider& other) {
     if (!IsControlled) return;
+    const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();
+    if (vehicle && WaitsAside(*vehicle)) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (!calculateStartSpeed) return;
-    lastVehicle = other.Object().GetInParents<DrivableVehicle>();
+    lastVehicle = vehicle;
     pseudoObsacleObject = other.Object().Layer() == PseudoObstacleLayerNumber ? &other.Object() : nullptr;
 }
 
@@ -132,6 +136,7 @@ void TrafficDriver::OnFrame() {
     CountDownBlocking();
 
     const Course course = FollowLane();
+    AskForPassage();
     speed = Dot(RootBody->Velocity(), RootBody->Object().Forward());
     DriveAt(std::max(std::abs(course.Alignment), MinSpeedValue) * CalcCurrentCruiseVel());
     ProceedEnginePitchSound();
@@ -148,9 +153,32 @@ void TrafficDriver::CountDownBlocking() {
     }
 }
 
+// Two cars whose paths met in a crossing would each wait for the other for ever, so one lane at a time may use it.
+void TrafficDriver::AskForPassage() {
+    if (passage.Crossing != toPoint && passage.Crossing != fromPoint) {
+        passage = toPoint->IsCrossing() ? Passage{toPoint, fromPoint, line} : Passage{};
+    }
+    if (!passage.Crossing || passage.Granted) return;
+
+    std::erase_if(*driversInCrossings,
+                  [](const Ref<TrafficDriver>& driver) { return !driver || !driver->passage.Granted; });
+    passage.Granted = std::ranges::none_of(*driversInCrossings, [&](const Ref<TrafficDriver>& driver) {
+        const Passage& other = driver->passage;
+        return other.Crossing == passage.Crossing && (other.Approach != passage.Approach || other.Line != passage.Line);
+    });
+    if (passage.Granted) driversInCrossings->push_back(this);
+}
+
+// In a turn the trigger sweeps over the cars that wait at the other sides of the crossing.
+bool TrafficDriver::WaitsAside(const DrivableVehicle& other) const {
+    const Ref<TrafficDriver> driver = passage.Granted ? other.Object().GetInChildren<TrafficDriver>() : nullptr;
+    return driver && !driver->passage.Granted && Dot(other.Object().Forward(), Normalized(target - startLine)) < 0.5f;
+}
+
 TrafficDriver::Course TrafficDriver::FollowLane() {
     const TrafficManager& traffic = *TrafficManager::Instance();
-    const Vec3 position = RootBody->Object().Position();
+    // A car's origin is on the road, and the lanes run above that.
+    const Vec3 position = RootBody->Object().Position() + Axis::Up * TrafficManager::LinePointUpShift;
     if (Distance(target, position) < TargetReachedWithin) {
         traffic.GetNextRoute(fromPoint, toPoint, line);
         traffic.CalcTargetPoint(fromPoint, toPoint, line, startLine, target);
@@ -165,7 +193,7 @@ TrafficDriver::Course TrafficDriver::FollowLane() {
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
-    if (roadBlocked) return 0;
+    if (roadBlocked || (passage.Crossing && !passage.Granted)) return 0;
     const bool limited = Distance(RootBody->Object().Position(), toPoint->Point) < SpeedLimitDistance;
     return (limited ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) * MetresPerSecondPerKmh;
 }

@@ -45,11 +45,21 @@ private:
         float Alignment;
     };
 
+    /// The lane by which a car has come to a crossing.
+    struct Passage {
+        const RoadPoint* Crossing = nullptr;
+        const RoadPoint* Approach = nullptr;
+        int Line = 0;
+        bool Granted = false;
+    };
+
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     std::optional<Vec3> VelocityOfQueue() const;
     void SlowUpdate();
 
     void CountDownBlocking();
+    void AskForPassage();
+    bool WaitsAside(const DrivableVehicle& other) const;
     Course FollowLane();
     float CalcCurrentCruiseVel() const;
     void DriveAt(float wantedSpeed);
@@ -59,6 +69,7 @@ private:
     void ProceedEnginePitchSound();
 
     static inline int PseudoObstacleLayerNumber = -1;
+    static inline PerRun<std::vector<Ref<TrafficDriver>>> driversInCrossings;
 
     Ref<DrivableVehicle> drivableVehicle;
     Ref<VehicleSpecific> driveValues;
@@ -80,6 +91,7 @@ private:
     float accelerationImitation = 1;  ///< The throttle, 0..1.
     float onBrakeForceMultiplier = 3;
     bool roadBlocked = false;
+    Passage passage;  ///< Empty between crossings.
     float stayTimeout = 0;
     float klaxonTimeout = 0;
 

@@ -20,7 +20,7 @@ Vec3 LineNormal(const RoadPoint& normalPoint, const RoadPoint& oppositePoint, fl
 }
 
 Vec3 CrossRoadShift(const RoadPoint& atPoint, Vec3 lineDirection, float shiftValue) {
-    return atPoint.RoadLinks.size() < 3 ? Vec3{} : lineDirection * shiftValue * static_cast<float>(atPoint.LineCount);
+    return atPoint.IsCrossing() ? lineDirection * shiftValue * static_cast<float>(atPoint.LineCount) : Vec3{};
 }
 
 float CalculateSpacerLineWidth(const RoadPoint& firsPoint, const RoadPoint& secondPoint) {

@@ -1,0 +1,248 @@
+
+
+#include "TrafficPlay.h"
+#include "content/city/CityLayout.h"
+#include "content/scenes/Layers.h"
+
+#include "game/characters/factions/FactionsManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
+#include "game/npc/combat/SmartHumanoidController.h"
+#include "game/npc/health/BaseStatusNPC.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/DummyDriver.h"
+#include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/ai/TouringCar.h"
+
+#include "game/world/roads/TrafficLight.h"
+#include "game/world/traffic/TrafficDriver.h"
+#include "game/world/traffic/TrafficManager.h"
+
+namespace Content {
+namespace {
+
+class TrafficPlayStreets : public TrafficPlay {
+protected:
+    void SetUp() override {
+        TrafficPlay::SetUp();
+        Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+        Hero().Immortal = true;
+    }
+
+    static TrafficManager& Traffic() { return *TrafficManager::Instance(); }
+    static float Wanted() { return -FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
+    static float SpeedOf(Vehicle& car) { return Length(car.MainRigidbody()->Velocity()); }
+    template <class T>
+    static std::vector<Ref<T>> OnTheRoad() {
+        return Traffic().Object().GetAllInChildren<T>();
+    }
+
+    /// The only civil car in town, brought to a stop by the player, who stands in its lane.
+    Vehicle& StopACar() {
+        Traffic().MaxCountVehicles = 1;
+        Traffic().MaxCountPedestrians = 0;
+        Ref<Vehicle> car;
+        const auto isOnOpenRoad = [&] {
+            if (OnTheRoad<TrafficDriver>().empty()) return false;
+            car = OnTheRoad<TrafficDriver>().front()->Object().GetInParents<Vehicle>();
+            const Vec2 position = City::OnPlan(car->Object().Position()),
+                       ahead = City::OnPlan(car->Object().TransformPoint({0, 0, 45}));
+            return SpeedOf(*car) > 5 && std::ranges::all_of(City::Junctions(), [&](const City::Junction& junction) {
+                       return Distance(junction.Position, position) > 35 && Distance(junction.Position, ahead) > 17;
+                   });
+        };
+        EXPECT_TRUE(game.RunUntil(isOnOpenRoad, 120s));
+        game.PlacePlayerAt(car->Object().TransformPoint({0, 0, 25}), Yaw(-car->Object().Forward()));
+        game.Wait(6s);
+        Traffic().MaxCountVehicles = 0;
+        return *car;
+    }
+
+    Vehicle& StandBeforeACar() {
+        Vehicle& car = StopACar();
+        game.PlacePlayerAt(car.VehiclePoints.TrafficDriverPosition->TransformPoint({-0.5f, 0, 1}),
+                           Yaw(-car.Object().Forward()));
+        game.Wait(0.5s);
+        return car;
+    }
+
+    /// Keeps the police after the player until a car of theirs has let its officer out.
+    Autopilot& BeCaught() {
+        Traffic().MaxCountVehicles = 1;
+        Traffic().MaxCountPedestrians = 0;
+        game.PlacePlayerAt(City::At(Landmark::LitCrossing).Offset({50, 0, 3}));
+        const auto officerIsOut = [&] {
+            if (Wanted() < 2.5f) FactionsManager::Instance()->CommitedACrime();
+            return std::ranges::any_of(OnTheRoad<Autopilot>(), &Autopilot::DriverExit);
+        };
+        EXPECT_TRUE(game.RunUntil(officerIsOut, 70s));
+        Traffic().MaxCountVehicles = 0;
+        return *OnTheRoad<Autopilot>().at(0);
+    }
+};
+
+TEST_F(TrafficPlayStreets, FillAfterTenSecondsFarFromTheCameraAndEmptyOnDemand) {
+    ASSERT_TRUE(game.RunUntil([] { return Time::SinceSceneLoad() > 9.9f; }, 11s));
+    EXPECT_EQ(Traffic().VehicleCount() + Traffic().PedestrianCount(), 0);
+
+    ASSERT_TRUE(game.RunUntil([] { return Traffic().VehicleCount() > 0; }, 1s));
+
+    EXPECT_GT(Distance(OnTheRoad<Vehicle>().at(0)->Object().Position(), game.PlayerPosition()), 85);
+
+    game.Wait(20s);
+    EXPECT_GE(Traffic().MaxCountVehicles, 3);
+    EXPECT_NEAR(OnTheRoad<TrafficDriver>().size(), Traffic().MaxCountVehicles, 1);
+    EXPECT_NEAR(OnTheRoad<BaseNPC>().size(), Traffic().MaxCountPedestrians, 1);
+    for (const Ref<BaseNPC>& walker : OnTheRoad<BaseNPC>())
+        EXPECT_NEAR(walker->Object().Position().y, City::PavementLevel, 0.05f);
+
+    Traffic().AllowSpawnTraffic(false);
+    game.Wait(2s);
+    EXPECT_EQ(Traffic().VehicleCount(), 0);
+    EXPECT_EQ(Traffic().PedestrianCount(), 0);
+    EXPECT_THAT(Scenes::FindAll<DriverStatus>(), testing::IsEmpty());
+}
+
+TEST_F(TrafficPlayStreets, ACarWaitsForThePlayerAndDrivesOnWhenHeStepsAside) {
+    Vehicle& car = StopACar();
+    EXPECT_LT(SpeedOf(car), 0.5f);
+    EXPECT_GT(car.Object().InverseTransformPoint(game.PlayerPosition()).z,
+              car.VehicleSpecificPrefab->MaxLength / 2 + 0.4f);
+
+    game.PlacePlayerAt(car.Object().TransformPoint({9, 0.2f, 0}));
+    game.Wait(3s);
+    EXPECT_GT(SpeedOf(car), 3);
+}
+
+TEST_F(TrafficPlayStreets, CarsWaitAtRedAndLeaveAtGreen) {
+    Traffic().ChangeTrafficDensity(10);
+    Ref<Vehicle> car;
+    Ref<TrafficLight> light;
+    const auto oneWaits = [&] {
+        for (const Ref<TrafficDriver>& driver : OnTheRoad<TrafficDriver>()) {
+            car = driver->Object().GetInParents<Vehicle>();
+            const auto stop = Physics::Raycast(driver->Object().Position() + Axis::Up, car->Object().Forward(), 2,
+                                               LayerMask::Of(Layer::TrafficPseudoObstacles));
+            light = stop ? stop->Object().GetInParents<TrafficLight>() : nullptr;
+            if (light && light->CurrentColor() == TrafficLight::TrafficLightColor::Red && SpeedOf(*car) < 0.2f)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.RunUntil(oneWaits, 90s));
+    const Vec3 waitedAt = car->Object().Position();
+    ASSERT_TRUE(game.RunUntil([&] { return light->CurrentColor() == TrafficLight::TrafficLightColor::Green; }, 14s));
+    EXPECT_THAT(car->Object().Position(), IsNear(waitedAt, 1.5f));
+    EXPECT_TRUE(game.RunUntil([&] { return Distance(car->Object().Position(), waitedAt) > 4; }, 9s));
+}
+
+TEST_F(TrafficPlayStreets, TakingACarDragsItsDriverOutAndIsACrime) {
+    Vehicle& car = StandBeforeACar();
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([] { return Interactions().inVehicle; }, 11s));
+    const Ref<BaseNPC> driver = car.Object().GetInChildren<BaseNPC>();
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(Traffic().PedestrianCount(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !driver->Object().IsUnder(car.Object()); }, 3.2s));
+    EXPECT_GT(Wanted(), 0);
+    EXPECT_FALSE(driver->NPCRigidbody->IsKinematic());
+    EXPECT_FALSE(car.Object().GetInChildren<DummyDriver>());
+    EXPECT_TRUE(car.CurrentDriver->IsPlayer());
+    game.Wait(3s);
+    EXPECT_LT(SpeedOf(car), 0.5f);
+    EXPECT_TRUE(driver->IsLive());
+    EXPECT_GT(Distance(driver->Object().Position(), car.Object().Position()), 4);
+    EXPECT_EQ(Traffic().VehicleCount(), 1);
+}
+
+TEST_F(TrafficPlayStreets, AShotDriverStopsHisCarAndFallsOutWhenItIsTaken) {
+    Vehicle& car = StandBeforeACar();
+    car.CurrentDriver->OnHit(DamageType::Bullet, Hero(), 1000, {}, {});
+    EXPECT_FALSE(car.CurrentDriver);
+    EXPECT_FALSE(car.Object().GetInChildren<TrafficDriver>());
+
+    GetIn();
+    EXPECT_FALSE(car.Object().GetInChildren<DummyDriver>());
+    EXPECT_THAT(car.Object().GetAllInChildren<BaseNPC>(Inactive::Include), testing::IsEmpty());
+    EXPECT_EQ(Traffic().PedestrianCount(), 0);
+}
+
+TEST_F(TrafficPlayStreets, ADriverFloatsOutOfASinkingCar) {
+    Vehicle& car = StopACar();
+    game.PlacePlayerAt(Landmark::Quay, {0, 0, 35});
+    car.Object().SetPosition(City::At(Landmark::Quay).Offset({0, 0, 50}));
+    ASSERT_TRUE(game.RunUntil([&] { return !car.DummyDriver; }, 5s));
+    EXPECT_TRUE(car.DeepInWater);
+    EXPECT_EQ(Traffic().PedestrianCount(), 0);
+    EXPECT_EQ(Wanted(), 0);
+}
+
+TEST_F(TrafficPlayStreets, ThePoliceDriveUpAndTheOfficerKeepsTheirSlotWhileHeLives) {
+    Vehicle& car = *BeCaught().Object().GetInParents<Vehicle>();
+    EXPECT_LT(Distance(car.Object().Position(), game.PlayerPosition()), 20);
+    const Ref<BaseNPC> officer = car.Object().GetInChildren<BaseNPC>();
+    const Vec3 stoppedAt = car.Object().Position();
+    game.Wait(3.6s);
+    EXPECT_FALSE(officer->Object().IsUnder(car.Object()));
+    EXPECT_EQ(officer->Brain()->EnemyTarget(), Ref(Hero()));
+    EXPECT_THAT(car.Object().Position(), IsNear(stoppedAt, 0.5f));
+
+    car.DestroyVehicle();
+    EXPECT_EQ(Traffic().CopVehicleCount(), 1);
+    officer->StatusNpc->Die();
+    EXPECT_EQ(Traffic().CopVehicleCount(), 0);
+    EXPECT_EQ(Traffic().PedestrianCount(), 0);
+}
+
+TEST_F(TrafficPlayStreets, APoliceCarWreckedDuringTheGetOutLeavesNothingBehind) {
+    Vehicle& car = *BeCaught().Object().GetInParents<Vehicle>();
+    const Ref<BaseNPC> officer = car.Object().GetInChildren<BaseNPC>();
+    game.Wait(1s);
+    car.GetVehicleStatus()->Die();
+    game.Wait(3s);
+    EXPECT_EQ(Traffic().CopVehicleCount(), 0);
+    EXPECT_EQ(Traffic().PedestrianCount(), 0);
+    EXPECT_FALSE(officer->Object().IsUnder(car.Object()));
+    EXPECT_FALSE(officer->NPCRigidbody->IsKinematic());
+    EXPECT_FALSE(officer->SpecificNpcLinks->ModelColliders[0]->IsTrigger());
+}
+
+TEST_F(TrafficPlayStreets, ThePoliceFindThePlayerInEveryDistrictWithOneCarForEachStar) {
+    Traffic().ChangeTrafficDensity(2);
+    Traffic().MaxCountPedestrians = 0;
+    for (const Spot& spot : City::Spread(City::Spots(SpotKind::Sidewalk), 6)) {
+        Traffic().AllowSpawnTraffic(false);
+        game.PlacePlayerAt(spot.Position, spot.Yaw);
+        game.Wait(2.5s);
+        Traffic().AllowSpawnTraffic(true);
+        int mostCars = 0;
+        const auto isCaught = [&] {
+            if (Wanted() < 4.5f) FactionsManager::Instance()->CommitedACrime();
+            mostCars = std::max(mostCars, Traffic().CopVehicleCount());
+            return std::ranges::any_of(OnTheRoad<Autopilot>(), &Autopilot::DriverExit);
+        };
+        EXPECT_TRUE(game.RunUntil(isCaught, 120s)) << testing::PrintToString(spot.Position);
+        EXPECT_EQ(mostCars, 2);
+    }
+    Traffic().CalmDownCops();
+    EXPECT_THAT(OnTheRoad<Autopilot>(), testing::IsEmpty());
+    EXPECT_EQ(Traffic().CopVehicleCount(), 0);
+}
+
+TEST_F(TrafficPlayStreets, TheVanGoesRoundTheWharves) {
+    game.PlacePlayerAt({160, 0.2f, -286});
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<Autopilot>() != nullptr; }, 4s));
+    const Ref<Vehicle> van = Scenes::Find<Autopilot>()->Object().GetInParents<Vehicle>();
+    const std::vector<Ref<SceneObject>> corners = Scenes::Find<TouringCar>()->Waypoints;
+    for (size_t i = 1; i <= 2 * corners.size(); ++i) {
+        const Vec3 corner = corners[i % corners.size()]->Position();
+        ASSERT_TRUE(game.RunUntil([&] { return Distance(van->Object().Position(), corner) < 30; }, 40s))
+            << i << testing::PrintToString(van->Object().Position());
+    }
+    EXPECT_GT(HealthOf(*van), 0.9f * van->GetVehicleStatus()->Health.Max);
+}
+
+}
+}
