@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/physics/Cost.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/geometry/Sweep.h"
 #include "engine/physics/geometry/Touches.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
 
 namespace Engine::Physics {
@@ -56,6 +58,7 @@ void Simulation::Run(Phase phase) {
 }
 
 void Simulation::Advance() {
+    const WallClock::Stopwatch cost;
     ++stepNumber;
     ReviewBodies();
     Stage.FindPairs();
@@ -76,7 +79,12 @@ void Simulation::Advance() {
     for (Body* body : Stage.AwakeBodies()) wheels.Probe(*body, Stage);
     PostVolumes();
     PutIslandsToSleep();
+    SecondsSpent += cost.Seconds();
     notices.Deliver();
+}
+
+double SecondsSpent() {
+    return World::Service<Simulation>().SecondsSpent;
 }
 
 void Simulation::ReviewBodies() {

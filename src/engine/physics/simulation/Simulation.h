@@ -15,6 +15,7 @@ namespace Engine::Physics {
 class Simulation final : public System {
 public:
     Physics::Stage Stage;
+    double SecondsSpent = 0;
 
     void Run(Phase phase) override;
 

@@ -1,0 +1,184 @@
+// Plays a fixed scene in the real city at 1280 x 720 and prints what it costs.
+
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+
+#include "Meter.h"
+#include "content/catalogue/Catalogue.h"
+#include "content/city/CityPlaces.h"
+#include "content/people/People.h"
+#include "content/vehicles/Cars.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/core/quality/QualityManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/health/BaseStatusNPC.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/progression/equipment/StuffManager.h"
+#include "game/progression/items/GameItemWeapon.h"
+#include "game/progression/items/ItemsManager.h"
+#include "game/vehicles/VehicleStatus.h"
+#include "game/world/traffic/TrafficManager.h"
+
+using namespace Content;
+
+namespace {
+
+constexpr int RifleSlot = 3;
+
+using Results = std::vector<std::pair<const char*, double>>;
+
+void Require(bool holds, const char* what) {
+    if (!holds) Fail(fmt::format("The scene went wrong: {}", what));
+}
+
+double LoadMenu(GameDriver& game, const WallClock::Stopwatch& sinceStart) {
+    game.SkipFirstRun();
+    QualityManager::ChangeQuality(QualityLvls::Low, false);
+    game.Launch();
+    Meter::TimeDrawing();
+    return sinceStart.Seconds();
+}
+
+/// From the tap on Play, with every frame drawn and none shorter than the game allows.
+double LoadWorld(GameDriver& game) {
+    game.Wait(0.5s);
+    game.Tap("Play");
+    double seconds = 0;
+    while (!game.CanTap("Move")) {
+        const double simulation = Meter(game).TimeFrame();
+        seconds += std::max(simulation + Meter::TimeDrawing(), 1.0 / game.FramesPerSecond);
+        Require(seconds < 60, "the world does not load");
+    }
+    return seconds;
+}
+
+void FillStreets(GameDriver& game) {
+    PlayerManager::Instance()->Player->Immortal = true;
+    HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+    QualityManager::SetCountVehicles(10);
+    QualityManager::SetCountPedestrians(10);
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    Require(game.RunUntil([&] { return traffic->VehicleCount() >= 10 && traffic->PedestrianCount() >= 10; }, 90s),
+            "the streets stay empty");
+}
+
+/// In rows of ten ahead of a spot.
+void AddFighters(Spot spot, Crowd crowd, int count, float ahead) {
+    const auto looks = People::All(crowd);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 place = spot.Offset({(i % 10 - 4.5f) * 1.4f, 0.2f, ahead + i / 10 * 1.4f});
+        BaseNPC& fighter = PoolManager::Instance()->GetFromPool(looks[i % looks.size()], place);
+        fighter.StatusNpc->Immortal = crowd != Crowd::Police;
+        fighter.Rouse();
+    }
+}
+
+void FightThePolice(GameDriver& game, Meter& meter) {
+    game.PlacePlayerAt(Landmark::StartSquare);
+    const Ref<GameItem> rifle = ItemsManager::Instance()->GetItem(ItemId::Of(WeaponNameList::M4A1));
+    const Ref<WeaponController> hands = PlayerManager::Instance()->WeaponController;
+    StuffManager::Instance()->EquipWeapon(rifle.As<GameItemWeapon>(), RifleSlot, true);
+    hands->ChooseSlot(RifleSlot);
+    hands->CurrentWeapon().As<RangedWeapon>()->IsFiniteAmmo = false;
+    for (int crime = 0; crime < 10; ++crime) FactionsManager::Instance()->CommitedACrime();
+    AddFighters(City::At(Landmark::StartSquare), Crowd::Police, 6, 8);
+    game.KeyDown("F");
+    meter.Play(15s);
+    game.KeyUp("F");
+}
+
+void DriveAcrossTown(GameDriver& game, Meter& meter) {
+    const Spot road = City::At(Landmark::Straight);
+    game.PlacePlayerAt(road.Offset({-2, 0, 0}), road.Yaw);
+    game.Wait(3s);
+    PoolManager::Instance()
+        ->GetFromPool(Cars::Of(VehicleList::Burgess), road.Position, road.Rotation())
+        .GetVehicleStatus()
+        ->Immortal = true;
+    Require(game.RunUntil([&] { return game.CanTap("GetInButton"); }), "the car is not offered");
+    game.Tap("GetInButton");
+    game.KeyDown("W");
+    meter.Play(18s);
+    game.KeyUp("W");
+    Require(Distance(game.PlayerPosition(), road.Position) > 150, "the car did not get far");
+}
+
+double FightOfEighty(GameDriver& game) {
+    game.RestartInWorld();
+    FillStreets(game);
+    game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
+    game.Wait(3s);
+    AddFighters(City::At(Landmark::Lawn), Crowd::RedGang, 40, -10);
+    AddFighters(City::At(Landmark::Lawn), Crowd::PurpleGang, 40, 4);
+    game.Wait(1s);
+    Meter::Samples frames;
+    for (int frame = 0; frame < 600; ++frame) frames.Add(Meter(game).TimeFrame());
+    return frames.Median();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+Results Measure(const WallClock::Stopwatch& sinceStart) {
+    GameDriver game;
+    const double menuLoad = LoadMenu(game, sinceStart);
+    const double worldLoad = LoadWorld(game);
+    FillStreets(game);
+    Meter meter(game);
+    FightThePolice(game, meter);
+    DriveAcrossTown(game, meter);
+    const double eighty = FightOfEighty(game);
+    if (!game.Errors().empty()) Fail(game.Errors().front());
+
+    return {
+        {"sim_ms_median", meter.Simulation.Median()},
+        {"sim_ms_p99", meter.Simulation.Percentile(0.99)},
+        {"physics_ms_median", meter.Physics.Median()},
+        {"sim_ms_80_npcs", eighty},
+        {"draw_calls_high", meter.WorstHigh.DrawCalls},
+        {"triangles_high", meter.WorstHigh.Triangles},
+        {"triangles_low", meter.WorstLow.Triangles},
+        {"frame_ms_low", meter.WholeFrameLow.Median()},
+        {"menu_load_s", menuLoad},
+        {"world_load_s", worldLoad},
+        {"peak_rss_mb", PeakMegabytes()},
+    };
+}
+
+void Print(const Results& figures, bool json) {
+    for (const char* lead = "{"; const auto& [name, value] : figures) {
+        const double rounded = std::round(value * 100) / 100;
+        if (json) {
+            fmt::print("{}\"{}\": {}", std::exchange(lead, ", "), name, rounded);
+        } else {
+            fmt::print("{:18} {}\n", name, rounded);
+        }
+    }
+    if (json) fmt::print("}}\n");
+}
+
+}
+
+int main(int argc, char** argv) {
+    const WallClock::Stopwatch sinceStart;
+    bool json = false;
+    CLI::App app{"Measures the frames of a firefight and a drive in Varnok City."};
+    app.add_flag("--json", json, "Print the figures as one JSON object");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Print(Measure(sinceStart), json);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

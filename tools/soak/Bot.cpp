@@ -1,0 +1,262 @@
+#include "Bot.h"
+
+#include "content/catalogue/Catalogue.h"
+#include "content/city/CityPlaces.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/ui/Button.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/damage/EntityManager.h"
+#include "game/characters/player/PlayerDieManager.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/progression/counters/PlayerInfoManager.h"
+#include "game/progression/shop/ShopElement.h"
+#include "game/progression/shop/ShopManager.h"
+#include "game/progression/shop/dialogs/ShopDialogPanel.h"
+#include "game/vehicles/DrivableVehicle.h"
+
+using namespace Game;
+
+namespace {
+
+constexpr auto Reaction = 0.2s;
+constexpr int ItemsPerVisit = 4;
+
+SceneObject& View() {
+    return CameraManager::Instance()->RenderCamera->Object();
+}
+
+Vec2 MiddleOf(const Component& widget) {
+    return widget.Object().Get<Widget>()->ScreenRect().Center();
+}
+
+template <class T>
+Ref<T> NearestTo(Vec3 place) {
+    const std::vector<Ref<T>> all = Scenes::FindAll<T>();
+    const auto distance = [&](const Ref<T>& each) { return Distance(each->Object().Position(), place); };
+    return all.empty() ? nullptr : std::ranges::min(all, {}, distance);
+}
+
+std::function<std::optional<Vec3>()> Following(Ref<Component> target) {
+    return [target] {
+        return target && target->Object().IsActive() ? std::optional(target->Object().Position()) : std::nullopt;
+    };
+}
+
+/// The next corner on the way, or the goal itself where there is no way.
+Vec3 NextCorner(Vec3 from, Vec3 goal) {
+    NavPath path;
+    Navigation::CalculatePath(from, goal, {}, path);
+    for (Vec3 corner : path.Corners) {
+        if (Length(Flat(corner - from)) > 1.5f) return corner;
+    }
+    return goal;
+}
+
+}
+
+Bot::Bot(GameDriver& game, std::uint64_t seed) : game(game), random(seed) {}
+
+std::string_view Bot::Play() {
+    constexpr struct {
+        std::string_view Name;
+        void (Bot::*Do)();
+        int Weight;
+    } Pastimes[] = {
+        {"roam", &Bot::Roam, 20},      {"fight", &Bot::Fight, 30}, {"drive", &Bot::Drive, 16},
+        {"power", &Bot::UsePower, 18}, {"shop", &Bot::Shop, 10},   {"browse", &Bot::Browse, 5},
+        {"menu", &Bot::VisitMenu, 1},
+    };
+
+    ReturnToStreet();
+    if (game.CanTap("Gas")) return Drive(), "drive on";
+    if (!game.CanTap("Move")) return "wait";
+    ListenToWorld();
+    // A few steps show that the player is still in control.
+    RunTo([goal = PlaceNearby()] { return goal; }, 2, 0.6s);
+
+    if (wishes < 2 * ItemsPerVisit) return Shop(), "shop";
+    int lot = random.Range(0, 100);
+    const auto* pastime = std::ranges::find_if(Pastimes, [&](const auto& each) { return (lot -= each.Weight) < 0; });
+    (this->*pastime->Do)();
+    return pastime->Name;
+}
+
+void Bot::ListenToWorld() {
+    if (listenedTo) return;
+    listenedTo = PlayerDieManager::Instance();
+    PlayerDieManager::Instance()->PlayerDiedEvent.Subscribe([this](float) { ++tally.Deaths; });
+    EntityManager::Instance()->PlayerKillEvent.Subscribe(listenedTo.Get(), [this](HitEntity&) { ++tally.Kills; });
+}
+
+void Bot::ReturnToStreet() {
+    game.Wait(Reaction);
+    if (game.CanTap("Move") || game.CanTap("Gas")) return;
+    const char* answer = random.Chance(0.5f) ? "Yes" : "No";
+    for (const char* way : {"CloseAd", answer, "Claim", "Play"}) {
+        if (Try(way)) return;
+    }
+    if (Time::Scale() == 0) game.PressBack();
+}
+
+bool Bot::Try(std::string_view widget) {
+    if (!game.CanTap(widget)) return false;
+    game.Tap(widget);
+    game.Wait(Reaction);
+    return true;
+}
+
+bool Bot::WaitFor(std::string_view widget, Duration limit) {
+    return game.RunUntil([&] { return game.CanTap(widget); }, limit);
+}
+
+void Bot::Roam() {
+    SetKey("Left Shift", random.Chance(0.4f));
+    RunTo([goal = PlaceNearby()] { return goal; }, 2, 12s);
+    SetKey("Left Shift", false);
+}
+
+Vec3 Bot::PlaceNearby() {
+    using Content::SpotKind;
+    const SpotKind kind = random.Pick(std::array{SpotKind::Sidewalk, SpotKind::Open, SpotKind::Alley, SpotKind::Vault});
+    const Vec3 around = game.PlayerPosition() + Flat(random.InUnitSphere()) * 90.f;
+    // Now and then straight on, into whatever is there: a wall, the sea.
+    return random.Chance(0.2f) ? around : Content::City::Nearest(kind, around, 1).front().Position;
+}
+
+bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
+    constexpr float StickReach = 130;
+    if (!game.CanTap("Move")) return false;
+    Hands::Finger thumb = game.Press("Move");
+    const Vec2 centre = thumb.Position();
+    bool arrived = false;
+    for (; limit > 0s && game.CanTap("Move") && goal(); limit -= Reaction) {
+        const Vec3 here = game.PlayerPosition();
+        if ((arrived = Length(Flat(*goal() - here)) < within)) break;
+        const Vec3 way = Euler(0, -Yaw(View().Forward()), 0) * Normalized(Flat(NextCorner(here, *goal()) - here));
+        thumb.MoveTo(centre + Vec2{way.x, way.z} * StickReach);
+        game.Wait(Reaction);
+        const bool blocked = Distance(game.PlayerPosition(), here) < 0.2f;
+        if (random.Chance(blocked ? 0.5f : 0.01f)) Try("Jump");
+    }
+    thumb.Lift();
+    return arrived;
+}
+
+void Bot::LookAt(Vec3 point) {
+    constexpr Vec2 UnitsPerDegree{8.4f, 13.4f};
+    if (!game.CanTap("Look")) return;
+    const Vec3 wanted = EulerAngles(LookRotation(point - View().Position()));
+    const Vec3 now = View().EulerAngles();
+    game.Drag("Look", Vec2{DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)} * UnitsPerDegree, 0.1s);
+}
+
+void Bot::Fight() {
+    if (random.Chance(0.4f) && Try("Hud/Weapon")) {
+        Try(fmt::format("Slot{}", random.Range(0, 6)));
+        ReturnToStreet();
+    }
+    const Goal victim = Following(NearestTo<BaseNPC>(game.PlayerPosition()));
+    if (!RunTo(victim, random.Chance(0.5f) ? 1.5f : 10, 12s)) return;
+    for (int burst = 0; burst < 6 && victim(); ++burst) {
+        LookAt(*victim() + Axis::Up * 1.2f);
+        if (!Try("SuperKick") && game.CanTap("Fire")) game.Hold("Fire", 0.7s);
+    }
+}
+
+void Bot::Drive() {
+    if (!game.CanTap("Gas")) {
+        RunTo(Following(NearestTo<DrivableVehicle>(game.PlayerPosition())), 3, 20s);
+        if (!WaitFor("GetInButton", 2s) || !Try("GetInButton") || !WaitFor("Gas", 12s)) return;
+        ++tally.CarsTaken;
+    }
+    for (int leg = random.Range(1, 4); leg > 0; --leg) SteerTo(PlaceNearby(), 7s);
+    Try("RadioNext");
+    if (random.Chance(0.7f)) game.Wait(2s);
+    Try("GetOutButton");
+    game.Wait(1s);
+}
+
+void Bot::SteerTo(Vec3 goal, Duration limit) {
+    constexpr float Straight = 12;
+    constexpr int PatienceWhenStuck = 6;
+    int stuck = 0;
+    for (; limit > 0s && game.CanTap("Gas"); limit -= Reaction) {
+        const Vec3 here = game.PlayerPosition();
+        const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+        if (!car || Distance(here, goal) < 8) break;
+        const bool reverses = stuck > PatienceWhenStuck;
+        const float turn = SignedAngle(Flat(car->Object().Forward()), Flat(NextCorner(here, goal) - here), Axis::Up);
+        SetKey("W", !reverses);
+        SetKey("S", reverses);
+        SetKey("D", (reverses ? -turn : turn) > Straight);
+        SetKey("A", (reverses ? -turn : turn) < -Straight);
+        game.Wait(Reaction);
+        const bool counts = reverses || Distance(game.PlayerPosition(), here) < 0.1f;
+        stuck = counts ? (stuck + 1) % (2 * PatienceWhenStuck) : 0;
+    }
+    for (const char* key : {"W", "S", "A", "D"}) SetKey(key, false);
+}
+
+void Bot::SetKey(const Key& key, bool down) {
+    if (Keyboard::IsHeld(key) != down) down ? game.KeyDown(key) : game.KeyUp(key);
+}
+
+void Bot::UsePower() {
+    LookAt(PlaceNearby() + Axis::Up * random.Range(0.f, 40.f));
+    const char* power = random.Chance(0.5f) ? "ShootRope" : "Fly";
+    if (!Try(power)) return Roam();
+    ++tally.PowersUsed;
+    SetKey("W", true);
+    SetKey("Left Shift", random.Chance(0.5f));
+    game.Wait(Duration(random.Range(1.f, 6.f)));
+    for (const char* key : {"W", "Left Shift"}) SetKey(key, false);
+    if (game.IsShown("FlightControls") && random.Chance(0.8f)) Try("Fly");
+}
+
+void Bot::Shop() {
+    if (!Try("Hud/Shop")) return;
+    const auto wealth = [] { return std::pair(PlayerInfoManager::Money(), PlayerInfoManager::Gems()); };
+    for (int round = 0; round < ItemsPerVisit && ShopManager::IsOpen(); ++round) {
+        const auto [category, entry] = ShopManager::Instance()->GetShopItem(NextWish());
+        game.TapAt(MiddleOf(*category));
+        entry->ScrollIntoView();
+        game.TapAt(MiddleOf(*entry));
+
+        const auto before = wealth();
+        if (Try("BuyPanel/Buy") && wealth() != before) ++tally.Purchases;
+        Try("Equip");
+        std::vector<Ref<DialogSlotHelper>> slots = Scenes::FindAll<DialogSlotHelper>();
+        std::erase_if(slots, [](const auto& slot) { return !slot->Button->Interactable; });
+        if (!slots.empty()) game.TapAt(MiddleOf(*slots[nextSlot++ % slots.size()]));
+        if (random.Chance(0.3f) || !game.CanTap("ShopScreen/Exit")) TapAnyButton();
+    }
+    Try("ShopScreen/Exit");
+}
+
+int Bot::NextWish() {
+    using namespace Content::ItemId;
+    constexpr int Favourites[] = {
+        Of(WeaponNameList::Glock), Rope, Flight, SuperKick, WallClimb, Of(WeaponNameList::M4A1),
+        Of(WeaponNameList::RPG)};
+    if (const std::size_t wish = wishes++; wish < std::size(Favourites)) return Favourites[wish];
+    return random.Pick(Scenes::FindAll<ShopItem>(Inactive::Include))->GameItem->ID;
+}
+
+void Bot::Browse() {
+    if (!Try(random.Pick(std::array{"PauseButton", "Minimap", "LevelUp"}))) return;
+    for (int taps = random.Range(1, 8); taps > 0 && Time::Scale() == 0; --taps) TapAnyButton();
+}
+
+void Bot::TapAnyButton() {
+    std::vector<Ref<Control>> controls = Scenes::FindAll<Control>();
+    std::erase_if(controls, [](const Ref<Control>& control) {
+        return !control->IsInteractable() || !Reaches(MiddleOf(*control), control->Object());
+    });
+    if (!controls.empty()) game.TapAt(MiddleOf(*random.Pick(controls)));
+    game.Wait(Reaction);
+}
+
+void Bot::VisitMenu() {
+    if (Try("PauseButton") && Try("Pause/Exit") && Try("Yes") && game.WaitForScene("Menu", 3s)) ++tally.MenuVisits;
+}

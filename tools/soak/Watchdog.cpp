@@ -1,0 +1,82 @@
+#include "Watchdog.h"
+
+#include "engine/physics/RigidBody.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/core/pool/PoolManager.h"
+
+using namespace Game;
+
+namespace {
+
+constexpr int FramesPerCheck = 30;
+constexpr float UnderTheWorld = -40;
+constexpr float LongestHelpless = 30;
+
+}
+
+void Watchdog::Run(Phase phase) {
+    if (phase != Phase::FrameEnd) return;
+    CheckLog();
+    if (Time::FrameCount() % FramesPerCheck != 0) return;
+    if (Game->SceneName() == "Game") CheckWorld();
+    if (Time::UnscaledNow() - lastActed > LongestHelpless) {
+        Report(fmt::format("the player has not been able to act for {} s", LongestHelpless));
+    }
+}
+
+void Watchdog::Report(std::string fault) {
+    if (!Fault) Fault = fmt::format("frame {}: {}", Time::FrameCount(), fault);
+}
+
+void Watchdog::CheckLog() {
+    if (!Game->Errors().empty()) Report(Game->Errors().front());
+    for (; warningsRead < Game->Warnings().size(); ++warningsRead) {
+        const std::string& warning = Game->Warnings()[warningsRead];
+        if (warning.find("exceed maximum object count") != warning.npos) Report(warning);
+    }
+}
+
+void Watchdog::CheckWorld() {
+    int count = 0;
+    for (const auto& scene : Scenes::All()) {
+        for (const SceneObject* root : scene->Roots()) count += CheckObjects(*root);
+    }
+    if (objects.KeepsGrowing(count)) Report(fmt::format("the number of objects keeps growing, now {}", count));
+    const int taken = PoolManager::Instance()->ItemInUseCount;
+    if (pooled.KeepsGrowing(taken)) Report(fmt::format("ever more objects are out of their pools, now {}", taken));
+    CheckPlayer();
+}
+
+/// Counts them too, but for the pools' stock, which grows to its limits by design.
+int Watchdog::CheckObjects(const SceneObject& object) {
+    if (&object == &PoolManager::Instance()->Object()) return 0;
+    const Vec3 place = object.Position();
+    if (!IsFinite(place) || !IsFinite(object.Rotation())) Report(object.Path() + " has no finite pose");
+    if (object.IsActive() && place.y < UnderTheWorld && object.Get<RigidBody>()) {
+        Report(fmt::format("{} is under the world at ({:.0f}, {:.0f})", object.Path(), place.x, place.z));
+    }
+    int count = 1;
+    for (const SceneObject* child : object.Children()) count += CheckObjects(*child);
+    return count;
+}
+
+void Watchdog::CheckPlayer() {
+    constexpr float Moved = 0.3f;
+    const Ref<Player> hero = PlayerInteractionsManager::Instance()->Player();
+    const bool steers = (hero->IsLive() && Game->CanTap("Move")) || Game->CanTap("Gas");
+    if (!steers || Distance(Game->PlayerPosition(), lastPlace) < Moved) return;
+    lastPlace = Game->PlayerPosition();
+    lastActed = Time::UnscaledNow();
+}
+
+bool Watchdog::Trend::KeepsGrowing(int count) {
+    constexpr int SamplesPerStretch = 240;  // Two minutes.
+    constexpr int SuspiciousRises = 6;
+    lowest = std::min(lowest, count);
+    if (++samples % SamplesPerStretch == 0) {
+        rises = lowest > lastLowest ? rises + 1 : 0;
+        lastLowest = std::exchange(lowest, std::numeric_limits<int>::max());
+    }
+    return rises >= SuspiciousRises;
+}

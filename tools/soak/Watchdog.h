@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Game.h"
+#include "support/GameDriver.h"
+
+/// Looks over the world after every frame for what must never happen, and keeps the first such thing.
+class Watchdog : public Engine::System {
+public:
+    const GameDriver* Game = nullptr;
+    std::optional<std::string> Fault;
+
+    void Run(Engine::Phase phase) override;
+
+private:
+    /// Notices a count whose lowest point rises from one stretch of play to the next.
+    class Trend {
+    public:
+        bool KeepsGrowing(int count);
+
+    private:
+        int samples = 0;
+        int lowest = std::numeric_limits<int>::max();
+        int lastLowest = std::numeric_limits<int>::max();
+        int rises = 0;
+    };
+
+    void Report(std::string fault);
+    void CheckLog();
+    void CheckWorld();
+    int CheckObjects(const Engine::SceneObject& object);
+    void CheckPlayer();
+
+    Trend objects;
+    Trend pooled;
+    std::size_t warningsRead = 0;
+    Engine::Vec3 lastPlace{};
+    float lastActed = 0;
+};
