@@ -103,6 +103,7 @@ void DriveAcrossTown(GameDriver& game, Meter& meter) {
         ->Immortal = true;
     Require(game.RunUntil([&] { return game.CanTap("GetInButton"); }), "the car is not offered");
     game.Tap("GetInButton");
+    Require(game.RunUntil([&] { return game.CanTap("Gas"); }), "the hero does not get in");
     game.KeyDown("W");
     meter.Play(18s);
     game.KeyUp("W");

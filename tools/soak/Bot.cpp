@@ -167,6 +167,8 @@ void Bot::Fight() {
 void Bot::Drive() {
     if (!game.CanTap("Gas")) {
         RunTo(Following(NearestTo<DrivableVehicle>(game.PlayerPosition())), 3, 20s);
+        // A stick that has not come to rest would call off the walk to the door.
+        game.Wait(Reaction);
         if (!WaitFor("GetInButton", 2s) || !Try("GetInButton") || !WaitFor("Gas", 12s)) return;
         ++tally.CarsTaken;
     }

@@ -20,7 +20,8 @@ void Endow(std::uint64_t seed) {
 
 void Describe(const GameDriver& game, std::string_view pastime) {
     const Vec3 place = game.SceneName() == "Game" ? game.PlayerPosition() : Vec3{};
-    fmt::print("{:7.1f} s  {:9} ({:.0f}, {:.1f}, {:.0f})\n", Time::UnscaledNow(), pastime, place.x, place.y, place.z);
+    fmt::print("{:7.1f} s  {:9} ({:.0f}, {:.1f}, {:.0f}){}\n", Time::UnscaledNow(), pastime, place.x, place.y, place.z,
+               Time::Scale() == 0 ? " paused" : "");
 }
 
 }

@@ -93,7 +93,7 @@ Image& Tile(SceneObject& parent, std::string name, const Ui::Placement& place, S
 SceneObject& Dialog(SceneObject& parent, std::string name, Vec2 size, std::string title, Callback<> close) {
     SceneObject& card = Ui::Panel(parent, std::move(name), Ui::Centered(size));
     Ui::Heading(card, "Title", Ui::At(Anchor::Top, {0, -34}, {size.x - 300, 76}), std::move(title));
-    AddCloseButton(card).Clicked.Subscribe(std::move(close));
+    WithBackKey(AddCloseButton(card)).Clicked.Subscribe(std::move(close));
     return card;
 }
 

@@ -13,8 +13,12 @@ void BloodHitEffect::Emit(Vec3 pos) {
     if (BloodSFXPrefabs.empty()) return BurstAt(pos);
 
     PoolManager& pool = *PoolManager::Instance();
-    const Ref<SceneObject> splash = pool.TryGetFromPool(Random::Pick(BloodSFXPrefabs), pos);
-    if (!splash) return BurstAt(pos);
+    const Template& prefab = Random::Pick(BloodSFXPrefabs);
+    // Drowning hits in every physics step, so running out is usual and no cause for the pool's warning.
+    const PoolManager::PoolConfig* stock = pool.GetConfig(prefab);
+    if (stock && stock->ItemsInUse >= stock->MaximumCount) return BurstAt(pos);
+
+    SceneObject& splash = pool.GetFromPool(prefab, pos);
     Object().SetPosition(pos);
     pool.ReturnToPoolWithDelay(splash, DestructPrefabTime);
 }
