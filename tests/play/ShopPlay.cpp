@@ -285,8 +285,10 @@ TEST_F(ShopPlay, SalesHoldForADayAndOnePriceIsShownTestedAndCharged) {
     EXPECT_FALSE(game.IsShown("BuyPanel/Buy"));
     Counters::SetMoney(51);
     game.Tap("Content/Hoodie");
+    EXPECT_EQ(game.TextOf("Hoodie/Tag"), "50");
     game.Tap("BuyPanel/Buy");
     EXPECT_EQ(Counters::Money(), 1);
+    EXPECT_EQ(game.TextOf("Hoodie/Tag"), "EQUIPPED");
 }
 
 TEST_F(ShopPlay, ThePowerThatIsPutInASlotGetsItsButton) {

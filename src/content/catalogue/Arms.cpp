@@ -1,6 +1,7 @@
 #include "content/catalogue/Shelves.h"
 #include "content/weapons/WeaponHolder.h"
 #include "content/weapons/WeaponTable.h"
+#include "game/characters/helpers/LeftHandIk.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/items/GameItemWeapon.h"
@@ -84,6 +85,15 @@ std::vector<Row> CheapestFirst(std::span<const Row> rows) {
     return sorted;
 }
 
+/// The dummy's left hand follows the gun as it breathes.
+Template WithForegrip(const Template& model) {
+    constexpr Vec3 LeftWrist{-0.05f, 0, 0.24f};
+    return Template::Shared("Held" + model.Name(), [=](SceneObject& root) {
+        model.AddTo(root);
+        root.AddChild("Foregrip", LeftWrist).Add<PreviewHandTarget>();
+    });
+}
+
 void StockGuns(SceneObject& shelf) {
     for (const Weapons::GunRow& row : CheapestFirst(Weapons::GunRows())) {
         const bool isEyes = row.Kind == RangedWeaponType::FireEyes;
@@ -91,6 +101,8 @@ void StockGuns(SceneObject& shelf) {
             isEyes ? PortraitView{} : PortraitView{.Yaw = 255, .Pitch = 8, .Roll = -25, .Margin = 0.02f};
         GameItemWeapon& gun = StockWeapon(shelf, row.Listed, 1, view, PoseFor(row.Kind));
         if (isEyes) gun.PreviewVariables.PreviewModel = Template::Shared("EmptyHand", [](SceneObject&) {});
+        if (PoseFor(row.Kind) == PreviewAnimType::Rifle)
+            gun.PreviewVariables.PreviewModel = WithForegrip(gun.PreviewVariables.PreviewModel);
     }
 }
 

@@ -23,7 +23,7 @@ using Ui::Margin;
 constexpr float BarHeight = 124;
 constexpr float BelowBar = BarHeight + 16;
 constexpr Vec2 CategorySize{140, 96};
-constexpr Vec2 EntrySize{220, 220};
+constexpr Vec2 EntrySize{220, 244};
 constexpr float Gap = 12;
 constexpr float ShelfLeft = Margin + CategorySize.x + Gap;
 constexpr float ShelfWidth = 2 * EntrySize.x + 3 * Gap;
@@ -53,8 +53,14 @@ void BuildCategory(SceneObject& root) {
 
 void BuildEntry(SceneObject& root) {
     auto& entry = MakeElement<ShopItem>(root, EntrySize, ShopLook::Sprites().ShopButtonOff);
-    entry.Icon = Ui::Picture(root, "Icon", Ui::Fill({18, 16, 18, 54}), nullptr);
-    entry.Caption = Ui::Heading(root, "Caption", Ui::At(Anchor::Bottom, {0, 12}, {196, 36}), "", 26);
+    entry.Icon = Ui::Picture(root, "Icon", Ui::Fill({18, 14, 18, 88}), nullptr);
+    entry.Caption = Ui::Heading(root, "Caption", Ui::At(Anchor::Bottom, {0, 54}, {196, 34}), "", 26);
+
+    SceneObject& tag = Ui::Plate(root, "Tag", Ui::At(Anchor::Bottom, {0, 11}, {196, 40}), Ui::Sunken, 12).Object();
+    ShopLook::MakeRow(tag, 6);
+    entry.TagIcon = Ui::Picture(tag, "Icon", Ui::Centered({32, 32}), nullptr);
+    entry.TagText = Ui::Heading(tag, "Text", Ui::Centered({120, 34}), "", 25);
+    entry.TagText->Object().Add<TextFitter>();
     entry.SaleImage = Ui::Picture(root, "Sale", Ui::At(Anchor::TopRight, {-2, -2}, {86, 86}), nullptr);
 }
 

@@ -70,6 +70,7 @@ const ShopIcons& Sprites() {
         .ShopCategoryOff = Face("Category", Dark, Dark, Faint, 2),
         .AvailablePriceColor = Colors::White,
         .NotAvailablePriceColor = Palette::Health.Shaded(1.15f),
+        .OwnedColor = Palette::Spark,
     };
     return sprites;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "game/progression/equipment/StuffManager.h"
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/ShopManager.h"
 
@@ -25,6 +26,28 @@ void ShopCategory::SetUP() {
 
 void ShopItem::OnClick() {
     ShopManager::Instance()->SelectItem(this);
+}
+
+void ShopItem::UpdateTag() {
+    ShopManager& shop = *ShopManager::Instance();
+    const ShopIcons& icons = shop.ShopIcons;
+    const ShopVariables& terms = GameItem->ShopVariables;
+    const auto show = [&](std::string text, SpritePtr icon, Color color) {
+        TagText->Text = std::move(text);
+        TagText->Tint = color;
+        TagIcon->Object().SetActive(icon != nullptr);
+        TagIcon->Sprite = std::move(icon);
+    };
+
+    if (StuffManager::Instance()->AlredyEquiped(*GameItem)) return show("EQUIPPED", nullptr, icons.OwnedColor);
+    if (terms.IsHidden() || !shop.ItemAvailableForBuy(*GameItem)) {
+        const bool isOwned = shop.BoughtAlredy(*GameItem) || !GameItem->CanBeBought();
+        return isOwned ? show("OWNED", nullptr, icons.OwnedColor)
+                       : show("LOCKED", icons.LockedSlotSprite, icons.AvailablePriceColor);
+    }
+    if (terms.price == 0) return show("FREE", nullptr, icons.OwnedColor);
+    show(std::to_string(ShopManager::PriceOf(*GameItem)), terms.gemPrice ? icons.Gems : icons.Money,
+         shop.EnoughMoneyToBuyItem(*GameItem) ? icons.AvailablePriceColor : icons.NotAvailablePriceColor);
 }
 
 void ShopItem::CheckSale() {

@@ -36,8 +36,12 @@ public:
 class ShopItem : public ShopElement {
 public:
     Ref<Image> SaleImage;
+    Ref<Image> TagIcon;
+    Ref<Label> TagText;
 
     void OnClick() override;
+    /// Writes its price on it, or what stands in the price's place: that it is locked, owned or equipped.
+    void UpdateTag();
     void ScrollIntoView();
 
 protected:

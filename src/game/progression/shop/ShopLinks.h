@@ -42,6 +42,7 @@ struct ShopIcons {
     SpritePtr ShopCategoryOff;
     Color AvailablePriceColor;
     Color NotAvailablePriceColor;
+    Color OwnedColor;
 };
 
 }

@@ -89,6 +89,7 @@ void ShopManager::UpdateInfo() {
     Links.EquipButton->Get<Image>()->Sprite = isEquipped ? ShopIcons.Unequip : ShopIcons.Equip;
 
     Links.InfoPanelManager->ShowItemInfo(item, BoughtAlredy(item));
+    for (const Ref<ShopItem>& entry : Links.Elements->GetAllInChildren<ShopItem>()) entry->UpdateTag();
 }
 
 void ShopManager::ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney) {
