@@ -16,6 +16,7 @@
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/UIHighlightsManager.h"
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
+#include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
 #include "game/ui/UniversalYesNoPanel.h"
 
@@ -252,6 +253,15 @@ TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
     LeaveShop();
     EXPECT_TRUE(View().RenderCamera->IsLive());
     ExpectNormalControl();
+}
+
+TEST_F(ShopPlay, TheDummysLeftHandReachesForRiflesOnly) {
+    using enum WeaponNameList;
+    for (const WeaponNameList gun : {Ak74, M4A1, Magnum}) {
+        Select(ItemId::Of(gun));
+        game.RunFrames(3);
+        EXPECT_EQ(Scenes::Find<PreviewIKHandler>()->DoIKAnimation, gun != Magnum) << EnumName(gun);
+    }
 }
 
 TEST_F(ShopPlay, ARoomThatArrivesLateShowsWhatIsSelected) {
