@@ -101,7 +101,8 @@ void PreviewManager::ShowItem(const ShopItem& item, bool showOrigin) {
     const PreviewVariables& view = item.GameItem->PreviewVariables;
     MoveDummyTo(view.DummyPosition, view.PositionOffset);
     MoveCameraTo(view.CameraPosition, view.AdditionalCameraDistance, false);
-    if (currentPreviewObject) currentPreviewObject->Destroy();
+    // At once, or its grip point would let go of the hand after the next one has taken it.
+    if (currentPreviewObject) currentPreviewObject->DestroyNow();
 
     ResetPreviewLoadout();
     if (!showOrigin) PutOn(item.GameItem);
