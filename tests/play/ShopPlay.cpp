@@ -49,7 +49,7 @@ Vec2 MiddleOf(const Component& widget) {
 
 void ShopPlay::SetUp() {
     BaseProfile::StoreValue(game.WallTime, SalesManager::lastSalesUpdateKey);
-    HeroPlayTest::SetUp();
+    WorldPlayTest::SetUp();
 }
 
 void ShopPlay::Select(int id) {

@@ -8,7 +8,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "support/HeroPlayTest.h"
 
-/// The hero on the start square, on a day without sales.
+/// The hero on the start square, on a day without sales, with offers of help as in play.
 class ShopPlay : public HeroPlayTest {
 protected:
     using Counters = Game::PlayerInfoManager;
