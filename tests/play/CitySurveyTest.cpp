@@ -106,8 +106,8 @@ TEST_F(CityPlaySurvey, NoViewFromAStreetOrARoofTakesMoreThanItsShareOfTheFrame) 
         float FarClip;
         int Triangles;
     };
-    std::vector<Spot> eyes = City::Spread(City::Spots(SpotKind::Sidewalk), 40);
-    std::ranges::copy(City::Spread(City::Spots(SpotKind::Roof), 20), std::back_inserter(eyes));
+    std::vector<Spot> eyes = City::Spots(SpotKind::Sidewalk);
+    std::ranges::copy(City::Spots(SpotKind::Roof), std::back_inserter(eyes));
     eyes.push_back(City::At(Landmark::StartSquare));
     Camera& camera = SceneObject::Create("Camera").Add<Camera>();
     for (const Budget budget : {Budget{8, 450, 80'000}, Budget{6, 150, 33'333}}) {

@@ -2,6 +2,7 @@
 
 #include "content/characters/Placeholders.h"
 #include "content/characters/body/BodyParts.h"
+#include "content/modelling/Simplified.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/player/StuffHelper.h"
 
@@ -15,10 +16,18 @@ constexpr std::array SlotFields{
     &SlotRenderer::ThighsRenderer,       &SlotRenderer::ShinsRenderer,        &SlotRenderer::FootsRenderer,
     &SlotRenderer::ExternalBodyRenderer, &SlotRenderer::ExternalFootsRenderer};
 
-void AddSkin(const Humanoid& body, std::string name, MeshPtr mesh) {
+SkinnedMeshRenderer& AddSkin(const Humanoid& body, std::string name, MeshPtr mesh) {
     auto& renderer = body.Model->AddChild(std::move(name)).Add<SkinnedMeshRenderer>(std::move(mesh));
     renderer.Bones.assign(body.Bones.Bones.begin(), body.Bones.Bones.end());
     renderer.RootBone = body.Bones[Bone::Hips];
+    return renderer;
+}
+
+void AddDistantForms(MeshRenderer& skin) {
+    const MeshPtr plain = Simplified(skin.Mesh, 480), speck = Simplified(skin.Mesh, 190);
+    skin.Levels = {{22, plain}, {55, speck}};
+    skin.ShadowMesh = plain;
+    skin.DrawDistance = 130;
 }
 
 SceneObject& AddGrip(SceneObject& hand) {
@@ -32,7 +41,7 @@ Humanoid BuildHumanoid(SceneObject& model, const Look& look, Dress dress) {
     const Skeleton bones = AddSkeleton(model);
     const Humanoid body{model, bones, AddGrip(bones[Bone::LeftHand]), AddGrip(bones[Bone::RightHand])};
     if (dress == Dress::Fixed) {
-        AddSkin(body, "Skin", BodyMesh(look));
+        AddDistantForms(AddSkin(body, "Skin", BodyMesh(look)));
         return body;
     }
     for (const SkinSlot& slot : BodySlots) AddSkin(body, EnumName(slot), BodyMesh(look, {&slot, 1}));

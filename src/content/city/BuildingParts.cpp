@@ -44,6 +44,15 @@ Site Skylight() {
     return site;
 }
 
+/// Every other one of the sheets that a flat roof is covered with.
+Shape FeltSheets(Rect area) {
+    const int count = std::max(ToInt(area.Width() / 4.5f), 1);
+    const float width = area.Width() / (2 * count + 1);
+    return Floor(RimOf({area.Min, {area.Min.x + width, area.Max.y}}))
+        .Move({width, 0, 0})
+        .Repeat(count, {2 * width, 0, 0});
+}
+
 /// A roof face from its eaves up to its ridge, in courses of about one bay.
 Shape Slope(Vec3 eavesLeft, Vec3 ridgeLeft, Vec3 ridgeRight, Vec3 eavesRight, const Cladding& covering) {
     const float length = Distance(eavesLeft + eavesRight, ridgeLeft + ridgeRight) / 2;
@@ -109,6 +118,7 @@ void Shell::Deck(Color parapet) {
     const auto ring = [&](const Outline& rim, float rise) { return Level(rim, {0, height + rise, 0}, parapet); };
     const Color roofing = Roofings[ToInt(Area().Width() * 7 + height) % std::size(Roofings)];
     site.Mass.Add(Floor(plan).Move({0, height, 0}).Paint(roofing));
+    if (plan.size() == 4) site.Trim.Add(FeltSheets(Area()).Move({0, height + 0.015f, 0}).Paint(roofing.Shaded(0.93f)));
     site.Relief.Add(
         Loft({ring(plan, -0.45f), ring(outer, -0.1f), ring(outer, Lip), ring(inner, Lip)}, Ends::Open).Flat());
     site.Trim.Add(Loft({ring(inner, 0), ring(inner, Lip)}, Ends::Open).Flat().InsideOut());

@@ -55,6 +55,7 @@ void ShowLandmarks(Studio& studio) {
     studio.View("beach", "Game", From({At(Landmark::Beach).Position, 130}));
     studio.View("crossing", "Game", From({At(Landmark::LitCrossing).Offset({3, 0, -28}), 0}));
     studio.View("alley", "Game", From(At(Landmark::Alley)));
+    studio.View("depot", "Game", From({At(Landmark::Depot).Offset({0, 0, 18}), 180}));
     studio.View("roof", "Game", From({Nearest(SpotKind::Roof, {-80, 20, -20}, 1).front().Position, 55}));
     studio.View("island", "Game", Above({0, -50}, 560));
 }

@@ -12,10 +12,10 @@ namespace {
 
 /// Keeps each tier of patches clear of the one below without lifting anybody's feet.
 constexpr float TierLift = 0.01f;
-constexpr float TrimSeenWithin = 70;
-constexpr float ReliefSeenWithin = 200;
+constexpr float TrimSeenWithin = 60;
+constexpr float ReliefSeenWithin = 170;
 constexpr float MarkingsCell = 100;
-constexpr float MarkingsSeenWithin = 170;
+constexpr float MarkingsSeenWithin = 150;
 
 /// Metres. The skyline climbs away from the square.
 float TallestTowerAt(Vec2 position) {
@@ -151,7 +151,9 @@ private:
         model.Looks.push_back({"Sea", Sea().Build(), Share(Material{.Name = "Sea", .Shade = Shading::Water})});
         model.Looks.push_back({"Shallows", Shallows().Add(model.Whole.Pools).Build(),
                                Share(Material{.Name = "Shallows", .Shade = Shading::Water, .Decal = true})});
-        model.Looks.push_back({"Islands", DistantIslands().Build(), {}, DrawRange::Backdrop});
+        // Their haze is painted on: the fog would turn them the colour of sand.
+        model.Looks.push_back({"Islands", DistantIslands().Build(), Share(Material{.Name = "Islands", .Fogged = false}),
+                               DrawRange::Backdrop});
     }
 
     CityModel model;

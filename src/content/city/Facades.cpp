@@ -10,7 +10,9 @@ namespace Content::City {
 namespace {
 
 constexpr int Bays = 8;
-constexpr int BayPixels = 128;
+/// With these the picture stays within the 4096 pixels that every phone can take.
+constexpr int RowPixels = 160;
+constexpr int PictureWidth = 1536;
 /// A bay is painted on a square of this many units.
 constexpr float Bay = 100;
 /// The last row is left white, so that filtering round uv (0, 0) finds only white.
@@ -261,11 +263,11 @@ void PaintBay(Facade look, BayPainter& bay) {
 
 Texture PaintRow(Facade look) {
     const bool brick = look == Facade::Brick || look == Facade::BrickWindows;
-    Canvas canvas({Bays * BayPixels, BayPixels}, {Bays * Bay, Bay});
+    Canvas canvas({PictureWidth, RowPixels}, {Bays * Bay, Bay});
     canvas.Tiling().Fill(brick ? Color::Hex(0xC9937A) : look == Facade::Tiles ? Plaster.Shaded(0.72f) : Plaster);
     for (int index = 0; index < Bays; ++index) {
         BayPainter bay(canvas, index, static_cast<int>(look));
-        if (brick) LayCourses(bay, 7, 16, Palette::Brick.Shaded(1.12f), 0.9f, 0.16f);
+        if (brick) LayCourses(bay, 9, 24, Palette::Brick.Shaded(1.12f), 0.7f, 0.16f);
         if (look == Facade::Tiles) LayCourses(bay, 8, 10, Colors::White, 1.3f, 0.14f);
     }
     for (int index = 0; index < Bays; ++index) {
@@ -276,9 +278,9 @@ Texture PaintRow(Facade look) {
 }
 
 TexturePtr PaintFacades() {
-    Texture picture(Bays * BayPixels, Rows * BayPixels, Pack(Colors::White));
+    Texture picture(PictureWidth, Rows * RowPixels, Pack(Colors::White));
     picture.Wrap = TextureWrap::Repeat;
-    for (int row = 1; row < Rows - 1; ++row) picture.Paste(PaintRow(static_cast<Facade>(row)), 0, row * BayPixels);
+    for (int row = 1; row < Rows - 1; ++row) picture.Paste(PaintRow(static_cast<Facade>(row)), 0, row * RowPixels);
     return Share(std::move(picture));
 }
 
@@ -300,7 +302,7 @@ Color PaintOf(Facade shop) {
 }
 
 Shape Clad(Vec3 bottomLeft, Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, const Cladding& cladding) {
-    constexpr float Margin = 1.f / BayPixels;
+    constexpr float Margin = 1.f / RowPixels;
     Shape face;
     face.AddFace({bottomLeft, topLeft, topRight, bottomRight}, cladding.Tint);
     if (cladding.Look == Facade::Plain) return face;

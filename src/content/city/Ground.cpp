@@ -118,7 +118,7 @@ float MetresAcross(Surface kind) {
 }
 
 TexturePtr PaintGround(Surface kind) {
-    constexpr int Pixels = 256;
+    constexpr int Pixels = 512;
     constexpr float Side = 100;
     Canvas canvas({Pixels, Pixels}, {Side, Side});
     const auto lay = [&](glm::ivec2 count, float stagger, float joint, float variety) {
@@ -142,7 +142,7 @@ TexturePtr PaintGround(Surface kind) {
         case Surface::Planks: lay({2, 24}, 0.375f, 0.6f, 0.14f); break;
         case Surface::Fine: canvas.Fill(Colors::White.Shaded(0.95f)).Mottle(33, 0.04f).Mottle(7, 0.025f, 1); break;
     }
-    return canvas.Mottle(0.8f, 0.025f, 2).Build();
+    return canvas.Mottle(0.4f, 0.025f, 2).Build();
 }
 
 }
@@ -247,9 +247,9 @@ Shape DistantIslands() {
                                {290, 2400, {800, 250, 380}}};
     Shape all;
     for (const Island& island : Islands) {
-        Shape hill = Lathe({{1, -0.1f}, {0.7f, 0.22f}, {0.42f, 0.5f}, {0.2f, 0.88f}, {0, 1}}, 9)
+        Shape hill = Lathe({{1, -0.1f}, {0.7f, 0.22f}, {0.42f, 0.5f}, {0.2f, 0.88f}, {0, 1}}, 7)
                          .Roughen(0.09f, ToInt(island.Bearing));
-        hill.Scale(island.Size).Paint(Color::Hex(0x1A6488), Color::Hex(0x2A55A8));
+        hill.Scale(island.Size).Paint(Color::Hex(0x8DB9B0), Color::Hex(0x8CA9C6));
         all.Add(hill.Move({0, SeaLevel, island.Distance}).Turn(Vec3{0, island.Bearing, 0}));
     }
     return all;

@@ -11,6 +11,7 @@ namespace {
 constexpr float PaintLevel = 0.01f;
 constexpr float LineWidth = 0.16f;
 constexpr float MedianStart = 26;
+constexpr float TreePlaces[]{31, 68};
 constexpr float ParkingBay = 6.5f;
 constexpr int ParkingBays = 4;
 constexpr float ParkingStart = (RoadLength - ParkingBays * ParkingBay) / 2;
@@ -76,6 +77,20 @@ Shape BendAhead(const Road& road) {
     return paint;
 }
 
+District DistrictBeside(const Road& road) {
+    return DistrictAt(AtHeight(road.Point(RoadLength / 2, BuildingLine)));
+}
+
+std::optional<Tree> StreetTreeOf(District district) {
+    switch (district) {
+        case District::OldTown:
+        case District::Park: return Tree::Lime;
+        case District::Downtown: return Tree::Maple;
+        case District::Gardens: return Tree::Cherry;
+        default: return std::nullopt;
+    }
+}
+
 Shape HalfMarkings(const Road& road) {
     const Junction& ahead = JunctionAt(road.To);
     const float from = Clearance(JunctionAt(road.From)), to = RoadLength - Clearance(ahead);
@@ -89,6 +104,11 @@ Shape HalfMarkings(const Road& road) {
         paint.Add(Dashes(road.Spacer() + LaneWidth, from, to));
         paint.Add(Line(std::max(road.Spacer(), LineWidth), from, to, Palette::Gold));
     }
+    if (StreetTreeOf(DistrictBeside(road))) {
+        const Shape pit = Floor(Outlines::Rectangle(Vec2{1.1f})).Paint(Palette::Soil);
+        for (float along : TreePlaces)
+            paint.Add(Shape(pit).Move({FurnitureLine + 0.1f, PavementLevel + PaintLevel, along}));
+    }
     const float cover = Lerp(22, 70, Hash(ToInt(road.From.x), ToInt(road.To.y)));
     Shape manhole = Floor(Outlines::Circle(0.45f, 8)).Paint(Palette::Slate.Shaded(1.15f));
     manhole.Add(Floor(Outlines::Rectangle({0.55f, 0.07f}))
@@ -97,16 +117,6 @@ Shape HalfMarkings(const Road& road) {
                     .Paint(Palette::Charcoal));
     paint.Add(manhole.Move({2.4f, PaintLevel, cover}));
     return paint.Place(AtHeight(road.From), road.Heading());
-}
-
-std::optional<Tree> StreetTreeOf(District district) {
-    switch (district) {
-        case District::OldTown:
-        case District::Park: return Tree::Lime;
-        case District::Downtown: return Tree::Maple;
-        case District::Gardens: return Tree::Cherry;
-        default: return std::nullopt;
-    }
 }
 
 void FurnishSide(Site& site, const Road& road, const std::vector<Outline>& driveways, RandomSource& random) {
@@ -120,16 +130,13 @@ void FurnishSide(Site& site, const Road& road, const std::vector<Outline>& drive
         site.Fixtures.push_back({what, {AtHeight(road.Point(along, FurnitureLine), PavementLevel), yaw}, Vec3{scale}});
     };
 
-    const District district = DistrictAt(AtHeight(road.Point(RoadLength / 2, BuildingLine)));
+    const District district = DistrictBeside(road);
     const bool quaint = district == District::OldTown || district == District::Park || district == District::Gardens;
     for (float along : {22.f, 56.f})
         stand(PropTemplate(quaint ? Prop::Lantern : Prop::StreetLamp), along, facingStreet);
     if (const std::optional<Tree> tree = StreetTreeOf(district)) {
-        for (float along : {31.f, 68.f}) {
+        for (float along : TreePlaces) {
             stand(TreeTemplate(*tree), along, random.Range(0.f, 360.f), random.Range(0.85f, 1.05f));
-            if (isFree(along))
-                site.Pave(RimOf(Rect::FromCenter(road.Point(along, FurnitureLine + 0.15f), Vec2{1.2f})), Surface::Fine,
-                          Palette::Soil);
         }
     }
     stand(PropTemplate(Prop::Bench), 41, facingStreet + 180);

@@ -4,7 +4,7 @@
 
 namespace Content::City {
 
-/// Lane lines, crosswalks and the ramps up to the kerbs.
+/// Lane lines, crosswalks, kerb ramps, manholes and the trees' pits.
 Shape Markings(const Road& road);
 
 /// The lamps, trees and props along both sides of a road, its median and its free spots.

@@ -2,6 +2,7 @@
 
 #include "content/clips/CarSeat.h"
 #include "content/effects/Explosions.h"
+#include "content/modelling/Simplified.h"
 #include "content/scenes/Layers.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/CarShapes.h"
@@ -33,7 +34,8 @@ constexpr float FrontSlipAngle = 16;
 constexpr float RearSlipAngle = 6;
 constexpr float RearGripMargin = 1.15f;
 
-constexpr float WheelDrawDistance = 130;
+constexpr float WheelDrawDistance = 110;
+constexpr float ShellDrawDistance = 220;
 
 /// Calls `add(side, front)` for each of the four.
 void ForEachWheel(const std::function<void(float, bool)>& add) {
@@ -45,6 +47,7 @@ void ForEachWheel(const std::function<void(float, bool)>& add) {
 void AddWheelModel(SceneObject& parent, const CarModel& model, float side, Vec3 place) {
     MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(CarMeshes::Of(model).Wheel(side));
     wheel.DrawDistance = WheelDrawDistance;
+    wheel.ShadowMesh = Simplified(wheel.Mesh, 32);
 }
 
 void AddStillWheels(SceneObject& parent, const CarModel& model) {
@@ -54,7 +57,11 @@ void AddStillWheels(SceneObject& parent, const CarModel& model) {
 MeshRenderer& AddShell(SceneObject& object, const CarModel& model) {
     const CarMeshes& meshes = CarMeshes::Of(model);
     meshes.AddLettering(object);
-    return meshes.AddPainted(object, meshes.Whole);
+    MeshRenderer& shell = meshes.AddPainted(object, meshes.Whole);
+    shell.ShadowMesh = Simplified(meshes.Whole, 900);
+    shell.Levels = {{32, shell.ShadowMesh}, {85, Simplified(meshes.Whole, 300)}};
+    shell.DrawDistance = ShellDrawDistance;
+    return shell;
 }
 
 SceneObject& AddWheels(SceneObject& root, const CarModel& model) {

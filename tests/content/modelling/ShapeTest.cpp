@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/modelling/Simplified.h"
 #include "content/modelling/Solids.h"
 
 namespace Content {
@@ -64,6 +65,20 @@ TEST(Solids, SheetsFaceTheSameWayHoweverTheirRimRuns) {
         EXPECT_EQ(Panel(rim).Flat().Points[0].Normal, Axis::Back);
         EXPECT_EQ(Floor(rim).Flat().Points[0].Normal, Axis::Up);
     }
+}
+
+TEST(Simplified, DropsFlatFacesAndSpecksBeforeItChangesTheOutline) {
+    std::vector<Section> sections;
+    for (int i = 0; i <= 10; ++i) sections.push_back(Level(Outlines::Rectangle({1, 2}), {0, i * 0.3f, 0}));
+    Shape model = Loft(sections).Bind(0).Add(Box(Vec3{0.02f}).Move({0, 3.2f, 0}).Bind(1));
+    const MeshPtr simple = Simplified(model.Build({Mat4{}, Mat4{}}), 12);
+
+    Shape result;
+    for (const Vertex& vertex : simple->Vertices) result.Points.push_back({vertex.Position});
+    result.Indices = simple->Indices;
+    EXPECT_EQ(result.TriangleCount(), 12);
+    EXPECT_NEAR(Volume(result), 6, 1e-3f);
+    EXPECT_EQ(simple->Skin.size(), simple->Vertices.size());
 }
 
 TEST(Shape, ALimbBlendsAtItsJointAndItsMirrorImageTakesTheTwinBones) {

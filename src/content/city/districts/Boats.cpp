@@ -21,7 +21,7 @@ Site SailingBoat(Color stripe, bool underSail) {
     Site boat = Hull({3, Deck, 9}, stripe, Palette::Wood);
     boat.Relief = std::exchange(boat.Mass, {});
     boat.AddSolid(Block({1.9f, 0.7f, 3.2f}).Taper({0.8f, 0.75f}).Move({0, Deck, -0.3f}).Paint(Palette::White));
-    boat.Mass.Add(Lathe({{0.09f, Deck}, {0.05f, Mast}}, 3).Move({0, 0, 1}).Paint(Palette::White));
+    boat.Relief.Add(Lathe({{0.09f, Deck}, {0.05f, Mast}}, 3).Move({0, 0, 1}).Paint(Palette::White));
     boat.Trim.Add(Beam({0, 2.1f, 1}, {0, 2.1f, -3.4f}, 0.2f).Paint(stripe));
     if (!underSail) return boat;
     Shape sails;

@@ -13,20 +13,24 @@ constexpr Color ContainerPaints[]{Color::Hex(0xC9533F), Color::Hex(0x3F7FBF), Co
 
 /// Rows of containers side by side, none higher than `tiers`.
 Site ContainerStack(int rows, int tiers, RandomSource& random) {
-    const Outline plan = Outlines::Rectangle({ContainerSize.x, ContainerSize.z});
+    std::vector<int> counts(rows + 2);
+    for (int row = 1; row <= rows; ++row) counts[row] = random.Range(1, tiers + 1);
+
     Site site;
-    for (int row = 0; row < rows; ++row) {
-        Shape pile;
+    for (int row = 1; row <= rows; ++row) {
+        const Rect area = Rect::FromCenter({0, (row - (rows + 1) / 2.f) * ContainerSize.z}, OnPlan(ContainerSize));
         Color paint;
-        const int count = random.Range(1, tiers + 1);
-        for (int tier = 0; tier < count; ++tier) {
+        for (int tier = 0; tier < counts[row]; ++tier) {
             paint = random.Pick(ContainerPaints);
-            pile.Add(Walls(plan, tier * ContainerSize.y, 1, {Facade::Ribbed, paint, ContainerSize.y, 2.6f}));
+            const auto hidden = [&](Vec3, Vec3 normal) {
+                return normal.z != 0 && tier < counts[row + RoundToInt(normal.z)];
+            };
+            site.Mass.Add(Walls(RimOf(area), tier * ContainerSize.y, 1, {Facade::Ribbed, paint, ContainerSize.y, 2.6f})
+                              .RemoveFaces(hidden));
         }
-        pile.Add(Floor(plan).Move({0, count * ContainerSize.y, 0}).Paint(paint.Shaded(0.9f)));
-        pile.Move({random.Range(-0.25f, 0.25f), 0, (row - (rows - 1) / 2.f) * (ContainerSize.z + 0.12f)});
-        site.Mass.Add(pile);
-        site.Obstruct(pile.Extent());
+        const float top = counts[row] * ContainerSize.y;
+        site.Mass.Add(Floor(RimOf(area)).Move({0, top, 0}).Paint(paint.Shaded(0.9f)));
+        site.Obstruct({AtHeight(area.Min), AtHeight(area.Max, top)});
     }
     return site;
 }
@@ -50,7 +54,7 @@ Site Crane(Color paint) {
     site.Mass.Add(frame).Paint(paint);
 
     for (float z : {-33.f, -18.f, 15.f})
-        site.Mass.Add(Beam({0, Deck + 13, -3}, {0, Deck + 1.6f, z}, 0.25f).Paint(Palette::White));
+        site.Relief.Add(Beam({0, Deck + 13, -3}, {0, Deck + 1.6f, z}, 0.25f).Paint(Palette::White));
     site.AddSolid(Block({5, 3.4f, 7}).Move({0, Deck + 1.6f, 9}).Paint(Palette::White));
     site.Mass.Add(Block({2.4f, 2.4f, 3}).Move({0, Deck - 2.4f, -14}).Paint(Palette::DarkGlass).Gloss(0.6f));
     site.Trim.Add(Beam({1, Deck, -22}, {4, 16, -22}, 0.1f).MirrorX().Paint(Palette::Black));
@@ -98,8 +102,29 @@ Site Cargo(RandomSource& random) {
     return site;
 }
 
+Site FloodlightMast() {
+    constexpr float Height = 18;
+    Site site;
+    site.Mass = Lathe({{0.35f, 0}, {0.15f, Height}}, 5).Paint(Palette::Steel);
+    site.Obstruct(site.Mass.Extent());
+    site.Relief.Add(Lathe({{0, Height - 0.4f}, {1.4f, Height}, {0, Height + 0.7f}}, 6)
+                        .Flat()
+                        .Paint(Palette::Lamplight, Palette::Steel)
+                        .Glow(0.4f));
+    return site;
+}
+
+/// A yellow line painted round an area.
+void MarkOut(Site& site, Rect area) {
+    const Outline outer = RimOf(area), inner = Outlines::Inset(outer, 0.25f);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const size_t next = (i + 1) % outer.size();
+        site.Pave({outer[i], outer[next], inner[next], inner[i]}, Surface::Fine, Palette::Gold, 2);
+    }
+}
+
 /// A walled yard with its gate towards −z and a hangar at the back.
-Site Depot() {
+Site Depot(RandomSource& random) {
     constexpr float Half = 26, Depth = 72, Gate = 7;
     Site site;
     const auto addWall = [&](Vec2 from, Vec2 to) {
@@ -117,20 +142,15 @@ Site Depot() {
     site.Add(Fascia("DEPOT", {2 * Gate, 1.6f}, 7, Palette::Olive, Palette::Yellow), {0, 0.5f});
     site.Add(Shed({30, 20}, Palette::Olive.Shaded(1.3f), "HANGAR 7"), {0, Depth - 22});
     site.Pave(RimOf({{-Half, 1}, {Half, Depth}}), Surface::Concrete, Lerp(Palette::Concrete, Palette::Soil, 0.25f));
+    for (float x : {-9.f, 0.f, 9.f}) MarkOut(site, Rect::FromCenter({x, 25}, {7.5f, 12}));
+    for (float side : {-1.f, 1.f}) {
+        site.Add(FloodlightMast(), {side * (Half - 2), 3.5f});
+        site.Add(Cargo(random), {side * (Half - 3.5f), 14}, side * 90);
+        site.Add(ContainerStack(1, 2, random), {side * (Half - 2.5f), 36}, 90);
+        site.Add(LowWall(7, Palette::Olive), {side * 13, 5});
+    }
     site.Driveways.push_back(RimOf({{-Gate - 3, -BuildingLine}, {Gate + 3, 0}}));
     site.Landmarks[Landmark::Depot] = {{0, 0, 25}, 180};
-    return site;
-}
-
-Site FloodlightMast() {
-    constexpr float Height = 18;
-    Site site;
-    site.Mass = Lathe({{0.35f, 0}, {0.15f, Height}}, 5).Paint(Palette::Steel);
-    site.Obstruct(site.Mass.Extent());
-    site.Mass.Add(Lathe({{0, Height - 0.4f}, {1.4f, Height}, {0, Height + 0.7f}}, 6)
-                      .Flat()
-                      .Paint(Palette::Lamplight, Palette::Steel)
-                      .Glow(0.4f));
     return site;
 }
 
@@ -142,15 +162,6 @@ Site FuelTank() {
         .Storeys(1, {Facade::Ribbed, Palette::White, 3})
         .HippedRoof(1.5f, Palette::Chrome);
     return site;
-}
-
-/// A yellow line painted round an area.
-void MarkOut(Site& site, Rect area) {
-    const Outline outer = RimOf(area), inner = Outlines::Inset(outer, 0.25f);
-    for (size_t i = 0; i < outer.size(); ++i) {
-        const size_t next = (i + 1) % outer.size();
-        site.Pave({outer[i], outer[next], inner[next], inner[i]}, Surface::Fine, Palette::Gold);
-    }
 }
 
 /// 80 m of quay, with the water towards −z from its edge at z = 0.
@@ -216,7 +227,7 @@ Site WarehousesBlock(Vec2 size, RandomSource& random) {
     }
     for (float z : {-24.f, -12.f, 12.f, 24.f}) block.Add(Silo(), {21, z});
     block.Offer(SpotKind::Open, {-20, 0, 0});
-    block.Add(Depot(), {size.x / 2 - 28, size.y / 2}, 180);
+    block.Add(Depot(random), {size.x / 2 - 28, size.y / 2}, 180);
     return block;
 }
 

@@ -128,6 +128,32 @@ Site Flats(const Lot& lot, RandomSource& random) {
     return site;
 }
 
+/// Drainpipes, a cooler and posters on both walls of a passage that runs along +z, and washing across it.
+Site AlleyClutter(RandomSource& random) {
+    constexpr Color Inks[]{Palette::Amber, Palette::Teal, Palette::Pink, Palette::White, Palette::Blue};
+    Site alley;
+    for (float side : {-1.f, 1.f}) {
+        Site wall;
+        wall.Trim = Lathe({{0.08f, 0}, {0.08f, 10}}, 4).Move({-5.5f, 0, -0.08f}).Paint(Palette::Slate);
+        wall.Trim.Add(Box({1, 0.7f, 0.4f}).Move({2.5f, 3.4f, -0.2f}).Paint(Palette::Chrome));
+        wall.Trim.Add(Panel(Outlines::Circle(0.26f, 6)).Move({2.65f, 3.4f, -0.41f}).Paint(Palette::Iron));
+        for (float x : {-3.4f, -2.45f, 4.3f}) {
+            Shape poster = Panel({0.8f, 1.1f}).Paint(random.Pick(Inks));
+            poster.Add(Panel(Outlines::Star(random.Range(3, 7), 0.3f, 0.17f))
+                           .Move({0, 0.12f, -0.01f})
+                           .Paint(Palette::Charcoal));
+            wall.Trim.Add(poster.Turn(Vec3{0, 0, random.Range(-4.f, 4.f)}).Move({x, 1.7f, -0.02f}));
+        }
+        wall.Stand(PropTemplate(side < 0 ? Prop::Bin : Prop::Barrel), {-4.7f, -0.45f});
+        alley.Add(std::move(wall), {side * AlleyWidth / 2, RowDepth / 2}, side * 90);
+    }
+    Shape washing = Panel({AlleyWidth, 0.03f}).Paint(Palette::White);
+    for (float x : {-1.3f, -0.2f, 1.1f})
+        washing.Add(Panel({0.8f, 0.9f}).Move({x, -0.45f, 0}).Paint(Lerp(random.Pick(Inks), Palette::White, 0.4f)));
+    alley.Trim.Add(washing.TwoSided().Glow(0.3f).Move({0, 6, 5}).Repeat(2, {0, 1.5f, 6}));
+    return alley;
+}
+
 /// Lines the sides of a block with houses, each side beginning at its left corner.
 class Terraces {
 public:
@@ -140,6 +166,7 @@ public:
         Fill(side, 0, half);
         Fill(side, half + AlleyWidth, length);
         const Spot mouth = Along(side, length / 2);
+        block.Add(AlleyClutter(clutter), mouth);
         block.Offer(SpotKind::Alley, mouth.Offset({0, 0, RowDepth * 0.7f}), mouth.Yaw);
     }
 
@@ -192,6 +219,7 @@ private:
     std::vector<Design> designs;
     RandomSource& random;
     int number;
+    RandomSource clutter{static_cast<std::uint64_t>(number)};
     size_t design = 0;
     Site block;
 };

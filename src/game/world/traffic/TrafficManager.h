@@ -79,6 +79,9 @@ public:
     /// Sends it on as a civil car, if there is a road in its sector.
     void AddTrafficDriverForVehicle(DrivableVehicle& vehicle);
 
+    /// For a scene's builder: turns the older `Links` of the nodes under this object into links without a spacer.
+    void ProblemFixer();
+
 protected:
     void OnCreated() override;
     void OnPhysicsStep() override;

@@ -6,6 +6,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/world/roads/Node.h"
 #include "game/world/sectors/SectorManager.h"
 #include "game/world/traffic/TrafficManager.h"
 #include "game/world/traffic/VehicleDriversWeight.h"
@@ -113,6 +114,12 @@ PrefabDistribution TrafficManager::BlendNearestMixes(int sector) const {
         std::erase_if(mixes, [&](const auto& mix) { return mix.second > distances[MarkersBlended - 1]; });
     }
     return PrefabDistribution::AverageDistanceDistribution(mixes);
+}
+
+void TrafficManager::ProblemFixer() {
+    for (const Ref<Node>& node : Object().GetAllInChildren<Node>()) {
+        for (const Ref<Node>& linked : node->Links) node->NodeLinks.push_back({linked, 0});
+    }
 }
 
 void TrafficManager::PreInitPrefabs() {
