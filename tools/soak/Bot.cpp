@@ -97,6 +97,10 @@ void Bot::ReturnToStreet() {
         if (Try(way)) return;
     }
     if (Time::Scale() == 0) game.PressBack();
+    // A hint switches the back key off.
+    for (const char* way : {"Skip", "Close", "Resume"}) {
+        if (Time::Scale() == 0) Try(way);
+    }
 }
 
 bool Bot::Try(std::string_view widget) {
