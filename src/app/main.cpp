@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Font.h"
 
 using namespace Engine;
 
@@ -28,6 +29,7 @@ void Play(const Options& options) {
     World::Service<AudioSystem>().Output = AudioDevice::Open();
     World::Service<FrameDrawing>();
 
+    Font::PrepareInBackground();
     Content::SetUpGame();
     Scenes::Loaded().Subscribe([](const std::string& scene) { Log::Info("Loaded {}", scene); });
     Scenes::Load("Menu");

@@ -9,6 +9,7 @@
 #include "content/city/CityPlaces.h"
 #include "content/people/People.h"
 #include "content/vehicles/Cars.h"
+#include "engine/ui/Font.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
@@ -40,6 +41,7 @@ void Require(bool holds, const char* what) {
 double LoadMenu(GameDriver& game, const WallClock::Stopwatch& sinceStart) {
     game.SkipFirstRun();
     QualityManager::ChangeQuality(QualityLvls::Low, false);
+    Font::PrepareInBackground();
     game.Launch();
     Meter::TimeDrawing();
     return sinceStart.Seconds();

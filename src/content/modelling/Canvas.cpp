@@ -1,6 +1,7 @@
 #include "content/modelling/Canvas.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "content/modelling/Noise.h"
 
@@ -9,6 +10,19 @@ namespace {
 
 Vec4 Channels(Color colour) {
     return {colour.R, colour.G, colour.B, colour.A};
+}
+
+/// A large area is shared out among threads.
+void ForEachRow(int first, int end, int width, const std::function<void(int y)>& paintRow) {
+    constexpr int PixelsWorthSharing = 100'000;
+    constexpr int Threads = 4;
+    const int shares = (end - first) * width < PixelsWorthSharing ? 1 : Threads;
+    const auto paintShare = [&](int share) {
+        for (int y = first + share; y < end; y += shares) paintRow(y);
+    };
+    std::vector<std::jthread> others;
+    for (int share = 1; share < shares; ++share) others.emplace_back(paintShare, share);
+    paintShare(0);
 }
 
 void BlendOver(Vec4& below, Color colour, float coverage) {
@@ -38,9 +52,9 @@ Canvas& Canvas::Tiling() {
 }
 
 Canvas& Canvas::Fill(const Ink& ink) {
-    for (int y = 0; y < size.y; ++y) {
+    ForEachRow(0, size.y, size.x, [&](int y) {
         for (int x = 0; x < size.x; ++x) BlendOver(pixels[y * size.x + x], ink.At(CentreOf(x, y)), 1);
-    }
+    });
     return *this;
 }
 
@@ -79,9 +93,9 @@ Texture Canvas::ToTexture() const {
     Texture texture(size.x, size.y);
     if (tiling) texture.Wrap = TextureWrap::Repeat;
     const std::span<Rgba8> target = texture.EditRows(0, size.y);
-    for (int y = 0; y < size.y; ++y) {
+    ForEachRow(0, size.y, size.x, [&](int y) {
         for (int x = 0; x < size.x; ++x) target[y * size.x + x] = Pack(Pixel(x, y));
-    }
+    });
     return texture;
 }
 
@@ -98,7 +112,8 @@ void Canvas::Cover(const Figure& figure, float softness, const std::function<voi
         first = glm::max(first, 0);
         end = glm::min(end, size);
     }
-    for (int y = first.y; y < end.y; ++y) {
+    // Rows that wrap round can fall on each other, so a tiling canvas is never shared out.
+    ForEachRow(first.y, end.y, tiling ? 0 : std::max(end.x - first.x, 0), [&](int y) {
         Vec4* row = &pixels[Modulo(y, size.y) * size.x];
         for (int x = first.x; x < end.x;) {
             const float distance = figure.Distance(CentreOf(x, y));
@@ -111,7 +126,7 @@ void Canvas::Cover(const Figure& figure, float softness, const std::function<voi
             }
             x += run;
         }
-    }
+    });
 }
 
 }

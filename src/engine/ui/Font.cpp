@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Workers.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLayout.h"
 
@@ -108,6 +109,15 @@ const Glyph& GlyphOf(char32_t character, FontWeight weight) {
 
 const GlyphField& FieldOf(const Glyph& glyph) {
     return FaceOf(glyph.Weight).FieldOf(glyph.Index);
+}
+
+void PrepareInBackground() {
+    for (FontWeight weight : {FontWeight::Medium, FontWeight::Black}) {
+        FaceOf(weight);  // A missing font fails here, with its one clear line.
+        Workers::Run([weight] {
+            for (char32_t character = U'!'; character <= U'~'; ++character) FieldOf(GlyphOf(character, weight));
+        });
+    }
 }
 
 Texture Render(std::string_view text, int lineHeight, Color ink, Color outline, FontWeight weight) {

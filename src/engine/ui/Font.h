@@ -32,6 +32,8 @@ struct GlyphField {
 /// A character that the typeface lacks gives the replacement character's glyph.
 const Glyph& GlyphOf(char32_t character, FontWeight weight);
 const GlyphField& FieldOf(const Glyph& glyph);
+/// Has the common glyphs made ahead of the first screen that shows them.
+void PrepareInBackground();
 
 /// A picture of a text on a clear ground, `lineHeight` pixels to a line, for signs and for text in the world.
 Texture Render(std::string_view text, int lineHeight = 64, Color ink = {1, 1, 1, 1}, Color outline = {0, 0, 0, 0},

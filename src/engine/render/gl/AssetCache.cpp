@@ -26,17 +26,22 @@ void Allocate(const Texture& texture) {
                 texture.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+Rgba8 Premultiplied(Rgba8 pixel) {
+    if (pixel.A == 255) return pixel;
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
+    return {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
+}
+
 /// Alpha is multiplied in on the way, so that filtering draws no colour out of clear pixels.
 void SendRows(const Texture& texture, Texture::RowRange rows) {
-    const auto source = texture.Pixels().subspan(static_cast<std::size_t>(rows.First) * texture.Width(),
-                                                 static_cast<std::size_t>(rows.End - rows.First) * texture.Width());
-    std::vector<Rgba8> pixels(source.begin(), source.end());
-    for (Rgba8& pixel : pixels) {
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
-        pixel = {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
+    constexpr int RowsPerStrip = 32;  // A strip stays in the processor's cache.
+    const std::size_t width = texture.Width();
+    std::vector<Rgba8> strip(width * RowsPerStrip);
+    for (int first = rows.First; first < rows.End; first += RowsPerStrip) {
+        const int count = std::min(RowsPerStrip, rows.End - first);
+        std::ranges::transform(texture.Pixels().subspan(first * width, count * width), strip.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
     if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
