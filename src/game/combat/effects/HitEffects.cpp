@@ -14,9 +14,10 @@ void BloodHitEffect::Emit(Vec3 pos) {
 
     PoolManager& pool = *PoolManager::Instance();
     const Template& prefab = Random::Pick(BloodSFXPrefabs);
-    // Drowning hits in every physics step, so running out is usual and no cause for the pool's warning.
+    // Drowning hits in every physics step, and must not run the pool dry.
+    constexpr int MostOfOneKind = 30;
     const PoolManager::PoolConfig* stock = pool.GetConfig(prefab);
-    if (stock && stock->ItemsInUse >= stock->MaximumCount) return BurstAt(pos);
+    if (stock && stock->ItemsInUse >= MostOfOneKind) return BurstAt(pos);
 
     SceneObject& splash = pool.GetFromPool(prefab, pos);
     Object().SetPosition(pos);
