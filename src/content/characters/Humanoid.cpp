@@ -25,7 +25,7 @@ SkinnedMeshRenderer& AddSkin(const Humanoid& body, std::string name, MeshPtr mes
 
 void AddDistantForms(MeshRenderer& skin) {
     const MeshPtr plain = Simplified(skin.Mesh, 480), speck = Simplified(skin.Mesh, 190);
-    skin.Levels = {{22, plain}, {55, speck}};
+    skin.Levels = {{18, plain}, {45, speck}};
     skin.ShadowMesh = plain;
     skin.DrawDistance = 130;
 }

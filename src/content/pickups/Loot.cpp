@@ -19,6 +19,8 @@ using Size = PickUpManager::HealthPackType;
 constexpr float FloatHeight = 0.85f;
 
 /// How a pick-up shows itself.
+constexpr float SeenWithin = 70;
+
 struct Display {
     Template::Builder Model;
     Color Light;           ///< Of its halo, which tells the kinds apart from afar.
@@ -104,6 +106,11 @@ void AddHalo(SceneObject& root, const Display& display) {
                       .Colors = {display.Light.WithAlpha(0), Palette::White, display.Light.WithAlpha(0)}});
     glints.Object().SetLocalPosition({0, 0.3f, 0});
     glints.PlayOnActivation = true;
+
+    // From afar only a beam is left to tell of it.
+    for (const Ref<Renderer>& part : root.GetAllInChildren<Renderer>()) {
+        if (part->Object().Name != "Beam") part->DrawDistance = SeenWithin;
+    }
 }
 
 template <class Kind>
