@@ -1,13 +1,40 @@
 #include "support/HeroPlayTest.h"
 
+#include "game/combat/aiming/TargetManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+
 using namespace Game;
 
-void HeroPlayTest::TiltViewTo(float elevation) {
-    const auto error = [&] { return elevation - std::asin(View().RenderCamera->Object().Forward().y) * RadToDeg; };
+namespace {
+
+float Elevation(Vec3 direction) {
+    return 90 - Angle(direction, Axis::Up);
+}
+
+}
+
+void HeroPlayTest::SetUp() {
+    WorldPlayTest::SetUp();
+    HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+}
+
+void HeroPlayTest::TurnView(const std::function<Vec2()>& error) {
     Hands::Finger finger = game.Press("Look");
-    for (int i = 0; i < 120 && std::abs(error()) > 1; ++i) finger.Slide({0, Clamp(error(), -8, 8)});
+    for (int i = 0; i < 200 && Length(error()) > 0.3f; ++i) finger.Slide(ClampLength(error(), 8));
     finger.Lift();
-    ASSERT_NEAR(error(), 0, 5);
+    ASSERT_LT(Length(error()), 3);
+}
+
+void HeroPlayTest::TiltViewTo(float elevation) {
+    TurnView([&] { return Vec2{0, elevation - Elevation(View().RenderCamera->Object().Forward())}; });
+}
+
+void HeroPlayTest::AimAt(Vec3 point) {
+    TurnView([&] {
+        const Ray aim = TargetManager::Instance()->GetCameraScreenPointToRay();
+        const Vec3 wanted = point - aim.Origin;
+        return Vec2{DeltaAngle(Yaw(aim.Direction), Yaw(wanted)), Elevation(wanted) - Elevation(aim.Direction)};
+    });
 }
 
 void HeroPlayTest::ExpectNormalControl() {

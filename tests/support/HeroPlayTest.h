@@ -10,6 +10,9 @@
 /// A play test that watches the player's body.
 class HeroPlayTest : public WorldPlayTest {
 protected:
+    /// No help is offered unless a test shortens its timer again.
+    void SetUp() override;
+
     static Game::Player& Hero() { return *Game::PlayerManager::Instance()->Player; }
     static Game::AnimationController& Motor() { return *Game::PlayerManager::Instance()->AnimationController; }
     static Game::CameraManager& View() { return *Game::CameraManager::Instance(); }
@@ -21,6 +24,12 @@ protected:
 
     /// Drags the view until it looks this many degrees above the horizon.
     void TiltViewTo(float elevation);
+    /// Drags the view until the crosshair covers the point.
+    void AimAt(Engine::Vec3 point);
     /// Checks that nothing is left over from whatever came before: he stands, and runs and jumps as usual.
     void ExpectNormalControl();
+
+private:
+    /// `error` gives the degrees still to turn right and up.
+    void TurnView(const std::function<Engine::Vec2()>& error);
 };

@@ -183,7 +183,7 @@ void AddLandingEffect(SceneObject& root) {
 }
 
 void AddKickEffect(SceneObject& kick) {
-    AddEffect<VFXTriggerableOnKick>(kick, "Blast", KickBlast, {0, 1, 0.3f});
+    AddEffect<VFXTriggerableOnKick>(kick, "Blast", KickBlast, {0, 1, 1});
 }
 
 }

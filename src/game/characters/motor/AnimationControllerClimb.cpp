@@ -5,6 +5,7 @@
 #include "game/characters/motor/MotorParameters.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/powers/Rope.h"
+#include "game/characters/sensors/SurfaceSensor.h"
 
 namespace Game {
 namespace {
@@ -81,7 +82,8 @@ void AnimationController::CheckClimbSensors() {
         SetHasWall(reading.HasWall);
     }
     if (input.jump && hasWall && rbody->Velocity().y > 0) return player->FreeHands();
-    if (tweening) return;
+    // Caught within reach of the ground, the wall would end the jump there and then.
+    if (tweening || (!IsWallClimbing() && SurfaceSensor->AboveGround())) return;
 
     if (IsWallClimbing() && reading.ShouldClimbToTop) {
         ClimbOverTheTop();

@@ -123,7 +123,7 @@ void AnimationController::StickToTheGround() {
 void AnimationController::Land() {
     // The sensor reports a landing a little early and gravity ends with it: facing a wall, the body would hang there.
     const float groundHeight = SurfaceSensor->CurrGroundSurfaceHeight();
-    if (velocity.y < 0 && !IsSwimming()) rbody->MovePosition(WithY(Object().Position(), groundHeight));
+    if (!IsSwimming()) rbody->MovePosition(WithY(Object().Position(), groundHeight));
 
     if (!OnFallImpactCallback) return;
     OnFallImpactCallback(prevFallVelocity);

@@ -16,6 +16,7 @@
 #include "game/characters/sensors/SurfaceSensor.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/stats/StatBar.h"
 #include "game/ui/DangerIndicator.h"
 
@@ -165,6 +166,9 @@ void Player::ProceedStamina() {
     if (inputs.sprint) {
         if (forward > 0) SpendStamina(cost * Time::Step);
         inputs.moveInput.y = 1;
+    }
+    if (stamina.Current < StaminaPerJump && HelpfullAdsManager::HasInstance()) {
+        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Stamina);
     }
     WarnOfLowStamina();
     ShowEnergyAmmo();

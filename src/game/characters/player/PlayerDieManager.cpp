@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/input/Controls.h"
 #include "game/missions/events/GameEventManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/ui/InGameLogManager.h"
 #include "game/ui/MenuPanelManager.h"
@@ -62,7 +63,7 @@ Routine PlayerDieManager::OnPlayerDieCoroutine() {
     EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(CurrentPlayer().Object().Position(),
                                                                  ClearAroundRadius);
     UniversalYesNoPanel::CanShow = false;
-    PayRessurectCost(false);
+    OfferRevival();
     RessurectPlayer();
     respawnedInSequence = true;
     co_await TypeMessage();
@@ -78,6 +79,12 @@ Routine PlayerDieManager::OnPlayerDieCoroutine() {
 
     co_await Seconds(DeadEventDelay);
     GameEventManager::Instance()->Event.PlayerDeadEvent(cause);
+}
+
+void PlayerDieManager::OfferRevival() {
+    if (!HelpfullAdsManager::HasInstance()) return PayRessurectCost(false);
+    HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Ressurect,
+                                                    {this, &PlayerDieManager::PayRessurectCost});
 }
 
 Routine PlayerDieManager::FadeIn() {

@@ -1,0 +1,293 @@
+#include "content/vehicles/Cars.h"
+#include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/characters/powers/Rope.h"
+#include "game/characters/powers/SuperKick.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/progression/equipment/PlayerStoreProfile.h"
+#include "game/progression/items/GameItemAbility.h"
+#include "game/progression/items/ItemsManager.h"
+#include "support/HeroPlayTest.h"
+
+namespace Game {
+namespace {
+
+using Content::Landmark;
+namespace City = Content::City;
+
+class PowersPlay : public HeroPlayTest {
+protected:
+    /// Every ability of that kind in the catalogue.
+    template <class Kind>
+    void Equip() {
+        for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+            const Ref<Kind> ability = item.template As<Kind>();
+            if (!ability) continue;
+            PlayerAbilityManager::AddAbility(*ability, (ability->IsActive ? activeSlots : passiveSlots)++);
+        }
+        game.Wait(1.1s);
+    }
+
+    void HangOnTheWall() {
+        game.PlacePlayerAt(Landmark::ClimbingWall, {0, 0, 2.2f});
+        auto stick = game.PushStick("Move", {0, 1});
+        game.Tap("Jump");
+        ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s));
+        game.Wait(1s);
+        stick.Lift();
+    }
+
+    void TakeOff() {
+        game.PlacePlayerAt(Landmark::Lawn);
+        game.Tap("Fly");
+        game.Wait(0.5s);
+        ASSERT_TRUE(Hero().IsFlying());
+    }
+
+    /// At the side of a tall building, 40 m away.
+    void ShootRopeAtAWall();
+
+    /// That far in front of the hero, and turned by `yaw` from his own facing.
+    static SceneObject& Spawn(const Template& what, float distance, float yaw) {
+        const SceneObject& body = Hero().Object();
+        return PoolManager::Instance()->GetFromPool(what, body.TransformPoint({0, 0.05f, distance}),
+                                                    body.Rotation() * Euler(0, yaw, 0));
+    }
+
+    int activeSlots = 0;
+    int passiveSlots = 0;
+};
+
+void PowersPlay::ShootRopeAtAWall() {
+    const auto facesAWall = [](const Content::Spot& spot) {
+        const Vec3 aim = spot.Rotation() * Euler(-15, 0, 0) * Axis::Forward;
+        return std::ranges::all_of(
+            std::array{Vec3{-4, 1, 0}, Vec3{4, 1, 0}, Vec3{0, 1, 0}, Vec3{0, 7, 0}}, [&](Vec3 eye) {
+                const auto hit = Physics::Raycast(spot.Offset(eye), aim, 55, {LayerMask::All(), Triggers::Ignore});
+                return hit && hit->Distance > 30 && Dot(hit->Normal, aim) < -0.9f;
+            });
+    };
+    std::vector<Content::Spot> spots;
+    for (const Content::Spot& open : City::Spots(Content::SpotKind::Open)) {
+        for (const float yaw : {0, 90, 180, 270}) spots.push_back({open.Position, yaw});
+    }
+    const auto spot = std::ranges::find_if(spots, facesAWall);
+    ASSERT_NE(spot, spots.end());
+    game.PlacePlayerAt(spot->Position, spot->Yaw);
+    TiltViewTo(15);
+    game.Tap("ShootRope");
+    game.Wait(0.1s);
+    ASSERT_TRUE(Motor().IsRopeFlying());
+}
+
+TEST_F(PowersPlay, HeHangsOnAWallClimbsItAndIsLiftedOntoTheRoof) {
+    Equip<GameItemWallClimb>();
+    HangOnTheWall();
+    game.Wait(0.5s);
+    const Vec3 hanging = Feet();
+    game.Wait(1s);
+    EXPECT_THAT(Feet(), IsNear(hanging, 0.05f));
+
+    game.HoldStick("Move", {1, 0}, 0.6s);
+    EXPECT_GT(Dot(Feet() - hanging, Hero().Object().Right()), 1);
+
+    auto stick = game.PushStick("Move", {0, 1});
+    ASSERT_TRUE(game.RunUntil(IsStanding, 20s));
+    game.Wait(0.5s);
+    stick.Lift();
+    game.Wait(1s);
+    EXPECT_GT(Feet().y, 9);
+    EXPECT_EQ(game.PlayerHealth(), 100);
+    ExpectNormalControl();
+}
+
+TEST_F(PowersPlay, JumpPushesHimOffTheWallAndHeCannotCatchItForASecond) {
+    Equip<GameItemWallClimb>();
+    HangOnTheWall();
+    const Vec3 hanging = Feet();
+    game.Tap("Jump");
+    game.Wait(0.2s);
+    EXPECT_GT(Length(Flat(Feet() - hanging)), 0.6f);
+
+    Hero().Object().SetPosition(hanging + Axis::Up * 3.f);
+    EXPECT_FALSE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 0.7s));
+}
+
+TEST_F(PowersPlay, FlightFollowsTheViewSprintsFlatAndHurtsAboveTheCeiling) {
+    Equip<GameItemFly>();
+    TakeOff();
+    EXPECT_TRUE(game.IsShown("FlightControls"));
+    TiltViewTo(50);
+    game.HoldStick("Move", {0, 1}, 2s);
+    EXPECT_GT(Feet().y, 8);
+    EXPECT_NEAR(Speed(), 8, 0.5f);
+
+    auto sprint = game.Press("Sprint");
+    game.Wait(1s);
+    EXPECT_NEAR(Speed(), 30, 1.5f);
+    ASSERT_TRUE(game.RunUntil([] { return Hero().ToHighToFly(); }, 15s));
+    sprint.Lift();
+    game.Wait(1s);
+    EXPECT_TRUE(game.Shows("You are too hight"));
+    EXPECT_NEAR(game.PlayerHealth(), 75, 2);
+
+    game.Tap("Fly");
+    EXPECT_TRUE(game.RunUntil([] { return Motor().IsGliding(); }, 4s));
+    EXPECT_FALSE(game.Shows("You are too hight"));
+    EXPECT_EQ(View().GetCurrentCameraMode()->Type(), Modes::Type::Fly);
+}
+
+TEST_F(PowersPlay, ASuperheroLandingDoesNoHarm) {
+    Equip<GameItemSuperLanding>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    game.Wait(2s);
+    for (const float height : {10.f, 80.f}) {
+        Hero().Object().Translate({0, height, 0});
+        game.Wait(0.1s);
+        ASSERT_TRUE(game.RunUntil(IsStanding, 6s));
+        EXPECT_EQ(game.PlayerHealth(), 100);
+        ExpectNormalControl();
+    }
+}
+
+TEST_F(PowersPlay, TheRopePullsHimToAWallWhereHeHangs) {
+    Equip<GameItemRope>();
+    Equip<GameItemWallClimb>();
+    ShootRopeAtAWall();
+    EXPECT_TRUE(Motor().Rope->RopeEnabled());
+    EXPECT_FALSE(game.IsShown("Sprint"));
+    const Vec3 hook = Motor().Rope->target();
+
+    ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 3s));
+    game.Wait(1s);
+    EXPECT_TRUE(Motor().IsWallClimbing());
+    EXPECT_THAT(Feet(), IsNear(hook - Axis::Up, 0.6f));
+    EXPECT_FALSE(Motor().Rope->RopeEnabled());
+    EXPECT_EQ(game.PlayerHealth(), 100);
+    EXPECT_EQ(View().GetCurrentCameraMode(), View().ActivateModeOnStart);
+}
+
+TEST_F(PowersPlay, AKickCostsStaminaThrowsACarAndRestsForThreeSeconds) {
+    Equip<GameItemSuperKick>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    EXPECT_FALSE(game.IsShown("SuperKick"));
+    SceneObject& car = Spawn(Content::Cars::Of(VehicleList::Burgess), 2.2f, 90);
+    const Vec3 parked = car.Position();
+    Stamina() = 40;
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.IsShown("SuperKick"));
+
+    Stamina() = 100;
+    game.Wait(0.1s);
+    game.Tap("SuperKick");
+    game.Wait(0.4s);
+    EXPECT_NEAR(Stamina(), 50, 1);
+    EXPECT_TRUE(*SuperKick::isInKickState);
+    EXPECT_LT(Length(Flat(car.Position() - parked)), 0.2f);
+    game.Wait(1s);
+    EXPECT_FALSE(*SuperKick::isInKickState);
+    EXPECT_GT(Distance(car.Position(), parked), 15);
+
+    Spawn(Content::Cars::Of(VehicleList::Burgess), 2.2f, 90);
+    EXPECT_FALSE(game.RunUntil([&] { return game.IsShown("SuperKick"); }, 1.4s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("SuperKick"); }, 0.5s));
+}
+
+TEST_F(PowersPlay, TheRopeDragsACarUnlessItIsGoneByThen) {
+    Equip<GameItemRope>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    for (const bool vanishes : {true, false}) {
+        SceneObject& car = Spawn(Content::Cars::Of(VehicleList::Burgess), 20, 90);
+        game.Wait(1.2s);
+        AimAt(car.Position() + Axis::Up * 0.7f);
+        game.Tap("ShootRope");
+        game.Wait(0.2s);
+        ASSERT_TRUE(Motor().IsRopeFlying());
+        if (vanishes) PoolManager::Instance()->ReturnToPool(car);
+        game.Wait(0.6s);
+        EXPECT_FALSE(Motor().IsRopeFlying() || Motor().Rope->RopeEnabled());
+        EXPECT_EQ(Dot(car.Get<RigidBody>()->Velocity(), Hero().Object().Forward()) < -10, !vanishes);
+    }
+}
+
+TEST_F(PowersPlay, AnInterruptedPowerLeavesHimUnderNormalControl) {
+    Equip<GameItemFly>();
+    Equip<GameItemRope>();
+    Equip<GameItemWallClimb>();
+    const auto glide = [&] {
+        game.PlacePlayerAt(Landmark::Lawn);
+        Hero().Object().Translate({0, 14, 0});
+        ASSERT_TRUE(game.RunUntil([] { return Motor().IsGliding(); }, 2s));
+    };
+    const std::pair<const char*, std::function<void()>> powers[] = {
+        {"climbing", [&] { HangOnTheWall(); }},
+        {"flight", [&] { TakeOff(); }},
+        {"gliding", glide},
+        {"rope shot", [&] { ShootRopeAtAWall(); }},
+        {"rope flight", [&] { ShootRopeAtAWall(), game.Wait(0.5s); }},
+    };
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"knock-down", [] { Hero().ReplaceOnRagdoll(true, false); }},
+        {"death", [] { Hero().Die(); }},
+    };
+    for (const auto& [power, begin] : powers) {
+        for (const auto& [interruption, interrupt] : interruptions) {
+            SCOPED_TRACE(fmt::format("{} in {}", interruption, power));
+            begin();
+            interrupt();
+            ExpectNormalControl();
+            EXPECT_FALSE(Motor().Rope->RopeEnabled());
+            Hero().UpdateStats();
+        }
+    }
+}
+
+TEST_F(PowersPlay, AFlightThatOutlastsAKnockDownHoldsItsImmunitiesOnce) {
+    Equip<GameItemFly>();
+    Motor().KeepFlyingAfterRagdoll = true;
+    TakeOff();
+    EXPECT_TRUE(Hero().RDFullInvul());
+    Hero().ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(game.RunUntil([] { return !IsDown(); }));
+    game.Wait(1.1s);
+    EXPECT_TRUE(Hero().IsFlying());
+    game.Tap("Fly");
+    ExpectNormalControl();
+}
+
+TEST_F(PowersPlay, AGlideIntoTheSeaEndsInASwim) {
+    game.PlacePlayerAt(Landmark::Beach);
+    Hero().Object().Translate({0, 25, 45});
+    ASSERT_TRUE(game.RunUntil([] { return Motor().IsGliding(); }, 2s));
+    ASSERT_TRUE(game.RunUntil([] { return Hero().IsSwiming; }, 3s));
+    game.Wait(2s);
+    EXPECT_EQ(game.PlayerHealth(), 100);
+    EXPECT_FALSE(Motor().IsGliding());
+    EXPECT_EQ(View().GetCurrentCameraMode(), View().ActivateModeOnStart);
+}
+
+TEST_F(PowersPlay, APauseHoldsARopeFlightWhichThenGoesOn) {
+    Equip<GameItemRope>();
+    Equip<GameItemWallClimb>();
+    ShootRopeAtAWall();
+    game.Wait(0.6s);
+    game.PressBack();
+    const Vec3 held = Feet();
+    game.Wait(2s);
+    EXPECT_THAT(Feet(), IsNear(held));
+    game.PressBack();
+    EXPECT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 4s));
+}
+
+TEST_F(PowersPlay, EquippedPowersAreStoredAndAnEmptySlotIsLoadedEmpty) {
+    Equip<GameItemWallClimb>();
+    game.RestartInWorld();
+    EXPECT_TRUE(Motor().EnableClimbWalls);
+
+    PlayerStoreProfile::CurrentLoadout() = {};
+    PlayerAbilityManager::LoadAbilities();
+    EXPECT_THAT(PlayerAbilityManager::ActiveAbilities, testing::Each(nullptr));
+    EXPECT_THAT(PlayerAbilityManager::PasiveAbilities, testing::Each(nullptr));
+}
+
+}
+}
