@@ -124,7 +124,7 @@ Stance Striding(const Gait& gait, const Manner& manner, float phase) {
                      course + 4 * Outward(side), foot.Pitch);
         stance.Arm(side, manner.ArmSwing * (forward - 0.22f) + lean * 0.3f,
                    manner.ElbowBend + 40 * gait.Crouch + manner.ArmSwing * 0.4f * Wave(legPhase - 0.06f),
-                   8 + std::min(manner.Lean, 15.f) * 0.75f, 14 + 14 * forward);
+                   8 + std::min(manner.Lean, 15.f) * 0.75f, 8 + 10 * forward);
     }
     return Carry(stance, gait.Arms);
 }

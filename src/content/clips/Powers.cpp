@@ -61,8 +61,8 @@ ClipPtr Glide() {
         const float buffet = Wave(2 * phase);
         Stance stance;
         stance.Body({0, 1, 0}, {66, 0, 0}, {-14, 4 * Wave(phase), 0}).Look({22, 0, 0});
-        stance.Leg(Left, -4, 38 + 6 * buffet, 13, 50).Leg(Right, -4, 38 - 6 * buffet, 13, 50);
-        return stance.Arm(Left, -12, 14, 78 + 3 * buffet).Arm(Right, -12, 14, 78 - 3 * buffet);
+        stance.Leg(Left, 6, 62 + 7 * buffet, 16, 50).Leg(Right, -4, 44 - 7 * buffet, 14, 50);
+        return stance.Arm(Left, -8, 68, 74 + 4 * buffet, -72).Arm(Right, -8, 68, 74 - 4 * buffet, -72);
     });
 }
 

@@ -11,6 +11,7 @@ constexpr float HeelOffset = -0.06f;  // Along z from the ankle.
 constexpr float ToeLength = 0.075f;
 constexpr float MaxToeBend = 60;
 constexpr float MaxNeckTurn = 70;
+constexpr float SlackWrist = 32;
 constexpr float StepHeight = 0.1f;
 constexpr float GroundedAnkleHeight = 0.22f;
 
@@ -63,7 +64,7 @@ Quat ToeBend(const Stance::LegPose& leg) {
 /// Solves one arm, and gives the pose of its grip relative to the shoulder.
 Pose SolveArm(Side side, const Stance::ArmPose& arm, std::array<Quat, BoneCount>& locals) {
     const auto [upper, lower] = SolveHinge(arm.Wrist, arm.Elbow, -1, Bone::LeftForearm, Bone::LeftHand);
-    const Quat hand = Slerp(lower, arm.Grip * Inverse(GripInHand().Rotation), arm.Holding);
+    const Quat hand = Slerp(lower * Euler(arm.Droop, 0, 0), arm.Grip * Inverse(GripInHand().Rotation), arm.Holding);
     locals[Index(OnSide(Bone::LeftUpperArm, side))] = upper;
     locals[Index(OnSide(Bone::LeftForearm, side))] = Inverse(upper) * lower;
     locals[Index(OnSide(Bone::LeftHand, side))] = Inverse(lower) * hand;
@@ -160,7 +161,7 @@ Stance& Stance::Arm(Side side, float swing, float bend, float spread, float twis
     const Quat upper = Euler(-swing, 0, spread * Outward(side)) * Euler(0, -twist * Outward(side), 0);
     const Quat lower = upper * Euler(-bend, 0, 0);
     Arms[Slot(side)] = {upper * RestOffset(Bone::LeftForearm) + lower * RestOffset(Bone::LeftHand),
-                        upper * Euler(-bend / 2, 0, 0) * Axis::Back, lower * GripInHand().Rotation};
+                        upper * Euler(-bend / 2, 0, 0) * Axis::Back, lower * GripInHand().Rotation, 0, SlackWrist};
     if (side == Side::Left) Supporting = 0;
     return *this;
 }
@@ -225,7 +226,8 @@ Stance& Stance::Mirror() {
     Body(Mirrored(Hips), MirroredAngles(Pelvis), MirroredAngles(Torso)).Look(MirroredAngles(Gaze));
     std::ranges::reverse(Arms);
     std::ranges::reverse(Legs);
-    for (ArmPose& arm : Arms) arm = {Mirrored(arm.Wrist), Mirrored(arm.Elbow), Mirrored(arm.Grip), arm.Holding};
+    for (ArmPose& arm : Arms)
+        arm = {Mirrored(arm.Wrist), Mirrored(arm.Elbow), Mirrored(arm.Grip), arm.Holding, arm.Droop};
     for (LegPose& leg : Legs) leg = {Mirrored(leg.Ankle), Mirrored(leg.Knee), Mirrored(leg.Foot)};
     return *this;
 }
@@ -252,7 +254,8 @@ Stance BlendKeys(const Stance& from, const Stance& to, float t) {
         const Vec3 wrist = Slerp(fromArm.Wrist, toArm.Wrist, t);
         blend.Arms[Slot(side)] = {wrist,
                                   BlendJoint({fromArm.Wrist, fromArm.Elbow}, {toArm.Wrist, toArm.Elbow}, wrist, t),
-                                  Slerp(fromArm.Grip, toArm.Grip, t), Lerp(fromArm.Holding, toArm.Holding, t)};
+                                  Slerp(fromArm.Grip, toArm.Grip, t), Lerp(fromArm.Holding, toArm.Holding, t),
+                                  Lerp(fromArm.Droop, toArm.Droop, t)};
 
         const Stance::LegPose &fromLeg = from.Legs[Slot(side)], &toLeg = to.Legs[Slot(side)];
         const Vec3 ankle = Stepping(fromLeg.Ankle, toLeg.Ankle, t);

@@ -19,7 +19,8 @@ struct Stance {
         Vec3 Wrist;         ///< From the shoulder, in the chest's axes.
         Vec3 Elbow;         ///< The way it points, likewise.
         Quat Grip{};        ///< Of the held thing, likewise.
-        float Holding = 0;  ///< 0 leaves the hand in line with the forearm.
+        float Holding = 0;  ///< 0 leaves the hand to follow the forearm.
+        float Droop = 0;    ///< Of such a hand. A slack wrist keeps a carried bat low, and clear of the head.
     };
     struct LegPose {
         Vec3 Ankle;

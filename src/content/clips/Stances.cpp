@@ -9,7 +9,7 @@ Stance Proud() {
         .Body({0, 0.991f, 0}, {2, 4, 0}, {-4, -2, 0})
         .Plant(Left, {-0.16f, 0, 0.04f}, -8)
         .Plant(Right, {0.16f, 0, -0.04f}, 14)
-        .BothArms(-7, 28, 17, 22);
+        .BothArms(-9, 22, 16, 4);
 }
 
 Stance Braced(Vec3 hips, Vec3 pelvis, Vec3 torso) {

@@ -158,7 +158,7 @@ Attacks AddWeaponLayers(GraphBuilder& graph) {
     for (const NodeBuilder& from : {idle, aim, reload, guard}) {
         from.To(blows).When(armsFree).Fade(BlowFade);
         // The shot leaves the muzzle in the next update, so the gun has to be up by then.
-        from.To(shots).When(armsFree, shoots, !fights).Fade(0.02f);
+        from.To(shots).When(armsFree, shoots, !fights).Fade(0);
         from.To(reload).When(armsFree, reloads, !shoots, !fights);
     }
     idle.To(guard).When(armsFree, fights);
