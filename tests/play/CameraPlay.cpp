@@ -27,7 +27,9 @@ protected:
     static float YawFromHero() { return DeltaAngle(Yaw(Hero().Forward()), Yaw(View().Forward())); }
     static float DistanceFromHero() { return Length(Flat(View().Position() - Hero().Position())); }
 
+    /// As at the wheel, the hero takes no steps meanwhile: they would ask for his own panel again.
     void OpenPanel(VehicleType kind) {
+        PlayerManager::Instance()->Player->SetEnabled(false);
         Controls::SetControlsByVehicle(kind);
         game.Wait(0.5s);
     }

@@ -115,7 +115,9 @@ TEST_F(CombatPlay, ABlastFallsOffStopsAtWallsAndThrowsPeopleAndCars) {
 }
 
 TEST_F(CombatPlay, ABlastKnocksStreetFurnitureLoose) {
-    const SceneObject& prop = Scenes::Find<PseudoDynamicObject>()->Object();
+    const SceneObject& prop = std::ranges::min(Scenes::FindAll<PseudoDynamicObject>(), {}, [](auto each) {
+                                  return each->BodyMass;
+                              })->Object();
     const Vec3 place = prop.Position();
     Detonate(place + Vec3{1, 0.2f, 0}, 0);
     game.Wait(1s);

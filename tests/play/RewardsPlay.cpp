@@ -146,8 +146,34 @@ TEST_F(MenuAdsPlay, TheHouseBannerStandsInWhileTheServiceIsDown) {
     EXPECT_TRUE(AdsManager::IsRewardReady());
 }
 
+TEST_F(RewardsPlay, AnExhaustedHeroIsOfferedHalfHisStamina) {
+    Stamina() = 1;
+    ASSERT_TRUE(game.RunUntil(IsAsked, 1s));
+    Answer(true);
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_NEAR(Stamina(), Hero().stats.stamina.Max / 2, 3);
+}
+
+TEST_F(RewardsPlay, RefusingTheHospitalsOfferCostsAThousandAndWatchingNothing) {
+    game.FramesPerSecond = 20;
+    HelpfullAdsManager::Instance()->HelpTimerLength = 0;
+    Counters::SetMoney(2500);
+    for (const bool watches : {false, true}) {
+        Hero().Die();
+        ASSERT_TRUE(game.RunUntil(IsAsked, 30s));
+        Answer(watches);
+        if (watches) game.Tap("CloseAd");
+        ASSERT_TRUE(game.RunUntil([] { return !Hero().IsDead() && IsStanding(); }));
+        game.Wait(1s);
+        EXPECT_EQ(Counters::Money(), 1500) << watches;
+    }
+}
+
 TEST_F(MenuAdsPlay, FollowingTheMakersPaysOnce) {
     game.StartInMenu();
+    Scenes::Active().Find("UI/Canvas/Main/FollowUs")->SetActive(true);  // As in a release that has the addresses.
+    game.Wait(0.1s);
     game.Tap("Community");
     game.Tap("News");
     EXPECT_EQ(PlayerInfoManager::Money(), 2000);

@@ -47,6 +47,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddDailyBonus,
         AddHelpOffers,
         AddWorldAds,
+        AddHints,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

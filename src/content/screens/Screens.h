@@ -22,6 +22,8 @@ namespace Content {
 void AddInterface(Scene& scene);
 /// Comes after the hero, the camera and the touch controls.
 void ConnectInterface(Scene& scene);
+/// Comes after every control that a hint points at.
+void AddHints(Scene& scene);
 
 /// Covers the screen, over the touch controls; hidden whenever another panel is open.
 SceneObject& Hud(const Scene& scene);

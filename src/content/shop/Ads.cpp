@@ -144,6 +144,7 @@ void AddAds(Scene& scene, SceneObject& main, bool withBanner) {
 void AddFollowUs(SceneObject& parent) {
     SceneObject& card =
         Ui::Panel(parent, "FollowUs", Ui::At(Anchor::BottomRight, {-Ui::Margin, Ui::Margin}, {450, 196}));
+    card.SetActive(!Links::CommunityPage.empty() && !Links::NewsPage.empty());
     auto& follow = card.Add<FollowUs>();
     follow.VkPage = Links::CommunityPage;
     follow.FBPage = Links::NewsPage;

@@ -1,3 +1,4 @@
+#include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/AnimationClip.h"
@@ -19,7 +20,7 @@ GraphPtr BuildPulseGraph() {
 
 void AddPointers(SceneObject& panel, TrainingManager& manager) {
     static const GraphPtr pulse = BuildPulseGraph();
-    SceneObject& shape = Picture(panel, "Shape", Centered({}), nullptr, Palette::Amber.WithAlpha(0.55f)).Object();
+    SceneObject& shape = Picture(panel, "Shape", Centered({}), nullptr, Palette::Amber.WithAlpha(0.2f)).Object();
     SceneObject& ring = Picture(panel, "Ring", Centered({}), Skin::Ring(), Palette::Amber).Object();
     AddRealTimeAnimator(ring, pulse);
     manager.Pointers = {shape.Get<Widget>(), ring.Get<Widget>()};
@@ -87,9 +88,11 @@ void AddHints(Scene& scene) {
         move,
         look,
         AddHint<TrainingBase>(manager, "Jump", onFoot("Jump"),
-                              "Jump over gaps and fences. You vault low walls by running at them."),
+                              "Jump. Before a low wall or a crate, you vault onto it."),
         AddHint<TrainingBase>(manager, "Fire", onFoot("Fire"),
                               "Hold to attack, and slide your finger to aim. The police are watching."),
+        AddHint<TrainingBase>(manager, "Shop", *Hud(scene).Find("Shop"),
+                              "The rope and wall climbing are free in the shop, under Powers."),
     };
     manager.OnActiveTrainings = {
         AddHint<TrainingBase>(manager, "GetIn", onFoot("GetInButton"), "Any car can be yours. Tap here to get in."),

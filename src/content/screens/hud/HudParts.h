@@ -14,7 +14,6 @@ void AddWantedLevel(Scene& scene);
 void AddMessages(Scene& scene);
 void AddMap(Scene& scene);
 void AddTargetMarks(Scene& scene);
-void AddHints(Scene& scene);
 void AddWeaponChoice(Scene& scene, SceneObject& overlay);
 void AddPauseMenu(Scene& scene, UIGame& game);
 void AddLevelEndings(Scene& scene, UIGame& game);

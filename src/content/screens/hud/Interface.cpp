@@ -45,8 +45,6 @@ void ConnectInterface(Scene& scene) {
     UIMarkManager& marks = *scene.Get<UIMarkManager>();
     marks.m_Camera = camera;
     marks.m_DialogWindow = scene.Get<UniversalYesNoPanel>()->Content;
-
-    AddHints(scene);
 }
 
 SceneObject& InterfacePart(const Scene& scene, std::string_view name) {
