@@ -54,6 +54,7 @@ TEST_F(ScreensPlay, AFirstRunMeetsTheBenchmarkAndTheConsentOnce) {
     game.Launch();
     ASSERT_TRUE(game.WaitForScene("PerformanceDetecting"));
     EXPECT_EQ(game.TextOf("Memory"), "4096");
+    EXPECT_FALSE(game.IsShown("Banner"));
     ASSERT_TRUE(WaitForText("100%", 10s));
     ASSERT_TRUE(game.WaitForScene("Menu"));
 

@@ -153,6 +153,18 @@ TEST_F(ShopPlay, LevelsVipLevelsAndHidersLockItems) {
     EXPECT_TRUE(game.CanTap("BuyPanel/Buy"));
 }
 
+TEST_F(ShopPlay, TheLastHintOfAFirstGameLeadsIntoTheShop) {
+    BaseProfile::SetSkipTraining(false);
+    BaseProfile::StoreArray(std::vector<std::string>{"Move", "Look", "Jump", "Fire"}, "CompletedTrainingsArray");
+    game.RestartInWorld();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("free in the shop"); }));
+
+    game.TapAt(game.Find("Hud/Shop")->ScreenRect().Center());
+    game.Wait(0.5s);
+    EXPECT_TRUE(ShopManager::IsOpen());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(ShopPlay, GemsMakeUpForMissingMoney) {
     Counters::SetMoney(120);
     Counters::SetGems(2);

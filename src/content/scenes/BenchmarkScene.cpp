@@ -3,6 +3,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/Services.h"
 #include "content/screens/menu/Menu.h"
+#include "content/shop/Ads.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -117,6 +118,7 @@ void BuildBenchmarkScene(Scene& scene) {
     benchmark.MainMenuLoader = AddLoader(owner, Constants::Scenes::Menu);
     benchmark.BonusGameLoader = AddLoader(owner, Constants::Scenes::Game);
     AddScreen(AddCanvas(scene.Add("UI"), "Canvas").Object(), benchmark);
+    AddBenchmarkAds(scene);
 }
 
 }

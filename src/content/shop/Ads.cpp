@@ -64,7 +64,8 @@ Button& CloseButtonOf(const SceneObject& poster) {
 
 SceneObject& AddServiceBanner(SceneObject& canvas) {
     SceneObject& banner =
-        Ui::Plate(canvas, "Banner", Ui::At(Anchor::Bottom, {0, 14}, {900, 92}), Radio.Ground.Shaded(0.8f)).Object();
+        Ui::Plate(canvas, "Banner", Ui::At(Anchor::BottomLeft, {110, 14}, {900, 92}), Radio.Ground.Shaded(0.8f))
+            .Object();
     banner.SetActive(false);
     Ui::Picture(banner, "Emblem", Ui::At(Anchor::Left, {22, 0}, {56, 56}), Icons::Plain(Radio.Emblem));
     Ui::Heading(banner, "Brand", Ui::Fill({96, 0, 520, 0}), Radio.Brand, 42, Anchor::Left);
@@ -102,7 +103,8 @@ SpritePtr HouseBannerPicture(float width) {
 
 void AddHouseBanner(SceneObject& strip) {
     static const SpritePtr wide = HouseBannerPicture(720), narrow = HouseBannerPicture(420);
-    SceneObject& object = Ui::Picture(strip, "HouseBanner", Ui::Fill(Insets::All(16)), wide).Object();
+    SceneObject& object =
+        Ui::Picture(strip, "HouseBanner", Ui::Fill({110, 16, 0, 16}, {0, 0}, {0.45f, 1}), wide).Object();
     object.SetActive(false);
     auto& banner = object.Add<OfflineAdsBanner>();
     banner.Land = wide;
@@ -167,6 +169,10 @@ void AddMenuAds(Scene& scene) {
 
 void AddWorldAds(Scene& scene) {
     AddAds(scene, Ui::Group(*scene.Find("UI/Overlay"), "AdArea"), false);
+}
+
+void AddBenchmarkAds(Scene& scene) {
+    AddAds(scene, Ui::Group(*scene.Find("UI/Canvas"), "AdArea"), false);
 }
 
 }

@@ -6,9 +6,10 @@
 // ads. They come after the scene's interface.
 namespace Content {
 
-/// With the banner under the main panel, and the follow-us offer.
+/// With the banner under the main panel, and the follow-us offer once its pages have addresses.
 void AddMenuAds(Scene& scene);
-/// No banner covers the world.
+// No banner covers these two.
 void AddWorldAds(Scene& scene);
+void AddBenchmarkAds(Scene& scene);
 
 }
