@@ -1,9 +1,12 @@
 #include "content/hero/Hero.h"
+#include "content/people/People.h"
 #include "engine/audio/AudioSource.h"
 #include "game/characters/player/StuffHelper.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/characters/sensors/SurfaceSensor.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 #include "support/HeroPlayTest.h"
 
 namespace Game {
@@ -155,6 +158,34 @@ TEST_F(HeroPlay, HeGetsUpWhereHeLayWithTheHealthThatWasLeft) {
         game.Wait(0.5s);
     }
     ExpectNormalControl();
+}
+
+TEST_F(HeroPlay, APersonHitWhileRisingFallsAgainAndGetsUpWithWhatIsLeft) {
+    game.PlacePlayerAt(Landmark::Lawn);
+    const Template pedestrian = Content::People::All(Content::Crowd::Civilian).front();
+    auto& person = *PoolManager::Instance()
+                        ->GetFromPool(pedestrian, City::At(Landmark::Lawn).Offset({0, 0, 6}))
+                        .Get<HumanoidStatusNPC>();
+    game.Wait(0.5s);
+    const float health = person.Health.Current;
+    person.ReplaceOnRagdoll(true, Axis::Forward * 100.f);
+    const Ref<SceneObject> hips = person.GetRagdollHips();
+    const Ref<RagdollWakeUper> wakeUper = hips->GetInChildren<RagdollWakeUper>();
+    const auto shoot = [&](std::string_view bone) {
+        hips->FindDeep(bone)->Get<HitEntity>()->OnHit(DamageType::Bullet, nullptr, 2, {}, Axis::Forward);
+    };
+
+    ASSERT_TRUE(game.RunUntil([&] { return wakeUper->CurrentState == RagdollState::BlendToAnim; }));
+    shoot("chest");
+    EXPECT_EQ(wakeUper->CurrentState, RagdollState::BlendToAnim);
+    game.Wait(0.8s);
+    shoot("head");
+    EXPECT_EQ(wakeUper->CurrentState, RagdollState::Ragdolled);
+    EXPECT_FALSE(game.RunUntil([&] { return person.Object().IsActive(); }, 2s));
+
+    ASSERT_TRUE(game.RunUntil([&] { return person.Object().IsActive(); }));
+    EXPECT_FLOAT_EQ(person.Health.Current, health - 2 - 10);
+    EXPECT_NEAR(person.Object().Position().y, Feet().y, 0.05f);
 }
 
 TEST_F(HeroPlay, HeSwimsInDeepWaterDrownsWhenSpentAndWalksOutAgain) {

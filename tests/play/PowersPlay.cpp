@@ -1,8 +1,11 @@
+#include "content/people/People.h"
 #include "content/vehicles/Cars.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/characters/powers/Rope.h"
 #include "game/characters/powers/SuperKick.h"
+#include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
@@ -207,6 +210,39 @@ TEST_F(PowersPlay, TheRopeDragsACarUnlessItIsGoneByThen) {
         EXPECT_FALSE(Motor().IsRopeFlying() || Motor().Rope->RopeEnabled());
         EXPECT_EQ(Dot(car.Get<RigidBody>()->Velocity(), Hero().Object().Forward()) < -10, !vanishes);
     }
+}
+
+TEST_F(PowersPlay, AKickedPedestrianFliesOffAndOneOnTheRopeFliesIn) {
+    Equip<GameItemSuperKick>();
+    Equip<GameItemRope>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    const Template pedestrian = Content::People::All(Content::Crowd::Civilian).front();
+    const auto ahead = [](const SceneObject& hips) { return Hero().Object().InverseTransformPoint(hips.Position()).z; };
+
+    const auto kicked = Spawn(pedestrian, 1.5f, 180).Get<HumanoidStatusNPC>();
+    game.Wait(0.2s);
+    game.Tap("SuperKick");
+    ASSERT_TRUE(game.RunUntil([&] { return !kicked->Object().IsActive(); }, 0.6s));
+    const Ref<SceneObject> corpse = Scenes::Find<RagdollMark>()->Object();
+    game.Wait(1s);
+    EXPECT_GT(ahead(*corpse), 8);
+    EXPECT_EQ(kicked->KilledByAbillity, WeaponNameList::Ability);
+    EXPECT_FALSE(*SuperKick::isInKickState);
+
+    game.PlacePlayerAt(Feet(), City::At(Landmark::Lawn).Yaw + 180);
+    const auto dragged = Spawn(pedestrian, 15, 180).Get<HumanoidStatusNPC>();
+    game.Wait(0.2s);
+    AimAt(dragged->Object().Position() + Axis::Up);
+    game.Tap("ShootRope");
+    game.Wait(0.4s);
+    EXPECT_FALSE(dragged->GetRagdollHips());
+    game.Wait(0.2s);
+    const Ref<SceneObject> hips = dragged->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    const Vec3 stood = Feet();
+    game.Wait(1s);
+    EXPECT_LT(ahead(*hips), 7);
+    EXPECT_THAT(Feet(), IsNear(stood, 0.05f));
 }
 
 TEST_F(PowersPlay, AnInterruptedPowerLeavesHimUnderNormalControl) {

@@ -51,10 +51,13 @@ SceneObject& AddCape(const Humanoid& body) {
     auto& cloth = cape.Add<Cloth>();
     cloth.PinnedAbove = -0.01f;
     cloth.AirDrag = 3.5f;
-    // The first is a ball so large that it acts as a wall along the back: the cape cannot whip through to the front.
+    // Balls this large act as walls, along the back and above the shoulders: the cape cannot whip through the body or
+    // over the head.
     constexpr float Wall = 3;
-    constexpr Vec3 WallCentre{0, 0.1f, Wall - 0.17f};
-    cloth.Obstacles = {{body.Bones[Bone::Chest], WallCentre, WallCentre, Wall},
+    constexpr Vec3 Front{0, 0.1f, Wall - 0.17f};
+    constexpr Vec3 Overhead{0, Wall + 0.24f, -0.5f};
+    cloth.Obstacles = {{body.Bones[Bone::Chest], Front, Front, Wall},
+                       {body.Bones[Bone::Chest], Overhead, Overhead, Wall},
                        {body.Bones[Bone::Hips], {0, -0.1f, 0}, {0, 0.15f, 0}, 0.17f}};
     for (const Side side : BothSides) {
         cloth.Obstacles.push_back({body.Bones[OnSide(Bone::LeftThigh, side)], {}, {0, -0.4f, 0}, 0.11f});

@@ -182,6 +182,13 @@ void AddLandingEffect(SceneObject& root) {
     AddEffect<VFXTriggerableOnLanding>(root, "Landing", Landing, {0, 0.05f, 0}, "HardLanding");
 }
 
+void AddArrivalEffect(SceneObject& root) {
+    ParticleSystem& burst = AddLayers(root, "Arrival", Landing, {0, 0.05f, 0});
+    for (const auto& layer : burst.Object().GetAllInChildren<ParticleSystem>(Inactive::Include))
+        layer->PlayOnActivation = true;
+    burst.Object().Add<TurnOffIn10sec>().timeDelay = 2;
+}
+
 void AddKickEffect(SceneObject& kick) {
     AddEffect<VFXTriggerableOnKick>(kick, "Blast", KickBlast, {0, 1, 1});
 }

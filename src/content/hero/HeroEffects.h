@@ -23,6 +23,9 @@ void AddPowerEffects(SceneObject& root, const Humanoid& body);
 /// The last of those alone.
 void AddLandingEffect(SceneObject& root);
 
+/// The burst in which a substitute body appears. It switches itself off.
+void AddArrivalEffect(SceneObject& root);
+
 /// The flash of a super kick that connects.
 void AddKickEffect(SceneObject& kick);
 

@@ -191,10 +191,10 @@ void AddRope(SceneObject& root, const PlayerBody& body) {
     auto& line = holder.Add<LineRenderer>();
     line.UseWorldSpace = false;
     line.Material = Share(Material{.Shade = Shading::Unlit, .TwoSided = true});
-    line.StartWidth = 0.04f;
-    line.EndWidth = 0.12f;
-    line.StartColor = Palette::Spark;
-    line.EndColor = Palette::Amber;
+    line.StartWidth = 0.055f;
+    line.EndWidth = 0.25f;
+    line.StartColor = Palette::Lamplight;
+    line.EndColor = Palette::Fire;
 
     AnimationController& motor = body.Motor;
     motor.Rope = holder.Add<Rope>();
@@ -226,6 +226,7 @@ void BuildBrute(SceneObject& root) {
     body.Motor.UseSuperheroLandings = true;
     body.Motor.smashPrefab = Explosions::Smash();
     AddLandingEffect(root);
+    AddArrivalEffect(root);
 }
 
 }

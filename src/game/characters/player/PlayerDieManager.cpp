@@ -8,6 +8,7 @@
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/DontGoThroughThings.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/input/Controls.h"
@@ -48,6 +49,7 @@ void PlayerDieManager::OnPlayerDie() {
 
     ResetPanel();
     PlayerDiedEvent(Time::Now());
+    PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
     FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, Relations::Neutral);
     FactionsManager::Instance()->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
     Start(PlayerDieCoroutine ? PlayerDieCoroutine() : OnPlayerDieCoroutine());
