@@ -178,6 +178,16 @@ TEST_F(TrafficPlay, LeavingAtSpeedIsATumbleAndABlockedDoorPutsTheHeroOutOnTheOth
     EXPECT_TRUE(Hero().IsLive());
 }
 
+TEST_F(TrafficPlay, AKerbAtTheDoorDoesNotBlockIt) {
+    const Spot ground = OpenGround();
+    Vehicle& car = ParkAt(ground);
+    GetIn();
+    AddWall(ground.Offset({-1.6f, 0, 0}), {0.8f, 0.3f, 4});
+    game.Tap("GetOutButton");
+    game.Wait(2s);
+    EXPECT_LT(car.Object().InverseTransformPoint(game.PlayerPosition()).x, -1);
+}
+
 TEST_F(TrafficPlay, AfterTenSecondsOfWalkingTheHeroIsSimplySeated) {
     const Spot ground = OpenGround();
     Vehicle& car = ParkAt(ground);

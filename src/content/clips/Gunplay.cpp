@@ -56,7 +56,7 @@ Stance Aiming(GunHold hold) {
 Stance Carrying(GunHold hold) {
     Stance stance = Stances::Proud();
     if (hold == GunHold::Shoulder) return stance.Aim({0.24f, 1.42f, 0.27f}, {-18, 0, 0});
-    if (hold == GunHold::Hip) return stance.Aim({0.22f, 1.02f, 0.12f}, {8, -42, 0}, 20).Support(SpecOf(hold).Foregrip);
+
     return stance.Aim({0.13f, 1.17f, 0.22f}, {16, -58, 0}, 25).Support(SpecOf(hold).Foregrip);
 }
 

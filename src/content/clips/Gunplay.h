@@ -11,7 +11,7 @@ GunHold HoldFor(RangedWeaponType type);
 
 /// Level and straight ahead; the look-at bends it to the target.
 Stance Aiming(GunHold hold);
-/// At the low ready, in both hands.
+/// A rifle at the low ready, or a launcher on the shoulder.
 Stance Carrying(GunHold hold);
 
 /// One second: the kick and the return to the aim.

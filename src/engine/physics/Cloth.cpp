@@ -15,6 +15,7 @@ namespace {
 constexpr float LongestSubstep = 1 / 110.f;
 constexpr int Relaxations = 2;
 constexpr float FastestCarry = 300;  ///< Metres per second; anything faster is a teleport.
+constexpr float StrongestPull = 12;  ///< Metres per second squared that threads and obstacles may add.
 constexpr float Breeze = 0.8f;       ///< Metres per second of gusts even at a standstill.
 constexpr float RippleRate = 13;     ///< Radians per second.
 constexpr float RippleDensity = 9;   ///< Radians per metre.
@@ -97,7 +98,11 @@ void Cloth::Advance(float seconds, Vec3 air) {
     }
     for (int i = 0; i < Relaxations; ++i) Tighten();
     KeepOutOfObstacles();
-    for (Knot& knot : knots) knot.Velocity = ClampLength((knot.Position - knot.Before) / seconds, MaxAirSpeed);
+    for (Knot& knot : knots) {
+        // A wearer who snaps into another pose drags the sheet along, but must not fling it.
+        const float fastest = std::min(MaxAirSpeed, Length(knot.Velocity) + StrongestPull * seconds);
+        knot.Velocity = ClampLength((knot.Position - knot.Before) / seconds, fastest);
+    }
 }
 
 void Cloth::Tighten() {

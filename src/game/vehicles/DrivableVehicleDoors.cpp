@@ -18,7 +18,9 @@ bool HasHeadRoom(LayerMask blockedLayerMask) {
     const SceneObject& body = PlayerInteractionsManager::Instance()->Player()->Object();
     const CapsuleCollider& capsule = *body.Get<CapsuleCollider>();
     const Vec3 top = body.Position() + capsule.Center() + body.Up() * (capsule.Height() / 2);
-    return !Physics::Raycast(top, -body.Up(), capsule.Height(), blockedLayerMask);
+    // The body stands at the door point, so a ray of its full height would meet the road whenever the car leans.
+    constexpr float StepHeight = 0.3f;
+    return !Physics::Raycast(top, -body.Up(), capsule.Height() - StepHeight, blockedLayerMask);
 }
 
 }

@@ -95,7 +95,8 @@ void AddCarryLayer(GraphBuilder& graph) {
     layer.To(swinging).When(!armsFree);
     for (const RangedWeaponType type : EnumValues<RangedWeaponType>()) {
         const GunHold hold = Clips::HoldFor(type);
-        const bool isLong = type != RangedWeaponType::None && hold != GunHold::Pistol && hold != GunHold::Eyes;
+        // A gun fired from the hip is put away between bursts.
+        const bool isLong = type != RangedWeaponType::None && (hold == GunHold::Rifle || hold == GunHold::Shoulder);
         const NodeBuilder state =
             isLong ? layer.State(Breathing("Carry" + EnumName(type), Clips::Carrying(hold))) : swinging;
         layer.To(state).When(armsFree,
