@@ -175,6 +175,24 @@ TEST_F(ScreensPlay, APresetChosenWhilePausedIsAppliedBehindTheWaitingPanel) {
     EXPECT_EQ(Camera::Main()->FarClip, 650);
 }
 
+TEST_F(ScreensPlay, TheWeaponPanelPausesAndSellsItsLockedSlots) {
+    game.StartInWorld();
+    PlayerInfoManager::AddGems(1000);
+    game.Tap("Hud/Weapon");
+    EXPECT_TRUE(OnPause());
+    EXPECT_FALSE(game.CanTap("Slot3")) << "open, but empty";
+
+    game.Tap("Slot5");
+    EXPECT_TRUE(game.Shows("Buy slot?"));
+    game.Tap("Yes");
+    EXPECT_LT(PlayerInfoManager::Gems(), 1000);
+    EXPECT_TRUE(OnPause() && game.IsShown("Slot5"));
+    EXPECT_FALSE(game.CanTap("Slot5"));
+
+    game.Tap("Slot0");
+    EXPECT_FALSE(OnPause() || game.IsShown("WeaponPanel"));
+}
+
 TEST_F(ScreensPlay, TheLogShowsThreeLinesAtMostAndWaitsWhilePaused) {
     game.StartInWorld();
     for (const char* amount : {"1", "2", "3", "4"})
