@@ -1,9 +1,7 @@
-
-
 #include "TrafficPlay.h"
 #include "content/city/CityLayout.h"
+#include "content/people/People.h"
 #include "content/scenes/Layers.h"
-
 #include "game/characters/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/SpecificNPCLinks.h"
@@ -14,7 +12,6 @@
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/TouringCar.h"
-
 #include "game/world/roads/TrafficLight.h"
 #include "game/world/traffic/TrafficDriver.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -33,10 +30,14 @@ protected:
     static TrafficManager& Traffic() { return *TrafficManager::Instance(); }
     static float Wanted() { return -FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
     static float SpeedOf(Vehicle& car) { return Length(car.MainRigidbody()->Velocity()); }
+    static void StayWanted(int stars) {
+        while (Wanted() < 2 * stars + 0.5f) FactionsManager::Instance()->CommitedACrime();
+    }
     template <class T>
     static std::vector<Ref<T>> OnTheRoad() {
         return Traffic().Object().GetAllInChildren<T>();
     }
+    static bool AnOfficerIsOut() { return std::ranges::any_of(OnTheRoad<Autopilot>(), &Autopilot::DriverExit); }
 
     /// The only civil car in town, brought to a stop by the player, who stands in its lane.
     Vehicle& StopACar() {
@@ -73,8 +74,8 @@ protected:
         Traffic().MaxCountPedestrians = 0;
         game.PlacePlayerAt(City::At(Landmark::LitCrossing).Offset({50, 0, 3}));
         const auto officerIsOut = [&] {
-            if (Wanted() < 2.5f) FactionsManager::Instance()->CommitedACrime();
-            return std::ranges::any_of(OnTheRoad<Autopilot>(), &Autopilot::DriverExit);
+            StayWanted(1);
+            return AnOfficerIsOut();
         };
         EXPECT_TRUE(game.RunUntil(officerIsOut, 70s));
         Traffic().MaxCountVehicles = 0;
@@ -87,7 +88,6 @@ TEST_F(TrafficPlayStreets, FillAfterTenSecondsFarFromTheCameraAndEmptyOnDemand) 
     EXPECT_EQ(Traffic().VehicleCount() + Traffic().PedestrianCount(), 0);
 
     ASSERT_TRUE(game.RunUntil([] { return Traffic().VehicleCount() > 0; }, 1s));
-
     EXPECT_GT(Distance(OnTheRoad<Vehicle>().at(0)->Object().Position(), game.PlayerPosition()), 85);
 
     game.Wait(20s);
@@ -102,6 +102,28 @@ TEST_F(TrafficPlayStreets, FillAfterTenSecondsFarFromTheCameraAndEmptyOnDemand) 
     EXPECT_EQ(Traffic().VehicleCount(), 0);
     EXPECT_EQ(Traffic().PedestrianCount(), 0);
     EXPECT_THAT(Scenes::FindAll<DriverStatus>(), testing::IsEmpty());
+}
+
+TEST_F(TrafficPlayStreets, TheDensitySliderFillsTheStreets) {
+    for (const auto& [share, count] : {std::pair{0.f, 3}, std::pair{1.f, 10}}) {
+        game.Tap("PauseButton");
+        game.SetSlider("Density", share);
+        game.PressBack();
+        game.Wait(15s);
+        EXPECT_NEAR(OnTheRoad<TrafficDriver>().size(), count, 1);
+        EXPECT_NEAR(OnTheRoad<BaseNPC>().size(), count, 1);
+    }
+}
+
+TEST_F(TrafficPlayStreets, APedestrianOfAHostileFactionComesForThePlayerUnprovoked) {
+    for (const Ref<CivilianWeightObject>& marker : Scenes::FindAll<CivilianWeightObject>())
+        marker->Distribution.Chances = {{People::All(Crowd::Thugs).front(), 100}};
+    Traffic().MaxCountVehicles = 0;
+    Traffic().MaxCountPedestrians = 2;
+    Hero().Immortal = false;
+    const float health = game.PlayerHealth();
+    ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < health; }, 90s));
+    EXPECT_EQ(Hero().LastHitOwner->Faction, Faction::Gang);
 }
 
 TEST_F(TrafficPlayStreets, ACarWaitsForThePlayerAndDrivesOnWhenHeStepsAside) {
@@ -196,6 +218,31 @@ TEST_F(TrafficPlayStreets, ThePoliceDriveUpAndTheOfficerKeepsTheirSlotWhileHeLiv
     EXPECT_EQ(Traffic().PedestrianCount(), 0);
 }
 
+TEST_F(TrafficPlayStreets, ThePoliceCatchUpWithADrivingPlayerAndGetOutOnlyWhenHeStops) {
+    constexpr float CruiseKmh = 35;
+    constexpr int Stars = 3;
+    Traffic().MaxCountVehicles = Traffic().MaxCountPedestrians = 0;
+    Vehicle& car = ParkAt(Spot{{-230, 0, 248.5f}, 90});
+    GetIn();
+    Traffic().MaxCountVehicles = Stars;
+    const auto cruiseUntilCaught = [&] {
+        StayWanted(Stars);
+        car.Speed() < CruiseKmh ? game.KeyDown("W") : game.KeyUp("W");
+        return std::ranges::any_of(OnTheRoad<Autopilot>(), [&](const Ref<Autopilot>& pilot) {
+            return Distance(pilot->Object().Position(), game.PlayerPosition()) < 15;
+        });
+    };
+    ASSERT_TRUE(game.RunUntil(cruiseUntilCaught, 45s));
+    EXPECT_FALSE(AnOfficerIsOut());
+
+    game.KeyUp("W");
+    const auto standUntilHeIsOut = [&] {
+        car.MainRigidbody()->SetVelocity({});
+        return AnOfficerIsOut();
+    };
+    EXPECT_TRUE(game.RunUntil(standUntilHeIsOut, 25s));
+}
+
 TEST_F(TrafficPlayStreets, APoliceCarWreckedDuringTheGetOutLeavesNothingBehind) {
     Vehicle& car = *BeCaught().Object().GetInParents<Vehicle>();
     const Ref<BaseNPC> officer = car.Object().GetInChildren<BaseNPC>();
@@ -219,9 +266,9 @@ TEST_F(TrafficPlayStreets, ThePoliceFindThePlayerInEveryDistrictWithOneCarForEac
         Traffic().AllowSpawnTraffic(true);
         int mostCars = 0;
         const auto isCaught = [&] {
-            if (Wanted() < 4.5f) FactionsManager::Instance()->CommitedACrime();
+            StayWanted(2);
             mostCars = std::max(mostCars, Traffic().CopVehicleCount());
-            return std::ranges::any_of(OnTheRoad<Autopilot>(), &Autopilot::DriverExit);
+            return AnOfficerIsOut();
         };
         EXPECT_TRUE(game.RunUntil(isCaught, 120s)) << testing::PrintToString(spot.Position);
         EXPECT_EQ(mostCars, 2);

@@ -108,14 +108,18 @@ void AddLocals(SceneObject& parent, SpotDealer& dealer) {
     constexpr Haunt Haunts[] = {
         {OldTown,  Crowd::RedGang,    SpotKind::Alley,    2, 3},
         {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
+        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 2},
         {OldTown,  Crowd::Police,     SpotKind::Sidewalk, 1, 1},
         {Downtown, Crowd::PurpleGang, SpotKind::Open,     1, 3},
         {Downtown, Crowd::Civilian,   SpotKind::Open,     2, 2},
         {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 4, 1},
+        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 5, 2},
         {Downtown, Crowd::Police,     SpotKind::Sidewalk, 1, 1},
         {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
+        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 3, 2},
         {Docks,    Crowd::PurpleGang, SpotKind::Open,     1, 2},
         {Docks,    Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
+        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk, 2, 2},
         {Park,     Crowd::Civilian,   SpotKind::Open,     2, 3},
         {Park,     Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
     };

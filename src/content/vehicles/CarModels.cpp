@@ -49,7 +49,7 @@ const std::vector<CarModel>& CarModels() {
         .Roof = 1.25f, .Pillars = {{0.78f, 0.04f}, {-0.58f, -0.54f}, {-1.75f, -0.78f}}};
 
     static const std::vector<CarModel> models{
-        {.Name = VehicleList::Burgess, .Outline = saloon, .Paints = {Blue, Red, Chrome, Teal, Navy, Color::Hex(0x8C2F45)},
+        {.Name = VehicleList::Burgess, .Outline = saloon, .Paints = {Blue, Red, Chrome, Teal, Terracotta, Color::Hex(0xB23A58)},
          .Mass = 1300, .MaxSpeed = 125, .Acceleration = 1.3f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
         {.Name = VehicleList::Pipit, .Outline = hatchback, .Paints = {Orange, Green, Stamina, Pink, Purple},
          .Mass = 1200, .MaxSpeed = 110, .Acceleration = 1.15f, .Grip = 2, .Health = 850, .Voice = EngineVoice::Buzzy},
@@ -57,9 +57,9 @@ const std::vector<CarModel>& CarModels() {
          .Mass = 1500, .MaxSpeed = 100, .Acceleration = 1.2f, .Grip = 1.6f, .Health = 1400, .Voice = EngineVoice::Diesel},
         {.Name = VehicleList::Falchion, .Outline = coupe, .Dress = CarDress::Sports, .Paints = {Red, Amber, Color::Hex(0x8BD03A), White},
          .Mass = 1200, .MaxSpeed = 150, .Acceleration = 1.6f, .Grip = 2.3f, .Health = 900, .Voice = EngineVoice::Snarling},
-        {.Name = VehicleList::Taxi, .Outline = saloon, .Dress = CarDress::Taxi, .Paints = {Yellow},
+        {.Name = VehicleList::Taxi, .Outline = saloon, .Dress = CarDress::Taxi, .Paints = {Yellow, Amber, Color::Hex(0xFFE27A), Color::Hex(0xF2E3B8)},
          .Mass = 1300, .MaxSpeed = 120, .Acceleration = 1.3f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
-        {.Name = VehicleList::Police, .Outline = saloon, .Dress = CarDress::Police, .Paints = {White},
+        {.Name = VehicleList::Police, .Outline = saloon, .Dress = CarDress::Police, .Paints = {White, Chrome, Color::Hex(0xC9DFF5), Color::Hex(0xF3EDDC)},
          .Mass = 1400, .MaxSpeed = 140, .Acceleration = 1.6f, .Grip = 2.1f, .Health = 1200, .Voice = EngineVoice::Snarling},
     };
     // clang-format on

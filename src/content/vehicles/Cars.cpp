@@ -34,6 +34,9 @@ constexpr float FrontSlipAngle = 16;
 constexpr float RearSlipAngle = 6;
 constexpr float RearGripMargin = 1.15f;
 
+/// A chaser backs out of trouble at full lock. Any tighter and it pivots against the tree that it has hit, for ever.
+constexpr float ChaserSteerLock = 30;
+
 constexpr float WheelDrawDistance = 110;
 constexpr float ShellDrawDistance = 220;
 
@@ -82,6 +85,7 @@ SceneObject& AddWheels(SceneObject& root, const CarModel& model) {
         wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
         wheel.SideGrip = model.Grip * (front ? 1 : RearGripMargin);
         wheel.PeakSlipAngle = front ? FrontSlipAngle : RearSlipAngle;
+        if (model.Dress == CarDress::Police) wheel.SteerLock = ChaserSteerLock;
         wheel.ForwardGrip = 0.7f;
         wheel.RollingResistance = 0.02f;
         mount.Add<SimpleWheelController>();

@@ -14,7 +14,7 @@
 namespace Content {
 namespace {
 
-constexpr int CarsParkedAboutTown = 36;
+constexpr int CarsParkedAboutTown = 70;
 constexpr float RoomBetweenParkedCars = 12;
 constexpr Vec3 GarageBay{7, 4, 10};
 

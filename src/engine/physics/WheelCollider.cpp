@@ -12,7 +12,7 @@ float WheelCollider::Rpm() const {
 
 Pose WheelCollider::WorldPose() const {
     return {Object().TransformPoint(Center) - Object().Up() * std::max(drop, 0.f),
-            Object().Rotation() * Euler(spinAngle, SteerAngle, 0)};
+            Object().Rotation() * Euler(spinAngle, Turn(), 0)};
 }
 
 void WheelCollider::OnActivated() {

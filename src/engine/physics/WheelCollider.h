@@ -34,10 +34,13 @@ public:
     float MotorTorque = 0;  ///< Newton metres.
     float BrakeTorque = 0;  ///< Newton metres.
     float SteerAngle = 0;   ///< Degrees, positive to the right.
+    float SteerLock = 90;   ///< Degrees beyond which the wheel does not follow `SteerAngle`.
 
     bool IsGrounded() const { return grounded; }
     /// Positive when rolling forward.
     float Rpm() const;
+    /// The steer angle as far as the lock allows.
+    float Turn() const { return Clamp(SteerAngle, -SteerLock, SteerLock); }
     /// The wheel's centre, with its steer and spin.
     Pose WorldPose() const;
 

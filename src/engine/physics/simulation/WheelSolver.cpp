@@ -88,7 +88,7 @@ void WheelSolver::Solve(Body& body) {
 WheelSolver::Patch WheelSolver::PatchOf(WheelCollider& wheel, const Body& body, float freeSpin) {
     const SceneObject& object = wheel.Object();
     const Vec3 point = TopOf(wheel) - object.Up() * (wheel.drop + wheel.Radius);
-    const Vec3 axle = object.Rotation() * Euler(0, wheel.SteerAngle, 0) * Axis::Right;
+    const Vec3 axle = object.Rotation() * Euler(0, wheel.Turn(), 0) * Axis::Right;
     const Vec3 along = Normalized(Cross(axle, wheel.groundNormal));
     const auto row = [&](Vec3 direction) { return Row{direction, body.Response(point, direction)}; };
     return {&wheel, point, freeSpin, row(wheel.groundNormal), row(along), row(Cross(wheel.groundNormal, along))};

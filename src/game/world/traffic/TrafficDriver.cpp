@@ -85,7 +85,7 @@ void TrafficDriver::Init(RigidBody& rb, SceneObject& initialPoint, const RoadPoi
 void TrafficDriver::DeInit() {
     StopEngineSound(EngineAudioSource);
     IsControlled = false;
-    passage = {};
+    GiveUpPassage();
     RootBody = nullptr;
     InitialPoint = nullptr;
 }
@@ -153,20 +153,27 @@ void TrafficDriver::CountDownBlocking() {
     }
 }
 
-// Two cars whose paths met in a crossing would each wait for the other for ever, so one lane at a time may use it.
+// Two cars whose paths met in a crossing would each wait for the other for ever, so one lane at a time may use it:
+// first come, first served.
 void TrafficDriver::AskForPassage() {
     if (passage.Crossing != toPoint && passage.Crossing != fromPoint) {
-        passage = toPoint->IsCrossing() ? Passage{toPoint, fromPoint, line} : Passage{};
+        GiveUpPassage();
+        if (!toPoint->IsCrossing()) return;
+        passage = {toPoint, fromPoint, line};
+        arrivals->push_back(this);
     }
-    if (!passage.Crossing || passage.Granted) return;
+    if (passage.Granted) return;
 
-    std::erase_if(*driversInCrossings,
-                  [](const Ref<TrafficDriver>& driver) { return !driver || !driver->passage.Granted; });
-    passage.Granted = std::ranges::none_of(*driversInCrossings, [&](const Ref<TrafficDriver>& driver) {
-        const Passage& other = driver->passage;
+    const auto isInTheWay = [&](const Ref<TrafficDriver>& earlier) {
+        const Passage& other = earlier->passage;
         return other.Crossing == passage.Crossing && (other.Approach != passage.Approach || other.Line != passage.Line);
-    });
-    if (passage.Granted) driversInCrossings->push_back(this);
+    };
+    passage.Granted = std::none_of(arrivals->begin(), std::ranges::find(*arrivals, Ref(*this)), isInTheWay);
+}
+
+void TrafficDriver::GiveUpPassage() {
+    passage = {};
+    std::erase_if(*arrivals, [&](const Ref<TrafficDriver>& driver) { return !driver || driver == this; });
 }
 
 // In a turn the trigger sweeps over the cars that wait at the other sides of the crossing.

@@ -59,6 +59,7 @@ private:
 
     void CountDownBlocking();
     void AskForPassage();
+    void GiveUpPassage();
     bool WaitsAside(const DrivableVehicle& other) const;
     Course FollowLane();
     float CalcCurrentCruiseVel() const;
@@ -69,7 +70,7 @@ private:
     void ProceedEnginePitchSound();
 
     static inline int PseudoObstacleLayerNumber = -1;
-    static inline PerRun<std::vector<Ref<TrafficDriver>>> driversInCrossings;
+    static inline PerRun<std::vector<Ref<TrafficDriver>>> arrivals;  ///< Those at any crossing, earliest first.
 
     Ref<DrivableVehicle> drivableVehicle;
     Ref<VehicleSpecific> driveValues;
