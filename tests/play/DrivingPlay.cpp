@@ -277,6 +277,24 @@ TEST_F(TrafficPlay, ACarThatIsPooledUnderThePlayerPutsHimOutAndComesBackAsNew) {
     ExpectWalking(game);
 }
 
+TEST_F(TrafficPlay, ATeleportWaitsUntilThePlayerIsOutAndTakesHimThroughWallsInMidFall) {
+    const Spot ground = OpenGround();
+    ParkAt(ground);
+    GetIn();
+    const Vec3 aloft = ground.Offset({20, 30, 0}), beyond = ground.Offset({40, 30, 0});
+    AddWall(ground.Offset({30, 20, 0}), {1, 40, 40});
+    Interactions().TeleportPlayerToPosition(aloft, {});
+    game.Wait(1s);
+    EXPECT_THAT(game.PlayerPosition(), IsNear(ground.Position, 1));
+    game.Tap("GetOutButton");
+    ASSERT_TRUE(game.RunUntil([&] { return Distance(game.PlayerPosition(), aloft) < 1; }, 3s));
+
+    game.Wait(0.4s);
+    Interactions().TeleportPlayerToPosition(beyond, {});
+    game.Wait(0.2s);
+    EXPECT_NEAR(game.PlayerPosition().x, beyond.x, 0.5f);
+}
+
 TEST_F(TrafficPlay, DeepWaterStallsTheCarAndDrownsWhoeverStaysInIt) {
     ClearStreets();
     Vehicle& car = ParkAt(Landmark::Quay);

@@ -6,13 +6,19 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "support/PlayTest.h"
 
-/// The streets, with the means to put a car somewhere and to take it.
+/// The streets without offers of help, and the means to put a car somewhere and to take it.
 class TrafficPlay : public WorldPlayTest {
 protected:
     using Vehicle = Game::DrivableVehicle;
+
+    void SetUp() override {
+        WorldPlayTest::SetUp();
+        Engine::Scenes::Find<Game::HelpfullAdsManager>()->HelpTimerLength = Engine::Infinity;
+    }
 
     static Game::PlayerInteractionsManager& Interactions() { return *Game::PlayerInteractionsManager::Instance(); }
     static Game::Player& Hero() { return *Interactions().Player(); }

@@ -7,7 +7,6 @@
 #include "game/npc/SpecificNPCLinks.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/health/BaseStatusNPC.h"
-#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
@@ -23,7 +22,6 @@ class TrafficPlayStreets : public TrafficPlay {
 protected:
     void SetUp() override {
         TrafficPlay::SetUp();
-        Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
         Hero().Immortal = true;
     }
 
@@ -276,6 +274,22 @@ TEST_F(TrafficPlayStreets, ThePoliceFindThePlayerInEveryDistrictWithOneCarForEac
     Traffic().CalmDownCops();
     EXPECT_THAT(OnTheRoad<Autopilot>(), testing::IsEmpty());
     EXPECT_EQ(Traffic().CopVehicleCount(), 0);
+}
+
+TEST_F(TrafficPlayStreets, AnAutopilotLetsGoOfTheCarThatThePlayerTakes) {
+    game.PlacePlayerAt({160, 0.2f, -286});
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<Autopilot>() != nullptr; }, 4s));
+    const Autopilot& pilot = *Scenes::Find<Autopilot>();
+    Vehicle& van = *pilot.Object().GetInParents<Vehicle>();
+    game.Wait(2s);
+    ASSERT_GT(SpeedOf(van), 2);
+
+    game.PlacePlayerAt(van.GetExitPosition(false));
+    Interactions().LastDrivableVehicle = van;
+    Interactions().InteractionWithVehicle();
+    game.Wait(2s);
+    EXPECT_LT(SpeedOf(van), 0.5f);
+    EXPECT_FALSE(pilot.DriverExit);
 }
 
 TEST_F(TrafficPlayStreets, TheVanGoesRoundTheWharves) {
