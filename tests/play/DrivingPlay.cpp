@@ -2,8 +2,10 @@
 #include "content/scenes/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/PlayerManager.h"
+#include "game/combat/aiming/TargetManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
@@ -120,6 +122,46 @@ TEST_F(TrafficPlay, EveryCarIsQuickOffTheLineHoldsItsTopSpeedAndCornersWithoutSp
         PoolManager::Instance()->ReturnToPool(car.Object());
         game.Wait(6s);
     }
+}
+
+TEST_F(TrafficPlay, TheDrivingUpgradesMakeACarQuickerAndFaster) {
+    const Spot ground = OpenGround();
+    const auto sprintTimeAndTopSpeed = [&] {
+        Vehicle& car = ParkAt(ground);
+        GetIn();
+        game.KeyDown("W");
+        EXPECT_TRUE(game.RunUntil([&] { return car.Speed() > 30; }, 4s));
+        const float began = Time::Now();
+        EXPECT_TRUE(game.RunUntil([&] { return car.Speed() > 100; }, 6s));
+        const float sprint = Time::Now() - began;
+        game.Wait(7s);
+        game.KeyUp("W");
+        const float top = car.Speed();
+        PoolManager::Instance()->ReturnToPool(car.Object());
+        game.Wait(6s);
+        return std::pair(sprint, top);
+    };
+    sprintTimeAndTopSpeed();  // A drive begins in the gear in which the one before ended.
+    const auto [plainSprint, plainTop] = sprintTimeAndTopSpeed();
+    for (const StatsList stat : {StatsList::DrivingMaxSpeed, StatsList::CarAcceleration}) {
+        StatsManager::SaveStat(stat, StatsMas::MaxPoints);
+    }
+    Hero().UpdateStats();
+    const auto [sprint, top] = sprintTimeAndTopSpeed();
+    EXPECT_LT(sprint, plainSprint * 0.8f);
+    EXPECT_NEAR(top, plainTop * 1.3f, 3);
+}
+
+TEST_F(TrafficPlay, ADriverHasNoCrosshairAndNoWeaponPanel) {
+    ParkAt(OpenGround());
+    const Image& crosshair = *TargetManager::Instance()->CrosshairImage;
+    GetIn();
+    EXPECT_FALSE(crosshair.IsEnabled());
+    game.Tap("Hud/Weapon");
+    EXPECT_FALSE(game.IsShown("WeaponPanel"));
+    game.Tap("GetOutButton");
+    game.Wait(3.2s);
+    EXPECT_TRUE(crosshair.IsEnabled());
 }
 
 TEST_F(TrafficPlay, AWallStopsACarAndCostsTenHealthForEachMetrePerSecond) {

@@ -2,6 +2,8 @@
 #include "engine/platform/LocalAdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
+#include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/progression/ads/AdsController.h"
 #include "game/progression/ads/AdsManager.h"
@@ -153,6 +155,25 @@ TEST_F(RewardsPlay, AnExhaustedHeroIsOfferedHalfHisStamina) {
     game.Tap("CloseAd");
     game.RunFrames(3);
     EXPECT_NEAR(Stamina(), Hero().stats.stamina.Max / 2, 3);
+}
+
+TEST_F(RewardsPlay, AnEmptyGunIsOfferedAStackOfAmmunition) {
+    Counters::SetMoney(400);
+    Buy(Content::ItemId::Of(WeaponNameList::Glock));
+    game.Tap("WeaponSlots/Slot2");
+    LeaveShop();
+    game.Tap("Hud/Weapon");
+    game.Tap("WeaponPanel/Slot2");
+    RangedWeapon& gun = *Hero().CurrentWeapon().As<RangedWeapon>();
+    gun.AmmoContainer->SetAmmoCount(0);
+    gun.SetAmmoInCartridgeCount(1);
+    Hands::Finger trigger = game.Press("Fire");
+    ASSERT_TRUE(game.RunUntil(IsAsked, 3s));
+    trigger.Lift();
+    Answer(true);
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_EQ(gun.AmmoCount(), Item(Content::ItemId::Of(AmmoTypes::mm9)).ShopVariables.PerStackAmount);
 }
 
 TEST_F(RewardsPlay, RefusingTheHospitalsOfferCostsAThousandAndWatchingNothing) {

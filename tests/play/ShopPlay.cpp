@@ -251,6 +251,8 @@ TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
     EXPECT_LT(cover(), 0.01f);
     game.Tap("Content/Hoodie");
     EXPECT_EQ(room.PreviewLoadout.SkinIn(SkinSlot::Body), 0);
+    Shop().JumpTo(Shop().GetShopItem(ItemId::BomberJacket));
+    EXPECT_EQ(room.PreviewLoadout.SkinIn(SkinSlot::Body), ItemId::BomberJacket) << "the first of its category";
 
     const auto turnPerFrame = [&] {
         const Quat before = room.PreviewDummy->Rotation();
@@ -269,10 +271,10 @@ TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
 
 TEST_F(ShopPlay, TheDummysLeftHandReachesForRiflesOnly) {
     using enum WeaponNameList;
-    for (const WeaponNameList gun : {Ak74, M4A1, Magnum}) {
+    for (const WeaponNameList gun : {Ak74, M4A1, Shotgun, Minigun, Magnum}) {
         Select(ItemId::Of(gun));
-        game.RunFrames(3);
-        EXPECT_EQ(Scenes::Find<PreviewIKHandler>()->DoIKAnimation, gun != Magnum) << EnumName(gun);
+        game.Wait(1s);
+        EXPECT_EQ(Scenes::Find<PreviewIKHandler>()->DoIKAnimation, gun == Ak74 || gun == M4A1) << EnumName(gun);
     }
 }
 

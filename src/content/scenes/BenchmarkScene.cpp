@@ -84,7 +84,7 @@ LoadSceneController& AddLoader(SceneObject& owner, Constants::Scenes scene) {
 
 void AddScreen(SceneObject& canvas, PerformanceDetecting& benchmark) {
     AddLogo(canvas, At(Anchor::Top, {0, -50}, {720, 270}));
-    SceneObject& card = Ui::Panel(canvas, "Card", At(Anchor::Bottom, {0, 130}, {1100, 230}));
+    SceneObject& card = Ui::Panel(canvas, "Card", At(Anchor::Bottom, {0, 50}, {1100, 230}));
     Heading(card, "Title", At(Anchor::TopLeft, {48, -28}, {820, 64}), "Choosing the graphics for your device", 44,
             Anchor::Left);
     benchmark.ProgressText =

@@ -48,9 +48,9 @@ const Tab Tabs[] = {
     {PanelsList::Fly, "Flight", Icon::Fly, {
         {StatsList::SuperFlySpeedMult, "Air speed", "Fly faster", Icon::Fly},
         {StatsList::SuperFlySprintStaminaCost, "Gliding", "Fast flight takes less stamina", Icon::Bolt}}},
-    {PanelsList::Car, "Riding", Icon::Car, {
-        {StatsList::DrivingMaxSpeed, "Top speed", "Bikes and tanks go faster", Icon::Gas},
-        {StatsList::CarAcceleration, "Throttle", "Motorcycles pull away harder", Icon::Next}}},
+    {PanelsList::Car, "Driving", Icon::Car, {
+        {StatsList::DrivingMaxSpeed, "Top speed", "Whatever you drive goes faster", Icon::Gas},
+        {StatsList::CarAcceleration, "Throttle", "Cars pull away harder", Icon::Next}}},
     {PanelsList::Special, "Luck", Icon::Star, {
         {StatsList::HealthPickupChance, "Field medic", "Enemies drop health more often", Icon::Hospital},
         {StatsList::BodyArmorPickupChance, "Scavenger", "Enemies drop armour more often", Icon::Shield}}},

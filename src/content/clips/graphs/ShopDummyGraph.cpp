@@ -50,10 +50,9 @@ std::vector<ClipPtr> Poses() {
     };
 }
 
-/// Lets go of the foregrip at once, and takes hold of it only when a two-handed pose has faded in.
+/// Only rifles have a foregrip to reach for; the other poses place the left hand themselves.
 ClipPtr WithHandCue(AnimationClip clip, PreviewAnimType type) {
-    using enum PreviewAnimType;
-    if (type == Rifle || type == Shotgun || type == Minigun || type == RPG) {
+    if (type == PreviewAnimType::Rifle) {
         clip.Call(PoseFade, &PreviewIKHandler::TurnIkOn);
     } else {
         clip.Call(0, &PreviewIKHandler::TurnIkOff);

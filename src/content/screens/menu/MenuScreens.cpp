@@ -19,6 +19,7 @@ namespace {
 
 constexpr float ColumnLeft = 110;
 constexpr float ColumnWidth = 620;
+constexpr float AboveBanner = 50;  ///< Centres a card in what the banner leaves of the screen.
 
 SpritePtr SpinnerSprite() {
     static const SpritePtr sprite = [] {
@@ -77,6 +78,7 @@ SceneObject& AddSubMenu(MenuPanelManager& switcher, Animator& main, Button& open
                         Vec2 size) {
     Animator& panel = AddPanel(switcher.Object(), title);
     SceneObject& card = AddCard(panel.Object(), title, size);
+    card.Get<Widget>()->SetAnchoredPosition({0, AboveBanner});
     opener.Clicked.Subscribe(&switcher, [&] { switcher.OpenPanel(panel); });
     WithBackKey(AddCloseButton(card)).Clicked.Subscribe(&switcher, [&] { switcher.OpenPanel(main); });
     return card;
@@ -112,9 +114,9 @@ void AddMainPanel(Animator& main, UIMenu& menu, MenuPreSetter& preSetter) {
     Button& quit = IconButton(column, "Quit", At(Anchor::BottomRight, {}, {112, 112}), Icon::Power);
     WithBackKey(quit).Clicked.Subscribe(&menu, &UIMenu::CloseApplication);
 
-    SceneObject& settingsCard = AddSubMenu(switcher, main, settings, "Settings", {1192, 960});
-    AddSettings(Group(settingsCard, "Sheet", At(Anchor::Top, {0, -150}, {1080, 760})), false);
-    AddCredits(AddSubMenu(switcher, main, credits, "Credits", {1100, 960}));
+    SceneObject& settingsCard = AddSubMenu(switcher, main, settings, "Settings", {1192, 936});
+    AddSettings(Group(settingsCard, "Sheet", At(Anchor::Top, {0, -144}, {1080, 760})), false);
+    AddCredits(AddSubMenu(switcher, main, credits, "Credits", {1100, 936}));
     SceneObject& levelsCard = AddSubMenu(switcher, main, levels, "Levels", {1180, 620});
     AddLevelSelect(levelsCard, switcher, *menu.LoadingPanel);
     preSetter.LevelsPanel = levelsCard.Parent()->Get<Animator>();

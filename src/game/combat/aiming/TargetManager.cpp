@@ -10,9 +10,21 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
+
+namespace {
+
+/// A car has nothing to aim.
+bool IsDrivingACar() {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return false;
+    return interactions->LastDrivableVehicle->GetVehicleType() == VehicleType::Car;
+}
+
+}
 
 void TargetManager::OnStarted() {
     if (const auto interactions = PlayerInteractionsManager::Instance()) player = interactions->Player();
@@ -48,8 +60,9 @@ void TargetManager::OnFrame() {
 }
 
 void TargetManager::UpdateCrosshair() {
-    CrosshairImage->SetEnabled(!HideCrosshair);
-    if (HideCrosshair) return;
+    const bool isHidden = HideCrosshair || IsDrivingACar();
+    CrosshairImage->SetEnabled(!isHidden);
+    if (isHidden) return;
 
     // A target that has been killed waits for the next search in its pool, far from where it stood.
     if (AutoAimTarget && !AutoAimTarget->IsActive()) AutoAimTarget = nullptr;

@@ -53,7 +53,8 @@ void ShopManager::ShowCategory(ShopCategory& category) {
 void ShopManager::JumpTo(Place place) {
     if (!place.Entry) return;
     ChangeCategory(place.Category);
-    SelectItem(place.Entry);
+    // Selecting the category's first entry a second time would take its clothes off the dummy again.
+    if (currentItem != place.Entry) SelectItem(place.Entry);
 }
 
 void ShopManager::SelectItem(Ref<ShopItem> item) {
