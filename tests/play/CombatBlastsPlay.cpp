@@ -1,4 +1,5 @@
 #include "CombatPlay.h"
+#include "content/city/fixtures/Props.h"
 #include "content/effects/Explosions.h"
 #include "content/vehicles/Cars.h"
 #include "content/weapons/Projectiles.h"
@@ -11,7 +12,6 @@
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleStatus.h"
-#include "game/world/sectors/PseudoDynamicObject.h"
 
 using namespace Content;
 
@@ -115,9 +115,8 @@ TEST_F(CombatPlay, ABlastFallsOffStopsAtWallsAndThrowsPeopleAndCars) {
 }
 
 TEST_F(CombatPlay, ABlastKnocksStreetFurnitureLoose) {
-    const SceneObject& prop = std::ranges::min(Scenes::FindAll<PseudoDynamicObject>(), {}, [](auto each) {
-                                  return each->BodyMass;
-                              })->Object();
+    const SceneObject& prop = City::PropTemplate(City::Prop::Bin).Instantiate(OnLawn({0, 0, 14}));
+    game.RunFrames(2);
     const Vec3 place = prop.Position();
     Detonate(place + Vec3{1, 0.2f, 0}, 0);
     game.Wait(1s);

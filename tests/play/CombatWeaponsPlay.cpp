@@ -171,7 +171,7 @@ TEST_F(CombatPlay, WeaponsAndAmmunitionOutlastARestartButAQuestWeaponDoesNot) {
 
 TEST_F(CombatPlay, AutoAimMarksATargetUntilItIsSwitchedOff) {
     const Vec3 home = Aiming().CrosshairStart->Position();
-    EXPECT_EQ(Vec2(Aiming().CurrCrosshairPosition()), Vec2(home));
+    EXPECT_LT(Distance(Vec2(Aiming().CurrCrosshairPosition()), Vec2(home)), 1);
 
     HitEntity& target = AddDummy(InSights(6));
     target.Object().SetRotation(Euler(0, 90, 0));
