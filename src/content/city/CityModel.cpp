@@ -1,5 +1,7 @@
 #include "content/city/CityModel.h"
 
+#include <future>
+
 #include "content/city/Ground.h"
 #include "content/city/MapPicture.h"
 #include "content/city/Signs.h"
@@ -63,6 +65,9 @@ Shape WithoutBuriedFaces(Shape shape, const std::vector<Obstacle>& boxes) {
 class Assembler {
 public:
     CityModel Assemble() {
+        // The pictures take longer than the shapes, and need nothing of them.
+        const auto paintingFacades = std::async(std::launch::async, FacadeMaterial);
+        const auto paintingGround = std::async(std::launch::async, GroundMaterial, Surface::Fine, false);
         AddBlocks();
         AddOutskirts();
         AddStreets();
@@ -75,6 +80,8 @@ public:
                                DrawRange::Backdrop});
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
         model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
+        for (Scenery& block : blocks) block.Material = FacadeMaterial();
+        model.Looks.insert(model.Looks.begin(), blocks.begin(), blocks.end());
         return std::move(model);
     }
 
@@ -91,12 +98,10 @@ private:
         }
         model.Whole.Add(std::move(site), Spot{origin});
         if (!meshes.back()) return;
-        model.Looks.push_back({"Block",
-                               meshes[2],
-                               FacadeMaterial(),
-                               DrawRange::Everywhere,
-                               0,
-                               {{TrimSeenWithin, meshes[1]}, {ReliefSeenWithin, meshes[0]}}});
+        blocks.push_back({.Name = "Block",
+                          .Mesh = meshes[2],
+                          .Material = nullptr,
+                          .Levels = {{TrimSeenWithin, meshes[1]}, {ReliefSeenWithin, meshes[0]}}});
     }
 
     void AddBlocks() {
@@ -157,6 +162,7 @@ private:
     }
 
     CityModel model;
+    std::vector<Scenery> blocks;  ///< Without their material until that is painted.
     std::uint64_t seed = 0;
 };
 

@@ -213,12 +213,17 @@ Shape SolidLand() {
 }
 
 MaterialPtr GroundMaterial(Surface kind, bool onOtherGround) {
-    static std::map<Surface, TexturePtr> pictures;
-    TexturePtr& picture = pictures[kind];
-    if (!picture) picture = PaintGround(kind);
+    static const auto pictures = [] {
+        std::map<Surface, TexturePtr> painted;
+        for (const Surface each : {Surface::Fine, Surface::Concrete, Surface::Slabs, Surface::Setts, Surface::Planks})
+            painted[each] = PaintGround(each);
+        return painted;
+    }();
 
-    return Share(Material{
-        .Name = "Ground", .Picture = picture, .UvScale = Vec2{1 / MetresAcross(kind)}, .Decal = onOtherGround});
+    return Share(Material{.Name = "Ground",
+                          .Picture = pictures.at(kind),
+                          .UvScale = Vec2{1 / MetresAcross(kind)},
+                          .Decal = onOtherGround});
 }
 
 Shape Sea() {
