@@ -75,3 +75,10 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, Duration limit)
 int TestWorld::TakeErrors(std::string_view text) {
     return static_cast<int>(std::erase_if(errors, [&](const std::string& e) { return e.find(text) != e.npos; }));
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Unloaded, it loses its own globals, which the leak check would hold against us.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
