@@ -3,6 +3,8 @@
 #include "game/characters/player/PlayerDieManager.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/missions/achievements/Achievement.h"
+#include "game/missions/events/GameEventManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItem.h"
@@ -101,6 +103,20 @@ TEST_F(DeathPlay, ADeathWhileTheMessageIsTypedIsHandledAfterwardsAndOnlyOnce) {
     EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(DeathPlay, AHitAfterTheRespawnDoesNotChangeTheCauseThatIsReported) {
+    struct Coroner : Achievement {
+        std::optional<SuicideAchievment::DethType> Cause;
+        void PlayerDeadEvent(SuicideAchievment::DethType cause) override { Cause = cause; }
+    };
+    auto& coroner = SceneObject::Create("Coroner").Add<Coroner>();
+    GameEventManager::Instance()->activeAchievements.push_back(coroner);
+    Hurt(DamageType::Explosion, 1000);
+    ASSERT_TRUE(WaitForRespawn());
+    Hurt(DamageType::Bullet, 5);
+    ASSERT_TRUE(game.RunUntil([&] { return coroner.Cause.has_value(); }, 20s));
+    EXPECT_EQ(coroner.Cause, SuicideAchievment::DethType::Explosion);
+}
+
 TEST_F(DeathPlay, ArmourAndKitsFromStockKeepHimAliveAndArmourIsKept) {
     const auto armour = [] { return BodyArmorManager::Instance()->BodyArmor.Current; };
     const auto bar = [] { return BodyArmorManager::Instance()->BodyArmor.StatDisplay->Object().IsActive(); };
@@ -118,6 +134,8 @@ TEST_F(DeathPlay, ArmourAndKitsFromStockKeepHimAliveAndArmourIsKept) {
     EXPECT_EQ(armour(), 100);
     Hurt(DamageType::Bullet, 60);
     EXPECT_EQ(game.PlayerHealth(), 100);
+    World::Current().NotifyPause(true);
+    EXPECT_EQ(BaseProfile::ResolveValue("BodyArmor", 0.f), 40);
 
     game.RestartInWorld();
     EXPECT_EQ(armour(), 40);

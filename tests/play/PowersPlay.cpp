@@ -195,6 +195,35 @@ TEST_F(PowersPlay, AKickCostsStaminaThrowsACarAndRestsForThreeSeconds) {
     EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("SuperKick"); }, 0.5s));
 }
 
+TEST_F(PowersPlay, AKickIsOverEvenWhenItsVictimCannotBeThrown) {
+    Equip<GameItemSuperKick>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    const Template pedestrian = Content::People::All(Content::Crowd::Civilian).front();
+    auto& victim = *Spawn(pedestrian, 1.5f, 180).Get<HumanoidStatusNPC>();
+    victim.Ragdollable = false;
+    victim.Health.Current = victim.Health.Max = 500;
+    game.Wait(0.2s);
+    game.Tap("SuperKick");
+    ASSERT_TRUE(game.RunUntil([&] { return victim.Health.Current < 500; }, 1s));
+    EXPECT_FALSE(*SuperKick::isInKickState);
+}
+
+TEST_F(PowersPlay, TheVeryFirstKickMovesAPlainBody) {
+    Equip<GameItemSuperKick>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    const Template crate{"Crate", [](SceneObject& root) {
+                             root.Add<RigidBody>(50.f);
+                             SceneObject& sides = root.AddChild("Sides", {0, 0.5f, 0});
+                             sides.SetLayer(LayerNamed("BigDynamic"));
+                             sides.Add<BoxCollider>(Vec3{1});
+                         }};
+    const SceneObject& kicked = Spawn(crate, 1.5f, 0);
+    game.Wait(0.3s);
+    game.Tap("SuperKick");
+    game.Wait(1.5s);
+    EXPECT_GT(Distance(kicked.Position(), Feet()), 8);
+}
+
 TEST_F(PowersPlay, TheRopeDragsACarUnlessItIsGoneByThen) {
     Equip<GameItemRope>();
     game.PlacePlayerAt(Landmark::Lawn);

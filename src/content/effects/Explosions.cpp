@@ -67,7 +67,7 @@ TemplateOf<Explosion> Of(const std::string& name, Template visual, float range, 
         explosion.MaxDamage = damage;
         explosion.MaxForce = force;
         explosion.ChangeHumanOnRagdoll = true;
-        explosion.ForceMultipliers = {.car = 40, .hevyVehicle = 60, .human = 5, .ragdoll = 5, .PDO = 1.5f};
+        explosion.ForceMultipliers = {.car = 40, .human = 5, .ragdoll = 5, .PDO = 1.5f, .hevyVehicle = 60};
     });
 }
 

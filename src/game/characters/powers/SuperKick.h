@@ -19,11 +19,11 @@ class Player;
 struct ForceMultipliers {
     float none = 1.5f;  ///< Any other loose body.
     float car = 2;
-    float hevyVehicle = 1;
     float motorcycle = 1.5f;
     float human = 5;
     float ragdoll = 5;
     float PDO = 1.5f;  ///< Street furniture.
+    float hevyVehicle = 0.3f;
 };
 
 /// Offers a kick at whatever stands in the trigger on its object. It is enabled while the power is equipped.
