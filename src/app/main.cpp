@@ -13,7 +13,8 @@ using namespace Engine;
 
 namespace {
 
-void Play(const Options& options) {
+/// Returns the program's exit code.
+int Play(const Options& options) {
     // The window outlives the world, whose services hold things of its drawing context.
     std::optional<Window> window;
     World world(options.Seed);
@@ -27,7 +28,7 @@ void Play(const Options& options) {
     MainLoop loop(*window);
     loop.Received.Subscribe([](const WindowEvent& event) { InputSystem::Current().Feed(event); });
     World::Service<AudioSystem>().Output = AudioDevice::Open();
-    World::Service<FrameDrawing>();
+    const FrameDrawing& drawing = World::Service<FrameDrawing>();
 
     Font::PrepareInBackground();
     Content::SetUpGame();
@@ -36,6 +37,7 @@ void Play(const Options& options) {
     world.FinishSceneChanges();
     loop.Run();
     Workers::Stop();
+    return drawing.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 
     try {
-        Play(std::get<Options>(parsed));
+        return Play(std::get<Options>(parsed));
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;

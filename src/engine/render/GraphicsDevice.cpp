@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DriverRefusal.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/FlatPainter.h"
@@ -116,6 +117,17 @@ void GraphicsDevice::Finish() {
 
 const FrameStats& GraphicsDevice::Stats() const {
     return state->Stats;
+}
+
+void FrameDrawing::Run(Phase phase) {
+    if (phase != Phase::Drawing || failed) return;
+    try {
+        Graphics.Draw();
+    } catch (const DriverRefusal& refusal) {
+        Log::Error("{}", refusal.what());
+        failed = true;
+        Device::Current().QuitRequested = true;
+    }
 }
 
 }

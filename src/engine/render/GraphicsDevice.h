@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Draws the running world with the OpenGL ES 3.0 context that is current, which must outlive it.
-/// It holds nothing of any one world. A shader or framebuffer that the driver refuses throws with one clear line.
+/// It holds nothing of any one world. A shader or framebuffer that the driver refuses throws a `DriverRefusal`.
 class GraphicsDevice {
 public:
     GraphicsDevice();
@@ -32,14 +32,17 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// As a world service, draws every frame into the window.
+/// As a world service, draws every frame into the window. When the driver refuses, it logs why and ends the game.
 class FrameDrawing : public System {
 public:
     GraphicsDevice Graphics;
 
-    void Run(Phase phase) override {
-        if (phase == Phase::Drawing) Graphics.Draw();
-    }
+    bool HasFailed() const { return failed; }
+
+    void Run(Phase phase) override;
+
+private:
+    bool failed = false;
 };
 
 }

@@ -16,16 +16,20 @@ void ButtonHandler::Release(const std::string& name) {
     if (std::erase(held, name) > 0) VirtualInput::Release(name);
 }
 
-void ButtonHandler::OnPointerDown(const PointerEvent&) {
+void ButtonHandler::OnPointerDown(const PointerEvent& pointer) {
     const Ref<Control> control = Object().Get<Control>();
-    if (!Name.empty() && (!control || control->IsInteractable())) Press(Name);
+    if (Name.empty() || (control && !control->IsInteractable())) return;
+    fingers.insert(pointer.Id);
+    Press(Name);
 }
 
-void ButtonHandler::OnPointerUp(const PointerEvent&) {
-    Release(Name);
+void ButtonHandler::OnPointerUp(const PointerEvent& pointer) {
+    fingers.erase(pointer.Id);
+    if (fingers.empty()) Release(Name);
 }
 
 void ButtonHandler::OnDeactivated() {
+    fingers.clear();
     for (const std::string& name : std::exchange(held, {})) VirtualInput::Release(name);
 }
 

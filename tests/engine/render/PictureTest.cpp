@@ -209,6 +209,20 @@ TEST_F(PictureTest, ARefusedShaderGivesOneLineWithItsName) {
                              testing::MatchesRegex("[^\n]*broken shader[^\n]*error[^\n]*")));
 }
 
+TEST_F(PictureTest, ARefusalInMidGameIsToldOnceAndEndsTheGame) {
+    constexpr int WiderThanAnyDriverAllows = 70'000;
+    OffscreenGraphics();
+    const FrameDrawing& drawing = World::Service<FrameDrawing>();
+    RunFrames();
+    EXPECT_FALSE(Device::Current().QuitRequested);
+
+    camera.Target = Share(Texture(WiderThanAnyDriverAllows, 1));
+    RunFrames(3);
+    EXPECT_EQ(TakeErrors("cannot draw a picture"), 1);
+    EXPECT_TRUE(drawing.HasFailed());
+    EXPECT_TRUE(Device::Current().QuitRequested);
+}
+
 TEST_F(PictureTest, APortraitFitsTheShownPartsOfAPrototypeOnAClearGround) {
     const Template signal("Signal", [](SceneObject& root) {
         root.AddChild("Top", {0, 1, 0}).Add<MeshRenderer>(Primitives::Cube(), Unlit(Colors::Red));

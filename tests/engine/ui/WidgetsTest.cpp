@@ -100,6 +100,17 @@ TEST_F(Widgets, TwoFingersWorkTwoWidgetsAndLosingTheWindowLetsGoOfBoth) {
     }
 }
 
+TEST_F(Widgets, AButtonUnderTwoFingersStaysHeldUntilTheLastIsLifted) {
+    Add(screen, "Fire", Anchor::Right, {}, {200, 200}).Add<ButtonHandler>("Fire");
+    Finger first = Press("Fire");
+    Finger second = Press("Fire");
+    first.Lift();
+    Wait(0.1s);
+    EXPECT_TRUE(VirtualInput::IsHeld("Fire"));
+    second.Lift();
+    EXPECT_FALSE(VirtualInput::IsHeld("Fire"));
+}
+
 TEST_F(Widgets, DraggingAListScrollsItWithoutClickingAndClippedRowsCannotBeTouched) {
     SceneObject& view = Add(screen, "List", Anchor::Center, {}, {300, 400});
     view.Add<ClipArea>();

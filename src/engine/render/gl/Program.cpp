@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/render/DriverRefusal.h"
 
 namespace Engine::Gl {
 namespace {
@@ -49,7 +50,7 @@ Program::Program(std::string_view name, std::string_view defines, const char* ve
     if (complaint.empty()) complaint = Link(program);
     if (complaint.empty()) return;
     glDeleteProgram(program);
-    throw std::runtime_error(fmt::format("The graphics driver refuses the {} shader: {}", name, complaint));
+    throw DriverRefusal(fmt::format("The graphics driver refuses the {} shader: {}", name, complaint));
 }
 
 Program::~Program() {

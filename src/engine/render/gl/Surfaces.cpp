@@ -2,14 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
+#include "engine/render/DriverRefusal.h"
 
 namespace Engine::Gl {
 namespace {
 
 void RequireComplete(int width, int height) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {} x {} pixels", width, height));
+    throw DriverRefusal(fmt::format("The graphics driver cannot draw a picture of {} x {} pixels", width, height));
 }
 
 void AttachStorage(GLenum attachment, const Renderbuffer& buffer, GLenum format, int width, int height, int samples) {
