@@ -136,6 +136,7 @@ TEST_F(CombatPlay, TenBlastsInACrowdThrowNobodyOutOfTheWorld) {
         EXPECT_LT(Distance(body->Object().Position(), Feet()), 150);
     }
     EXPECT_GE(bones, 12);
+    ExpectNoPoolRanDry();
 }
 
 TEST_F(CombatPlay, AFireBombLeavesAFireThatBurnsOnlyThoseInIt) {

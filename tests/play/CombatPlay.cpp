@@ -48,6 +48,10 @@ void CombatPlay::Attack(int times) {
     finger.Lift();
 }
 
+void CombatPlay::ExpectNoPoolRanDry() const {
+    EXPECT_THAT(game.Warnings(), testing::Not(testing::Contains(testing::HasSubstr("exceed maximum object count"))));
+}
+
 HitEntity& CombatPlay::AddDummy(Vec3 position, Faction faction) {
     SceneObject& object = SceneObject::Create("Dummy");
     object.SetPosition(position);

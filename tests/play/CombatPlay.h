@@ -38,6 +38,7 @@ protected:
     void Wield(Game::WeaponNameList name);
     /// Holds the fire button until the weapon has attacked that often.
     void Attack(int times = 1);
+    void ExpectNoPoolRanDry() const;
 
     /// A figure of a man's size that stands still and only counts its wounds.
     static Game::HitEntity& AddDummy(Vec3 position, Game::Faction faction = Game::Faction::Civilian);

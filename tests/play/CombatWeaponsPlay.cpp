@@ -1,20 +1,27 @@
 #include "CombatPlay.h"
-#include "content/vehicles/Cars.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/combat/HitTargets.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/effects/HitEffects.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 #include "game/combat/weapons/MeleeWeapon.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemWeapon.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/world/traffic/TrafficDriver.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Content;
 using enum WeaponNameList;
@@ -79,25 +86,37 @@ TEST_F(CombatPlay, EveryWeaponHurtsWhatItIsAimedAtAndStandsAMinuteOfFire) {
         EXPECT_EQ(Holder().WeaponImage->Sprite, Weapons::Picture(listed.Name));
 
         HitEntity& target = AddDummy(isMelee ? OnLawn({0, 0, 1}) : InSights(9));
-        const bool isBusiest = listed.Name == Minigun || listed.Name == FLASH || listed.Name == Fists;
-        game.Hold("Fire", isBusiest ? 60s : 3s);
-        EXPECT_GE(Lost(target), Holder().CurrentWeapon()->Damage);
+        Hands::Finger finger = game.Press("Fire");
+        game.Wait(50s);
+        const float wounds = Lost(target);
+        game.Wait(10s);
+        finger.Lift();
+        EXPECT_GT(Lost(target), wounds) << "the recoil has not carried the aim away";
         target.Object().Destroy();
     }
+    ExpectNoPoolRanDry();
 }
 
-TEST_F(CombatPlay, TheCrosshairClearsTheHeroAtEveryPitchAndWithHisBackToAWall) {
+TEST_F(CombatPlay, ShotsFollowTheViewAtEveryPitchAndWithTheHerosBackToAWall) {
     Wield(Uzi);
     Gun().IsFiniteAmmo = false;
     for (const bool cornered : {false, true}) {
         if (cornered) AddWall(OnLawn({0, 0, -0.9f}));
-        for (const float elevation : {-35.f, 0.f, 35.f}) {
+        for (const float elevation : {-35.f, 0.f, 35.f, 65.f}) {
             SCOPED_TRACE(elevation);
             TiltViewTo(elevation);
-            game.Wait(1s);
-            Attack(5);
+            Attack(12);
+            EXPECT_NEAR(90 - Angle(Gun().LastHitDirectionVector, Axis::Up), elevation, 25);
         }
     }
+}
+
+TEST_F(CombatPlay, TheViewStaysWhereItWasAimedThroughALongBurst) {
+    Wield(PKM);
+    TiltViewTo(30);
+    const Vec3 aim = View().RenderCamera->Object().Forward();
+    game.Hold("Fire", 5s);
+    EXPECT_LT(Angle(View().RenderCamera->Object().Forward(), aim), 1.5f);
 }
 
 TEST_F(CombatPlay, PelletsSpreadForOneShellAndNobodyShootsAFriend) {
@@ -189,17 +208,30 @@ TEST_F(CombatPlay, AutoAimMarksATargetUntilItIsSwitchedOff) {
     EXPECT_FALSE(Aiming().UseAutoAim);
 }
 
-TEST_F(CombatPlay, ShotsPierceACarWhereSomeoneSitsBehindItsSkin) {
-    DrivableVehicle& car = Pool().GetFromPool(Cars::Of(VehicleList::Burgess), OnLawn({0, 0, 10}));
-    game.Wait(0.5s);
-    const auto shootAt = [&](float along) {
-        const SceneObject& body = car.Object();
-        return Aiming().ShootFromAt(Hero(), body.TransformPoint({5, 0.7f, along}), -body.Right(), 20);
+TEST_F(CombatPlay, ShotsPierceATrafficCarWhereItsDriverSits) {
+    TrafficManager::Instance()->AllowSpawnTraffic(true);
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<TrafficDriver>() != nullptr; }, 60s));
+    DrivableVehicle& car = *Scenes::Find<TrafficDriver>()->Object().GetInParents<DrivableVehicle>();
+    car.MainRigidbody()->SetKinematic(true);
+    car.Object().SetPositionAndRotation(OnLawn({0, 0, 8}), City::At(Landmark::Lawn).Rotation() * Euler(0, -90, 0));
+    const HitEntity& shell = *car.GetVehicleStatus();
+    Wield(Glock);
+    Aiming().ChangeAutoAim();
+    const auto shootAt = [&](Vec3 point) {
+        AimAt(point);
+        Attack();
+        game.Wait(0.4s);
     };
-    HitEntity& driver = AddDummy(car.Object().Position());
-    EXPECT_EQ(shootAt(0).HitEntity, Ref(driver));
-    EXPECT_EQ(shootAt(-1.7f).HitEntity, car.GetVehicleStatus());
-    EXPECT_EQ(shootAt(-1.7f).TargetType, TargetType::Enemy);
+
+    shootAt(car.Object().TransformPoint({0, 0.7f, -1.6f}));
+    const float dent = Lost(shell);
+    EXPECT_GT(dent, 0);
+    EXPECT_EQ(Lost(*car.CurrentDriver), 0);
+
+    for (int shot = 0; shot < 10 && car.CurrentDriver; ++shot) shootAt(AimPointOf(*car.CurrentDriver));
+    EXPECT_FALSE(car.CurrentDriver);
+    EXPECT_EQ(Lost(shell), dent);
+    EXPECT_EQ(game.TextOf("ComboText"), "X1 COMBO with Sidearm");
 }
 
 TEST_F(CombatPlay, SlotsTakeTheirOwnKindAndStayShutWhileLocked) {
@@ -242,6 +274,17 @@ TEST_F(CombatPlay, EveryBlowHitsOnceAndNeverInItsWindUp) {
         }
         weapon.MeleeAnimations = blows;
     }
+}
+
+TEST_F(CombatPlay, ASwingThatMissesStillFrightensThoseNearby) {
+    const HumanoidStatusNPC& near = AddPerson(OnLawn({3, 0, 0}));
+    const HumanoidStatusNPC& far = AddPerson(OnLawn({-8, 0, 0}));
+    for (const auto* person : {&near, &far}) person->BaseNPC->SpecificNpcLinks->SmartActionType = ActionType::Coward;
+    Attack();
+    game.Wait(0.3s);
+    EXPECT_EQ(Lost(near), 0);
+    EXPECT_TRUE(near.BaseNPC->Brain());
+    EXPECT_FALSE(far.BaseNPC->Brain());
 }
 
 TEST_F(CombatPlay, AMeleeWeaponIsDisarmedWhenPutAwayAndServesItsNewHolder) {

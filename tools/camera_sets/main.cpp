@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const World world;
     const char* folder = argv[1];
 
-    // The crosshair is in the middle of the view, and no gun fires while it covers the hero.
+    // The crosshair is in the middle of the view, which the hero must not hide.
     constexpr float Shoulder = 0.55f;
     Write<ThirdPersonConfigBIG>(folder, {{"DefaultYRotation", 10}, {"AutoYRotation", 0.15f}},
                                 {

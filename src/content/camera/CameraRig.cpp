@@ -90,7 +90,7 @@ void AddCameraRigFor(Scene& scene, SceneObject& target) {
     CameraManager& manager = AddCamera(rig.AddChild("Camera", target.TransformPoint(BehindTarget), target.Rotation()));
     manager.CameraTarget = target;
     auto& onFoot = AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig.AddChild("OnFootMode"));
-    onFoot.SteeringSets = {"SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
+    onFoot.SteeringSets = {"Aim", "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
     manager.ActivateModeOnStart = onFoot;
     AddMode<VehicleCameraMode, CarConfig>(rig.AddChild("VehicleMode"));
     AddMode<FlyCameraMode, FlyConfig>(rig.AddChild("FlyMode"));

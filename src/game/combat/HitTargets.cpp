@@ -27,6 +27,15 @@ Vec3 AimPointOf(const HitEntity& entity) {
     return entity.Object().Position() + entity.NPCShootVectorOffset();
 }
 
+std::optional<RayHit> SightPast(const HitEntity& shooter, const Ray& ray, float length, LayerMask layers) {
+    constexpr float Skin = 0.01f;
+    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, length, layers);
+    if (!hit || MainEntityOn(*hit->Collider) != &shooter) return hit;
+    // A cast ignores the collider that it starts in.
+    const float passed = hit->Distance + Skin;
+    return SightPast(shooter, {ray.At(passed), ray.Direction}, length - passed, layers);
+}
+
 bool AreFriends(const HitEntity& one, const HitEntity& other) {
     return FactionsManager::Instance()->GetRelations(one.Faction, other.Faction) == Relations::Friendly;
 }

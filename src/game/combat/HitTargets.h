@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "game/Game.h"
 
 namespace Game {
@@ -15,6 +16,8 @@ Ref<HitEntity> MainEntityOn(const Collider& collider);
 LayerMask CharacterLayerMask();
 /// The point that shooters aim at.
 Vec3 AimPointOf(const HitEntity& entity);
+/// What a ray from the camera meets first, leaving out the shooter: a wall or the ground can push the view behind him.
+std::optional<RayHit> SightPast(const HitEntity& shooter, const Ray& ray, float length, LayerMask layers);
 bool AreFriends(const HitEntity& one, const HitEntity& other);
 
 }

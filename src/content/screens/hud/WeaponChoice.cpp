@@ -30,8 +30,8 @@ Button& AddWeaponButton(SceneObject& hud) {
     SceneObject& plate =
         Plate(hud, "Weapon", At(Anchor::TopRight, {-Margin, -Margin - 132}, {240, 120}), HudPlate, 26).Object();
     Frame(plate, "Rim", Fill(), Colors::White.WithAlpha(0.6f), 26);
-    Picture(plate, "WeaponPicture", Fill(Insets::All(10)), Icons::Plain(Icon::Punch));
-    Heading(plate, "Ammo", Fill({16, 76, 16, 6}), "", 30, Anchor::BottomRight);
+    Picture(plate, "WeaponPicture", Fill({10, 26, 10, 10}), Icons::Plain(Icon::Punch));
+    Heading(plate, "Ammo", Fill({16, 4, 16, 78}), "", 28, Anchor::TopRight);
     BindKey(plate, PanelKey);
     return plate.Add<Button>();
 }

@@ -21,7 +21,8 @@ void CameraEffect::Play() {
     FadeIn = Clamp(FadeIn, 0, Length);
     FadeOut = Clamp(FadeOut, 0, Length);
     timeout = 0;
-    diff = {};
+    // A deflection that is cut short has still to be taken back, or rapid fire would walk the view into the sky.
+    if (!playing) diff = {};
     playing = true;
     OnPlay();
 }

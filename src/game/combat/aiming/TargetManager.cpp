@@ -88,9 +88,9 @@ float TargetManager::RangeOf(float maxDistance) const {
     return maxDistance > 0 ? maxDistance : Camera->FarClip;
 }
 
-Vec3 TargetManager::AimPoint() const {
+Vec3 TargetManager::AimPoint(const HitEntity& shooter) const {
     const Ray ray = Camera->ScreenPointToRay(Vec2(CurrCrosshairPosition()));
-    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, Camera->FarClip, ShootingLayerMask);
+    const auto hit = SightPast(shooter, ray, Camera->FarClip, ShootingLayerMask);
     return hit ? hit->Point : ray.At(Camera->FarClip);
 }
 
@@ -111,7 +111,7 @@ CastResult TargetManager::ShootFromCamera(const HitEntity& owner, Vec3 scatter, 
         origin = body.TransformPoint({body.InverseTransformPoint(origin).x, HumanoidWeaponHoldPosition.y, 0});
     }
 
-    Vec3 direction = Normalized(AimPoint() - origin);
+    Vec3 direction = Normalized(AimPoint(owner) - origin);
     if (!weapon.IgnoreMuzzleDirection && Dot(direction, weapon.Muzzle->Forward()) < 0) {
         direction = Camera->Object().Forward();
     }

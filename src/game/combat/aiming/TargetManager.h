@@ -91,7 +91,7 @@ protected:
 private:
     void SearchTarget();
     void UpdateCrosshair();
-    Vec3 AimPoint() const;
+    Vec3 AimPoint(const HitEntity& shooter) const;
     float RangeOf(float maxDistance) const;
 
     static inline Ref<TargetManager> instance;

@@ -64,9 +64,10 @@ std::optional<RangedAttackState> RangedWeapon::Hindrance() {
 
 bool RangedWeapon::FriendIsInLineOfFire() const {
     const Ref<TargetManager> aiming = TargetManager::Instance();
-    const Ray line = player && aiming ? aiming->GetCameraScreenPointToRay()
-                                      : Ray{Muzzle->Position(), WeaponOwner->Object().Forward()};
-    const auto hit = Physics::Raycast(line.Origin, line.Direction, AttackDistance, CharacterLayerMask());
+    const LayerMask bodies = CharacterLayerMask();
+    const auto hit = player && aiming ? SightPast(*player, aiming->GetCameraScreenPointToRay(), AttackDistance, bodies)
+                                      : Physics::Raycast(Muzzle->Position(), WeaponOwner->Object().Forward(),
+                                                         AttackDistance, bodies);
     const Ref<HitEntity> inTheWay = hit ? SparedEntity(hit->Object()) : nullptr;
     return inTheWay && (inTheWay == WeaponOwner || AreFriends(*inTheWay, *WeaponOwner));
 }
