@@ -53,6 +53,47 @@ TEST_F(CameraPlayOnFoot, AimingAFirearmNarrowsTheView) {
     EXPECT_NEAR(Lens().FieldOfView, 60, 0.1f);
 }
 
+TEST_F(CameraPlayOnFoot, AShotTipsTheViewUpAndItReturns) {
+    Wield(WeaponNameList::RPG);
+    TiltViewTo(20);
+    game.Wait(0.3s);
+    const float before = Pitch();
+    Attack();
+    EXPECT_TRUE(game.RunUntil([&] { return Pitch() < before - 0.5f; }, 0.3s));
+    game.Wait(0.6s);
+    EXPECT_NEAR(Pitch(), before, 0.2f);
+}
+
+TEST_F(CameraPlayOnFoot, ALandingDipsTheViewWhichAPauseHoldsAndThenSettles) {
+    const auto height = [] { return Lens().Object().Position().y; };
+    game.PlacePlayerAt(Landmark::Lawn);
+    game.Wait(5s);
+    const float rest = height();
+    Hero().Object().SetPosition(Feet() + Axis::Up * 4.f);
+    game.Wait(0.3s);
+    ASSERT_GT(height(), rest + 1);
+    ASSERT_TRUE(game.RunUntil([&] { return height() < rest - 0.05f; }, 2s));
+
+    game.PressBack();
+    game.RunFrames(2);
+    const float held = height();
+    game.Wait(0.5s);
+    EXPECT_NEAR(height(), held, 0.001f);
+    game.PressBack();
+    game.Wait(3s);
+    EXPECT_NEAR(height(), rest, 0.03f);
+}
+
+TEST_F(CameraPlayOnFoot, AimingTurnsTheViewToAMarkedTarget) {
+    Wield(WeaponNameList::Glock);
+    HitEntity& target = AddDummy(InSights(6));
+    target.NpcShootVectorOffset += Lens().Object().Right() * 0.35f;
+    ASSERT_TRUE(game.RunUntil([&] { return Aiming().AutoAimTarget == &target.Object(); }, 2s));
+    const float before = Heading();
+    game.Hold("Fire", 0.4s);
+    EXPECT_GT(DeltaAngle(before, Heading()), 1);
+}
+
 TEST_F(CameraPlayOnFoot, TheViewCirclesTheDeadHeroFromAbove) {
     Hero().Die();
     game.Wait(1.3s);
@@ -80,6 +121,26 @@ TEST_F(CameraPlayAtTheWheel, TheViewSettlesBehindTheCarPullsBackWithSpeedAndRetu
     EXPECT_GT(offCourse(), 25);
     game.Wait(1.3s);
     EXPECT_LT(offCourse(), 5);
+}
+
+TEST_F(CameraPlayAtTheWheel, TheCarFollowsTheThumbOnTheWheelAndStraightensWithoutIt) {
+    const SceneObject& car = ParkAt(Landmark::Lawn).Object();
+    const auto turnWithin = [&](auto duration) {
+        const float before = Yaw(car.Forward());
+        game.Wait(duration);
+        return DeltaAngle(before, Yaw(car.Forward()));
+    };
+    GetIn();
+    const Rect wheel = game.Find("Wheel")->ScreenRect();
+    const float radius = 0.4f * wheel.Width();
+    Hands::Finger thumb = game.PressAt(wheel.Center() + Vec2{0, radius});
+    thumb.MoveTo(wheel.Center() + Vec2{radius, 0});
+    Hands::Finger gas = game.Press("Gas");
+    EXPECT_GT(turnWithin(1.2s), 10);
+    gas.Lift();
+    thumb.Lift();
+    game.Wait(0.8s);
+    EXPECT_NEAR(turnWithin(0.3s), 0, 1.5f);
 }
 
 }

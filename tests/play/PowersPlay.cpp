@@ -135,6 +135,8 @@ TEST_F(PowersPlay, FlightFollowsTheViewSprintsFlatAndHurtsAboveTheCeiling) {
 
     game.Tap("Fly");
     EXPECT_TRUE(game.RunUntil([] { return Motor().IsGliding(); }, 4s));
+    EXPECT_TRUE(game.IsShown("OnGroundControls"));
+    EXPECT_FALSE(game.IsShown("FlightControls"));
     EXPECT_FALSE(game.Shows("You are too hight"));
     EXPECT_EQ(View().GetCurrentCameraMode()->Type(), Modes::Type::Fly);
 }
