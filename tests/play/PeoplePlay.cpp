@@ -71,6 +71,27 @@ TEST_F(PeoplePlay, TheFirstViewIsPeopledAndThoseWhoStandGreet) {
     EXPECT_FALSE(approach());
 }
 
+TEST_F(PeoplePlay, StrollersWalkFromTheFirstSecondAndAgainAfterAFright) {
+    game.RestartInWorld();
+    game.Wait(1s);
+    std::vector<Ref<BaseNPC>> strollers = Around<BaseNPC>(Feet(), 40);
+    std::erase_if(strollers, [](auto npc) {
+        return !npc->CurrentController().template As<SimpleHumanoidController>()->IsMoving();
+    });
+    ASSERT_EQ(strollers.size(), 4u);
+    for (int lap = 0; lap < 12; ++lap) {
+        for (const Ref<BaseNPC>& npc : strollers)
+            EXPECT_GT(Length(Flat(npc->NPCRigidbody->Velocity())), 1) << npc->Object().Name;
+        game.Wait(4s);
+    }
+
+    BaseNPC& startled = *strollers.front();
+    startled.Rouse();
+    ASSERT_TRUE(game.RunUntil([&] { return !startled.Brain(); }, 20s));
+    game.Wait(2s);
+    EXPECT_GT(PaceOf(startled), 1);
+}
+
 TEST_F(PeoplePlay, APedestrianWalksItsLanesAndTurnsBackWhenBlocked) {
     game.PlacePlayerAt(Landmark::StartSquare);
     game.Wait(8s);

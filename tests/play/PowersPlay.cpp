@@ -9,6 +9,7 @@
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
+#include "game/world/sectors/PseudoDynamicObject.h"
 #include "support/HeroPlayTest.h"
 
 namespace Game {
@@ -224,6 +225,29 @@ TEST_F(PowersPlay, TheVeryFirstKickMovesAPlainBody) {
     game.Tap("SuperKick");
     game.Wait(1.5s);
     EXPECT_GT(Distance(kicked.Position(), Feet()), 8);
+}
+
+TEST_F(PowersPlay, AKickedBenchIsBackInPlaceOnTheNextVisit) {
+    Equip<GameItemSuperKick>();
+    const Vec3 square = City::At(Landmark::StartSquare).Position;
+    std::vector<Ref<PseudoDynamicObject>> benches = Scenes::FindAll<PseudoDynamicObject>();
+    std::erase_if(benches, [](const auto& prop) { return prop->Object().Name != "Bench"; });
+    SceneObject& bench = std::ranges::min(benches, {}, [&](const auto& prop) {
+                             return Distance(prop->Object().Position(), square);
+                         })->Object();
+    const Vec3 home = bench.Position();
+    game.PlacePlayerAt(home - bench.Forward() * 1.5f, Yaw(bench.Forward()));
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("SuperKick"); }));
+    game.Tap("SuperKick");
+    game.Wait(2s);
+    EXPECT_GT(Distance(bench.Position(), home), 5);
+
+    for (Vec3 place : {Vec3{250, 0, 200}, square}) {
+        game.PlacePlayerAt(place);
+        game.Wait(3.7s);
+    }
+    EXPECT_TRUE(bench.IsActive());
+    EXPECT_EQ(bench.Position(), home);
 }
 
 TEST_F(PowersPlay, TheRopeDragsACarUnlessItIsGoneByThen) {

@@ -1,9 +1,11 @@
 #include "content/people/StreetLife.h"
 
 #include "content/city/CityPlaces.h"
+#include "content/people/Controllers.h"
 #include "content/people/People.h"
 #include "content/pickups/Loot.h"
-#include "game/world/respawners/ObjectRespawner.h"
+#include "game/core/pool/PoolLimit.h"
+#include "game/world/respawners/WalkerRespawner.h"
 
 namespace Content {
 namespace {
@@ -43,8 +45,9 @@ std::vector<Spot> SpotsOf(std::initializer_list<SpotKind> kinds, District distri
     return spots;
 }
 
-ObjectRespawner& AddRespawner(SceneObject& parent, const Template& what, const Spot& spot, RespawnedObjectType type) {
-    auto& respawner = parent.AddChild(what.Name() + "Respawner", spot.Position, spot.Rotation()).Add<ObjectRespawner>();
+template <class Kind = ObjectRespawner>
+Kind& AddRespawner(SceneObject& parent, const Template& what, const Spot& spot, RespawnedObjectType type) {
+    auto& respawner = parent.AddChild(what.Name() + "Respawner", spot.Position, spot.Rotation()).Add<Kind>();
     respawner.ObjectPrefab = what;
     respawner.ObjectType = type;
     return respawner;
@@ -54,22 +57,53 @@ ObjectRespawner& AddPerson(SceneObject& parent, const Template& who, const Spot&
     return AddRespawner(parent, who, spot, RespawnedObjectType::Entity);
 }
 
+WalkerRespawner& AddWalker(SceneObject& parent, const Template& who, const Spot& spot) {
+    return AddRespawner<WalkerRespawner>(parent, who, spot, RespawnedObjectType::Entity);
+}
+
+/// Starts at the round's point `first`, facing the next.
+void AddStroller(SceneObject& parent, std::string_view look, const std::vector<Vec3>& round, std::size_t first) {
+    const Vec3 onward = round[(first + 1) % round.size()] - round[first];
+    AddWalker(parent, People::Named(look), {round[first], Yaw(onward)}).Round = round;
+}
+
 void AddLoot(SceneObject& parent, const Template& what, Vec3 position) {
     AddRespawner(parent, what, {position}, RespawnedObjectType::Pickup);
 }
 
-/// `count` of a crowd in a ring, facing each other. `turn` counts through the crowd's looks.
+/// `turn` counts through the crowd's looks.
+Template NextOf(Crowd crowd, std::size_t& turn) {
+    const std::vector<TemplateOf<BaseNPC>> members = People::All(crowd);
+    return members[turn++ % members.size()];
+}
+
+/// `count` of a crowd in a ring, facing each other.
 std::vector<Ref<ObjectRespawner>> AddCircle(SceneObject& parent, Crowd crowd, int count, const Spot& centre,
                                             std::size_t& turn) {
-    const std::vector<TemplateOf<BaseNPC>> members = People::All(crowd);
-    const float radius = count == 1 ? 0 : 0.3f + 0.2f * count;
+    const float radius = 0.3f + 0.2f * count;
     std::vector<Ref<ObjectRespawner>> respawners;
     for (int i = 0; i < count; ++i) {
         Spot place{centre.Position, centre.Yaw + 360.f * i / count};
         place.Position = place.Offset({0, 0, -radius});
-        respawners.push_back(AddPerson(parent, members[turn++ % members.size()], place));
+        respawners.push_back(AddPerson(parent, NextOf(crowd, turn), place));
     }
     return respawners;
+}
+
+/// Three people stroll round the fountain, and an officer paces before it.
+void AddSquareWalkers(SceneObject& parent, const Spot& start) {
+    constexpr Vec3 Fountain{-0.2f, 0, 27.1f};
+    constexpr float Radius = 8.7f;
+    constexpr int Corners = 16;
+
+    std::vector<Vec3> ring;
+    for (int i = 0; i < Corners; ++i) {
+        ring.push_back(start.Offset(Fountain + Euler(0, 360.f * i / Corners, 0) * Vec3{0, 0, -Radius}));
+    }
+    AddStroller(parent, "Skater", ring, 15);
+    AddStroller(parent, "Shopper", ring, 10);
+    AddStroller(parent, "Pensioner", ring, 4);
+    AddStroller(parent, "Officer", {start.Offset({-1, 0, 17}), start.Offset({1.8f, 0, 8})}, 0);
 }
 
 /// The first view of a new game.
@@ -81,8 +115,8 @@ void AddSquare(SceneObject& parent) {
     // clang-format off
     constexpr Extra Extras[] = {
         {"Painter", -7, 11.1f, 150},  {"Shopper", -5.4f, 8, -25},  {"Docker", -10.8f, 9.1f, 150}, {"Pensioner", -9, 6, -35},
-        {"Student", 3.6f, 6.4f, 75},  {"Jogger", 4.8f, 6.7f, 245}, {"Officer", 2.6f, 14.5f, 205},
-        {"Tourist", -2.6f, 20.5f, 15}, {"Skater", 5, 21.5f, -50},  {"Clerk", -7.2f, 19.4f, 120},  {"Manager", -6.1f, 18.8f, 300},
+        {"Student", 3.6f, 6.4f, 75},  {"Jogger", 4.8f, 6.7f, 245},
+        {"Tourist", -2.6f, 20.5f, 15}, {"Clerk", -7.2f, 19.4f, 120},  {"Manager", -6.1f, 18.8f, 300},
     };
     // clang-format on
     const Spot start = City::At(Landmark::StartSquare);
@@ -90,6 +124,7 @@ void AddSquare(SceneObject& parent) {
         AddPerson(parent, People::Named(extra.Look),
                   {start.Offset({extra.Right, 0, extra.Ahead}), start.Yaw + extra.Turn});
     }
+    AddSquareWalkers(parent, start);
     AddLoot(parent, Loot::Money(), start.Offset({-3.3f, 0, 5.5f}));
     AddLoot(parent, Loot::HealthPack(Size::Small), start.Offset({7.5f, 0, 18}));
     AddLoot(parent, Loot::HealthPack(Size::Large), City::At(Landmark::Hospital).Offset({5, 0, 0}));
@@ -102,32 +137,36 @@ void AddLocals(SceneObject& parent, SpotDealer& dealer) {
         District Where;
         Crowd Who;
         SpotKind Kind;
-        int Groups, Size;
+        int Groups, Size;  ///< One who is alone walks the sidewalks.
     };
     // clang-format off
     constexpr Haunt Haunts[] = {
-        {OldTown,  Crowd::RedGang,    SpotKind::Alley,    2, 3},
-        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
-        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 2},
-        {OldTown,  Crowd::Police,     SpotKind::Sidewalk, 1, 1},
-        {Downtown, Crowd::PurpleGang, SpotKind::Open,     1, 3},
-        {Downtown, Crowd::Civilian,   SpotKind::Open,     2, 2},
-        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 4, 1},
-        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 5, 2},
-        {Downtown, Crowd::Police,     SpotKind::Sidewalk, 1, 1},
-        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 6, 1},
-        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 3, 2},
-        {Docks,    Crowd::PurpleGang, SpotKind::Open,     1, 2},
-        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
-        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk, 2, 2},
-        {Park,     Crowd::Civilian,   SpotKind::Open,     2, 3},
-        {Park,     Crowd::Civilian,   SpotKind::Sidewalk, 3, 1},
+        {OldTown,  Crowd::RedGang,    SpotKind::Alley,     2, 3},
+        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 30, 1},
+        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk,  6, 2},
+        {OldTown,  Crowd::Police,     SpotKind::Sidewalk,  3, 1},
+        {Downtown, Crowd::PurpleGang, SpotKind::Open,      1, 3},
+        {Downtown, Crowd::Civilian,   SpotKind::Open,      2, 2},
+        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 30, 1},
+        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk,  5, 2},
+        {Downtown, Crowd::Police,     SpotKind::Sidewalk,  2, 1},
+        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 20, 1},
+        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk,  3, 2},
+        {Docks,    Crowd::PurpleGang, SpotKind::Open,      1, 2},
+        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk,  8, 1},
+        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk,  2, 2},
+        {Park,     Crowd::Civilian,   SpotKind::Open,      2, 3},
+        {Park,     Crowd::Civilian,   SpotKind::Sidewalk,  3, 1},
     };
     // clang-format on
     std::size_t turn = 0;
     for (const Haunt& haunt : Haunts) {
         for (const Spot& spot : dealer.Deal(City::Spots(haunt.Kind, haunt.Where), haunt.Groups)) {
-            AddCircle(parent, haunt.Who, haunt.Size, spot, turn);
+            if (haunt.Size == 1) {
+                AddWalker(parent, NextOf(haunt.Who, turn), spot);
+            } else {
+                AddCircle(parent, haunt.Who, haunt.Size, spot, turn);
+            }
         }
     }
 }
@@ -196,6 +235,9 @@ void AddStreetLife(Scene& scene) {
     SpotDealer dealer;
     AddCollectibles(scene, dealer);
     SceneObject& respawners = scene.Add("StreetLife");
+    // Every respawner spawns once at load, and all their people draw on the same controllers.
+    constexpr int MostPeople = 300;
+    for (const auto& link : ControllerLinks()) respawners.Add<PoolLimit>(link.Controller, MostPeople);
     AddSquare(respawners);
     AddHideouts(respawners, dealer);
     AddLocals(respawners, dealer);

@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// Adds the respawners of the people who stand about the city, of its loot and of its collectibles.
+/// Adds the respawners of the people who stand or stroll about the city, of its loot and of its collectibles.
 void AddStreetLife(Scene& scene);
 
 }

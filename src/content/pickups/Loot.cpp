@@ -17,10 +17,9 @@ namespace {
 using Size = PickUpManager::HealthPackType;
 
 constexpr float FloatHeight = 0.85f;
-
-/// How a pick-up shows itself.
 constexpr float SeenWithin = 70;
 
+/// How a pick-up shows itself.
 struct Display {
     Template::Builder Model;
     Color Light;           ///< Of its halo, which tells the kinds apart from afar.
