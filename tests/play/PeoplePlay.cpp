@@ -73,17 +73,20 @@ TEST_F(PeoplePlay, TheFirstViewIsPeopledAndThoseWhoStandGreet) {
 
 TEST_F(PeoplePlay, StrollersWalkFromTheFirstSecondAndAgainAfterAFright) {
     game.RestartInWorld();
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
     game.Wait(1s);
     std::vector<Ref<BaseNPC>> strollers = Around<BaseNPC>(Feet(), 40);
     std::erase_if(strollers, [](auto npc) {
         return !npc->CurrentController().template As<SimpleHumanoidController>()->IsMoving();
     });
     ASSERT_EQ(strollers.size(), 4u);
-    for (int lap = 0; lap < 12; ++lap) {
+    for (int look = 0; look < 12; ++look) {
         for (const Ref<BaseNPC>& npc : strollers)
             EXPECT_GT(Length(Flat(npc->NPCRigidbody->Velocity())), 1) << npc->Object().Name;
         game.Wait(4s);
     }
+    EXPECT_GE(std::ranges::count(Around<BaseNPC>(Feet(), 150), Mood::Pedestrian, &BaseNPC::CurrentControllerType), 10)
+        << "others have taken to the sidewalks";
 
     BaseNPC& startled = *strollers.front();
     startled.Rouse();
