@@ -68,6 +68,7 @@ public:
         // The pictures take longer than the shapes, and need nothing of them.
         const auto paintingFacades = std::async(std::launch::async, FacadeMaterial);
         const auto paintingGround = std::async(std::launch::async, GroundMaterial, Surface::Fine, false);
+        auto bareIsland = std::async(std::launch::async, PaintBareIsland);
         AddBlocks();
         AddOutskirts();
         AddStreets();
@@ -75,7 +76,7 @@ public:
         AddSea();
         const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
         model.Looks.push_back({"Signs", lettering, letters});
-        model.Map = PaintMap(model.Whole);
+        model.Map = PaintMap(bareIsland.get(), model.Whole);
         model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
                                DrawRange::Backdrop});
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());

@@ -2,7 +2,6 @@
 
 #include "content/city/Ground.h"
 #include "content/city/fixtures/Plants.h"
-#include "content/modelling/Canvas.h"
 
 namespace Content::City {
 namespace {
@@ -32,9 +31,6 @@ Color RoofColour(const Building& building) {
 }
 
 void PaintGround(Canvas& map, const Site& city) {
-    map.Fill(Palette::Sea).Soft(OnMap(Coastline(1.3f, 4)), 24, Palette::Shallows);
-    map.Fill(OnMap(Coastline(1)), Palette::Sand).Fill(OnMap(Alongside(RingRoad(), BuildingLine)), RoadColour);
-
     for (const Patch& patch : city.Patches) map.Fill(OnMap(patch.Plan).Grown(SeamCover), patch.Tint);
     const std::vector<Shape::Point>& corners = city.Pools.Points;
     for (auto index = city.Pools.Indices.begin(); index != city.Pools.Indices.end(); index += 3) {
@@ -50,8 +46,14 @@ void PaintGround(Canvas& map, const Site& city) {
 
 }
 
-TexturePtr PaintMap(const Site& city) {
+Canvas PaintBareIsland() {
     Canvas map({Pixels, Pixels}, {Extent, Extent});
+    map.Fill(Palette::Sea).Soft(OnMap(Coastline(1.3f, 4)), 24, Palette::Shallows);
+    map.Fill(OnMap(Coastline(1)), Palette::Sand).Fill(OnMap(Alongside(RingRoad(), BuildingLine)), RoadColour);
+    return map;
+}
+
+TexturePtr PaintMap(Canvas map, const Site& city) {
     PaintGround(map, city);
     for (const Fixture& fixture : city.Fixtures) {
         if (!IsTree(fixture.What)) continue;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "content/city/Site.h"
+#include "content/modelling/Canvas.h"
 
 namespace Content::City {
 
-TexturePtr PaintMap(const Site& city);
+/// The map's sea and shore, which depend on the layout alone.
+Canvas PaintBareIsland();
+/// Finishes the map of the bare island with what stands on it.
+TexturePtr PaintMap(Canvas map, const Site& city);
 
 /// A few faces that take the map as their picture, and stand in for the ground beyond the far clip.
 Shape FarGround();
