@@ -3,6 +3,8 @@
 #include "engine/ui/Slider.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/combat/combos/ComboEffects.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/pickups/PickUps.h"
@@ -133,4 +135,28 @@ TEST_F(CombatPlay, BuffsStayWithinTheirLimitsAndUndoOnlyWhatTheyDid) {
     Hero().SetRDCollInvul(true);
     steadiness.StopEffect();
     EXPECT_TRUE(Hero().RDCollInvul());
+}
+
+TEST_F(CombatPlay, PunchingTwoPeopleLightsOneStarHoweverOftenTheFirstIsHit) {
+    const auto punch = [&](const HumanoidStatusNPC& person) {
+        const float wounds = Lost(person);
+        const Vec3 ahead = Normalized(Flat(person.Object().Position() - Feet()));
+        game.PlacePlayerAt(person.Object().Position() - ahead * 0.8f, Yaw(ahead));
+        Attack();
+        EXPECT_TRUE(game.RunUntil([&] { return Lost(person) > wounds; }, 1s));
+        EXPECT_FALSE(person.Dead);
+        game.Wait(0.5s);
+    };
+    const auto stars = [] { return FactionsManager::Instance()->CopRelationSlider->Value(); };
+    const auto addBystander = [&](Vec3 offset) -> HumanoidStatusNPC& {
+        HumanoidStatusNPC& person = AddPerson(OnLawn(offset));
+        person.BaseNPC->SpecificNpcLinks->SmartActionType = ActionType::Agressive;
+        return person;
+    };
+    const HumanoidStatusNPC& first = addBystander({0, 0, 1});
+    punch(first);
+    punch(first);
+    EXPECT_EQ(stars(), 0);
+    punch(addBystander({15, 0, 5}));
+    EXPECT_EQ(stars(), 1);
 }

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/profile/BaseProfile.h"
@@ -114,4 +115,30 @@ TEST_F(ProfilePlay, APauseHoldsTheStreetsAndTheSkyAndResumingLetsThemGoOn) {
     game.Wait(1s);
     EXPECT_NEAR(snapshot().front().x - paused.front().x, 0.35f, 0.02f);
     EXPECT_FALSE(SoundManager::Instance()->GameSoundMuted());
+}
+
+TEST_F(ProfilePlay, TheSoundSwitchSilencesTheWorldButNotTheMusicAndBothVolumesAreKept) {
+    const auto volumes = [] {
+        return std::pair(SoundManager::Instance()->GetSoundValue(), SoundManager::Instance()->GetMusicValue());
+    };
+    const auto knob = [&] { return game.Find("SoundVolume")->Object().Get<Slider>()->Value(); };
+    game.Tap("PauseButton");
+    game.SetSlider("MusicVolume", 0.75f);
+    const float music = volumes().second;
+    EXPECT_NEAR(music, 0.75f, 0.05f);
+    game.Tap("Sound");
+    EXPECT_EQ(knob(), 0);
+    game.PressBack();
+    game.Wait(0.5s);
+    for (const auto& source : Scenes::FindAll<BaseSoundController>()) {
+        EXPECT_EQ(source->Object().Get<AudioSource>()->Volume, 0) << source->Object().Path();
+    }
+    EXPECT_EQ(volumes(), std::pair(0.f, music));
+
+    game.Tap("PauseButton");
+    game.Tap("Sound");
+    EXPECT_EQ(knob(), 0.5f);
+    game.RestartInWorld();
+    EXPECT_EQ(volumes().first, 0.5f);
+    EXPECT_FLOAT_EQ(volumes().second, music);
 }

@@ -14,7 +14,7 @@ using enum Payload;
 
 // clang-format off
 constexpr MeleeRow Melee[] = {
-    {{Name::Fists,        "Fists",         "Always to hand.",                         0}, Style::Hand,       28,  "SwingLight",  "PunchHit"},
+    {{Name::Fists,        "Fists",         "Always to hand.",                         0}, Style::Hand,       22,  "SwingLight",  "PunchHit"},
     {{Name::SmallKnife,   "Flick Knife",   "Small, quick and cheap.",                 0}, Style::Knife,      36,  "SwingBlade",  "BladeHit"},
     {{Name::Baton,        "Baton",         "Standard issue, slightly used.",          0}, Style::Knife,      40,  "SwingLight",  "ClubHit"},
     {{Name::Bat,          "Slugger",       "Seasoned ash with a taped grip.",         1}, Style::DoubleHand, 55,  "SwingHeavy",  "ClubHit"},
