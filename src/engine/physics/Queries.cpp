@@ -12,7 +12,9 @@ namespace {
 constexpr float LongestCast = 1e5f;
 
 bool Passes(const Proxy& proxy, const QueryFilter& filter) {
-    return filter.Layers.Has(proxy.Layer) && !(proxy.IsTrigger && filter.Triggers == Triggers::Ignore);
+    if (!filter.Layers.Has(proxy.Layer) || (proxy.IsTrigger && filter.Triggers == Triggers::Ignore)) return false;
+    // A destroyed collider keeps its proxy until the end of the frame.
+    return !proxy.Collider.IsDestroyed() && !proxy.Collider.Object().IsDestroyed();
 }
 
 bool IsSound(const Form& form, Vec3 direction = {}, float length = 0) {

@@ -52,6 +52,19 @@ TEST_F(QueryTest, FiltersAndOrdersHitsAndSeesChangesWhilePaused) {
     EXPECT_EQ(Physics::Linecast({}, {0, 0, 20}, {~LayerMask::Of(4), Triggers::Ignore})->Collider, &far);
 }
 
+TEST_F(QueryTest, WhatIsDestroyedIsGoneAtOnce) {
+    BoxCollider& removed = Block({0, 0, 3}, {1, 1, 1});
+    SceneObject& wreck = SceneObject::Create("Wreck");
+    wreck.AddChild("Part", {0, 0, 6}).Add<BoxCollider>();
+    BoxCollider& wall = Block({0, 0, 9}, {1, 1, 1});
+    ASSERT_EQ(Physics::OverlapSphere({}, 20).size(), 3u);
+
+    removed.Destroy();
+    wreck.Destroy();
+    EXPECT_EQ(Physics::Raycast({}, Axis::Forward)->Collider, &wall);
+    EXPECT_EQ(Physics::OverlapSphere({}, 20).size(), 1u);
+}
+
 TEST_F(QueryTest, OverlapsGoByExactShape) {
     BoxCollider& plank = Block({}, {10, 1, 0.2f});
     plank.Object().SetRotation(Euler(0, 45, 0));
