@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/hero/Hero.h"
 #include "content/people/People.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +17,13 @@ namespace {
 using Content::Landmark;
 namespace City = Content::City;
 using HeroPlay = HeroPlayTest;
+
+HumanoidStatusNPC& AddPersonOnTheLawn(Vec3 offset) {
+    const Template pedestrian = Content::People::All(Content::Crowd::Civilian).front();
+    return *PoolManager::Instance()
+                ->GetFromPool(pedestrian, City::At(Landmark::Lawn).Offset(offset))
+                .Get<HumanoidStatusNPC>();
+}
 
 TEST_F(HeroPlay, HeAnswersTheStickAtOnceRunsRelativeToTheViewAndStandsOnRelease) {
     game.PlacePlayerAt(Landmark::Lawn);
@@ -160,12 +169,36 @@ TEST_F(HeroPlay, HeGetsUpWhereHeLayWithTheHealthThatWasLeft) {
     ExpectNormalControl();
 }
 
+TEST_F(HeroPlay, AGetUpThatFindsNoGroundKeepsHimAtHisHeight) {
+    game.PlacePlayerAt(Landmark::Lawn);
+    const float lawn = Feet().y;
+    Hero().ReplaceOnRagdoll(true, false);
+    Hero().GetRagdollHips()->GetInChildren<RagdollWakeUper>()->RayLayerMask = {};
+    ASSERT_TRUE(game.RunUntil([] { return !IsDown(); }, 12s));
+    EXPECT_NEAR(Feet().y, lawn, 0.3f);
+}
+
+TEST_F(HeroPlay, AWakeUpUsedAgainAfterAKillingHitServesTheNewRagdoll) {
+    game.PlacePlayerAt(Landmark::Lawn);
+    std::set<const RagdollWakeUper*> used;
+    for (bool usedAgain = false; !usedAgain;) {
+        ASSERT_LT(used.size(), 12u);
+        HumanoidStatusNPC& person = AddPersonOnTheLawn({static_cast<float>(used.size()) - 5, 0, 6});
+        game.Wait(0.1s);
+        person.ReplaceOnRagdoll(true, Axis::Forward * 100.f);
+        const Ref<SceneObject> hips = person.GetRagdollHips();
+        usedAgain = !used.insert(&*hips->GetInChildren<RagdollWakeUper>()).second;
+
+        const Ref<HitEntity> head = hips->FindDeep("head")->Get<HitEntity>();
+        ASSERT_TRUE(head) << "the hit boxes went to an earlier corpse";
+        head->OnHit(DamageType::Bullet, nullptr, 1000, {}, Axis::Forward);
+        EXPECT_TRUE(person.Dead);
+    }
+}
+
 TEST_F(HeroPlay, APersonHitWhileRisingFallsAgainAndGetsUpWithWhatIsLeft) {
     game.PlacePlayerAt(Landmark::Lawn);
-    const Template pedestrian = Content::People::All(Content::Crowd::Civilian).front();
-    auto& person = *PoolManager::Instance()
-                        ->GetFromPool(pedestrian, City::At(Landmark::Lawn).Offset({0, 0, 6}))
-                        .Get<HumanoidStatusNPC>();
+    HumanoidStatusNPC& person = AddPersonOnTheLawn({0, 0, 6});
     game.Wait(0.5s);
     const float health = person.Health.Current;
     person.ReplaceOnRagdoll(true, Axis::Forward * 100.f);
@@ -212,10 +245,21 @@ TEST_F(HeroPlay, HeSwimsInDeepWaterDrownsWhenSpentAndWalksOutAgain) {
     ExpectNormalControl();
 }
 
+TEST_F(HeroPlay, TheViewStaysAboveTheWaterWhenALargeBodySwims) {
+    PlayerManager::Instance()->SwitchPlayer(Content::BruteTemplate());
+    game.PlacePlayerAt(Landmark::Beach);
+    [[maybe_unused]] const auto stick = game.PushStick("Move", {0, 1});
+    ASSERT_TRUE(game.RunUntil([] { return Hero().IsSwiming; }, 15s));
+    game.Wait(2s);
+    EXPECT_GT(View().RenderCamera->Object().Position().y, City::SeaLevel + 0.5f);
+}
+
 TEST_F(HeroPlay, AnotherBodyTakesHisPlaceAndHeComesBackAsHeWas) {
     PlayerManager& manager = *PlayerManager::Instance();
     game.PlacePlayerAt(Landmark::Lawn);
     const Vec3 start = Feet();
+    const Ref<CapsuleCollider> capsule = Hero().collider.As<CapsuleCollider>();
+    capsule->SetHeight(1.2f);  // As in a crouch.
     manager.SwitchPlayer(Content::BruteTemplate());
     const Ref<Player> first = manager.Player;
     manager.SwitchPlayer(Content::BruteTemplate());
@@ -235,6 +279,7 @@ TEST_F(HeroPlay, AnotherBodyTakesHisPlaceAndHeComesBackAsHeWas) {
     EXPECT_THAT(Feet(), IsNear(reached, 0.1f));
 
     game.Wait(0.5s);
+    EXPECT_NEAR(capsule->Height(), 2, 0.02f);
     game.Tap("Jump");
     game.Wait(0.2s);
     EXPECT_FLOAT_EQ(Stamina(), 95);

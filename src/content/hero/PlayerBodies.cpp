@@ -169,6 +169,7 @@ PlayerBody BuildPlayerBody(SceneObject& root, const Look& look, const Stature& s
     grip.leftIKHandHint = root.AddChild("LeftElbowHint", Vec3{-0.5f, 0.9f, 0.2f} * stature.Size);
 
     auto& helper = root.Add<PlayerSetuperHelper>();
+    helper.Size = stature.Size;
     helper.PlayerScript = player;
     helper.AnimationController = motor;
     helper.WeaponController = AddWeaponController(root, figure);

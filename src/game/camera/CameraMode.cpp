@@ -34,7 +34,7 @@ Vec3 CameraMode::GetTargetHeadPos() const {
     constexpr float CrouchedHeadOffset = 1.2f;
     const bool crouches = InputManager->GetInput(InputType::Crouch, false);
     const float height = crouches ? CrouchedHeadOffset : collision->GetHeadOffset();
-    return (Target ? Target->Position() : cameraTarget) + Axis::Up * height;
+    return (Target ? Target->Position() : cameraTarget) + Axis::Up * height * TargetSize;
 }
 
 void CameraMode::EnableCollision(bool on) const {
@@ -66,7 +66,7 @@ SceneObject& CameraMode::CameraObject() const {
 
 Vec3 CameraMode::GetOffsetPos() const {
     if (!config->IsVector3("TargetOffset")) return {};
-    const Vec3 offset = config->GetVector3("TargetOffset");
+    const Vec3 offset = config->GetVector3("TargetOffset") * TargetSize;
     const SceneObject& camera = CameraObject();
     return offset.z * Math::VectorXZ(camera.Forward()) + offset.x * Math::VectorXZ(camera.Right()) +
            offset.y * Axis::Up;

@@ -17,6 +17,7 @@ class InputManager;
 class CameraMode : public Component {
 public:
     Ref<SceneObject> Target;
+    float TargetSize = 1;        ///< Times a man's, for whom the on-foot sets are measured.
     bool EnableLiveGUI = false;  ///< Shows the window that tunes the parameter sets.
     std::string DefaultConfiguration = "Default";
 

@@ -14,7 +14,7 @@ void ThirdPersonCameraModeBIG::GameUpdate() {
 
 void ThirdPersonCameraModeBIG::FixedStepUpdate() {
     targetFilter.AddSample(Target->Position());
-    UpdateCollision(config->GetFloat("Distance"));
+    UpdateCollision(config->GetFloat("Distance") * TargetSize);
     FollowFilteredTarget();
 }
 

@@ -136,6 +136,7 @@ void PlayerManager::Present(PlayerSetuperHelper& body, Ref<CameraMode> cameraMod
     PlayerSetuper::SetUpUI(body, *defaultHelper);
     body.Initializer->Initialaize();
 
+    cameraMode->TargetSize = body.Size;
     CameraManager::Instance()->ActivateModeOnStart = cameraMode;
     CameraCollision::Instance()->SetCollisionConfig(body.CollisionConfigName);
     CameraManager::Instance()->ResetCameraMode();

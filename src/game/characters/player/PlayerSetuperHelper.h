@@ -32,6 +32,7 @@ public:
     Ref<PlayerInitializer> Initializer;
     Modes::Type CameraModeType = Modes::Type::ThirdPersonBig;
     std::string CollisionConfigName = "Default";
+    float Size = 1;  ///< Times a man's. The camera stands that much higher and farther off.
 
     // The powers that this body offers.
     bool Rope = false;
