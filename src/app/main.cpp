@@ -7,7 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #include "content/city/CityModel.h"
 #include "content/city/CityScene.h"
-#include "content/city/RoadMaps.h"
+#include "content/city/maps/RoadMaps.h"
 #include "content/scenes/Layers.h"
 #include "engine/base/Names.h"
 #include "engine/navigation/Navigation.h"

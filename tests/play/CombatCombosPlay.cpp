@@ -1,6 +1,6 @@
 #include "CombatPlay.h"
 #include "content/vehicles/Cars.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/combat/combos/ComboEffects.h"
 #include "game/npc/BaseNPC.h"

@@ -1,7 +1,7 @@
 #include "ShopPlay.h"
 #include "engine/platform/LocalAdService.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/profile/BaseProfile.h"

@@ -1,9 +1,9 @@
 #include "ShopPlay.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/Button.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/characters/player/StuffHelper.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/combat/ammo/AmmoManager.h"

@@ -4,10 +4,10 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/ScreenCanvas.h"
 #include "engine/ui/WidgetSystem.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "support/Screenshot.h"
 
 using namespace Engine;

@@ -10,10 +10,10 @@
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
 #include "engine/platform/WallClock.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/Scene.h"
+#include "engine/scene/time/Time.h"
 
 using namespace std::chrono_literals;
 

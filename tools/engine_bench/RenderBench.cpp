@@ -2,10 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/Primitives.h"
 #include "support/Screenshot.h"
 #include "support/TestWorld.h"
 

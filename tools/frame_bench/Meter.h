@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/FrameStats.h"
+#include "engine/render/frame/FrameStats.h"
 #include "support/GameDriver.h"
 
 /// Plays frames one by one and notes what each costs.

@@ -9,7 +9,7 @@
 #include "content/city/CityPlaces.h"
 #include "content/people/People.h"
 #include "content/vehicles/Cars.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"

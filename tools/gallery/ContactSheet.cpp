@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 using namespace Engine;
 

@@ -5,10 +5,10 @@
 #include "content/scenes/Layers.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/Primitives.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "support/Screenshot.h"
 
 namespace Gallery {

@@ -3,15 +3,15 @@
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/GroundMarks.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
-#include "engine/render/Portrait.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WorldText.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/Portrait.h"
+#include "engine/render/meshes/Primitives.h"
+#include "engine/render/sprites/GroundMarks.h"
+#include "engine/render/sprites/LineRenderer.h"
+#include "engine/render/sprites/WorldText.h"
 
 // A small harbour corner that holds one of everything the renderer draws, for judging light and air by themselves.
 namespace Content {

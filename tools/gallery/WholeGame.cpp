@@ -1,5 +1,5 @@
 #include "content/gallery/Exhibit.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 // What every scene and template gets without an exhibit of its own.
 namespace Content {

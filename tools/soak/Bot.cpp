@@ -3,7 +3,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityPlaces.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/player/PlayerDieManager.h"

@@ -2,7 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/screens/kit/Icons.h"
-#include "engine/render/Portrait.h"
+#include "engine/render/meshes/Portrait.h"
 #include "game/progression/items/GameItemSkin.h"
 
 // What the catalogue's tables are written with.

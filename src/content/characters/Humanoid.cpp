@@ -3,7 +3,7 @@
 #include "content/characters/Placeholders.h"
 #include "content/characters/body/BodyParts.h"
 #include "content/modelling/Simplified.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/characters/player/StuffHelper.h"
 
 namespace Content {

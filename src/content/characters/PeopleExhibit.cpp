@@ -6,9 +6,9 @@
 #include "content/gallery/Exhibit.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Rig.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/animation/graphs/AnimatorGraph.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/characters/player/StuffHelper.h"
 
 namespace Content {

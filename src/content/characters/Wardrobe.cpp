@@ -6,7 +6,7 @@
 #include "content/characters/Placeholders.h"
 #include "content/characters/body/BodyParts.h"
 #include "content/modelling/Palette.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::Wardrobe {
 namespace {

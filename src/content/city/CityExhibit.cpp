@@ -1,5 +1,5 @@
 #include "content/city/CityLayout.h"
-#include "content/city/Facades.h"
+#include "content/city/buildings/Facades.h"
 #include "content/city/fixtures/Plants.h"
 #include "content/city/fixtures/Props.h"
 #include "content/gallery/Exhibit.h"

@@ -2,11 +2,11 @@
 
 #include <future>
 
-#include "content/city/Ground.h"
-#include "content/city/MapPicture.h"
-#include "content/city/Signs.h"
-#include "content/city/Streets.h"
+#include "content/city/buildings/Signs.h"
 #include "content/city/districts/Districts.h"
+#include "content/city/maps/MapPicture.h"
+#include "content/city/streets/Ground.h"
+#include "content/city/streets/Streets.h"
 #include "engine/render/Material.h"
 
 namespace Content::City {

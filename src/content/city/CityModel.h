@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/city/Site.h"
+#include "content/city/streets/Site.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::City {
 

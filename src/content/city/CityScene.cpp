@@ -1,8 +1,8 @@
 #include "content/city/CityScene.h"
 
 #include "content/city/CityModel.h"
-#include "content/city/Ground.h"
 #include "content/city/fixtures/TrafficLights.h"
+#include "content/city/streets/Ground.h"
 #include "content/scenes/Layers.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Files.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/InverseKinematics.h"
+#include "engine/animation/ik/InverseKinematics.h"
 
 namespace Content {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/gallery/Exhibit.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content {
 namespace {

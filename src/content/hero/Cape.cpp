@@ -2,7 +2,7 @@
 #include "content/modelling/Palette.h"
 #include "content/modelling/Shape.h"
 #include "engine/physics/Cloth.h"
-#include "engine/render/DynamicMeshRenderer.h"
+#include "engine/render/meshes/DynamicMeshRenderer.h"
 #include "game/characters/helpers/CloakResetter.h"
 
 namespace Content {

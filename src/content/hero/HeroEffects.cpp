@@ -4,7 +4,7 @@
 #include "content/gallery/Exhibit.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/characters/helpers/TriggerableVFX.h"
 #include "game/core/sound/BaseSoundController.h"
 

@@ -13,7 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/GroundMarks.h"
+#include "engine/render/sprites/GroundMarks.h"
 #include "game/characters/sensors/CharacterWaterSensor.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/SpecificNPCLinks.h"

@@ -9,7 +9,7 @@
 #include "content/weapons/Weapons.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::Loot {
 namespace {

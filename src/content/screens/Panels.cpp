@@ -2,7 +2,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 #include "game/core/sound/BaseSoundController.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/widgets/PlayerInfoDisplays.h"

@@ -4,7 +4,7 @@
 #include "content/screens/Links.h"
 #include "content/shop/ShopLook.h"
 #include "engine/platform/LocalAdService.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/progression/ads/AdsController.h"
 #include "game/progression/ads/OfflineAds.h"
 #include "game/progression/products/FollowUs.h"

@@ -3,7 +3,7 @@
 #include "content/screens/Screens.h"
 #include "content/shop/Rewards.h"
 #include "content/shop/ShopLook.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/progression/daily/DailyBonusesManager.h"
 
 namespace Content {

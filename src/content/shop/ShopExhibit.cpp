@@ -1,6 +1,6 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/gallery/Exhibit.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "game/progression/daily/DailyBonusesManager.h"
 #include "game/progression/shop/ShopManager.h"
 

@@ -4,9 +4,9 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 #include "game/core/sound/BaseSoundController.h"
 
 namespace Content::ShopLook {

@@ -5,7 +5,7 @@
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/weapons/Weapons.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::Showroom {
 

@@ -7,7 +7,7 @@
 #include "engine/base/Names.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/world/traffic/TrafficDriver.h"

@@ -1,7 +1,7 @@
 #include "content/traffic/Traffic.h"
 
 #include "content/city/CityLayout.h"
-#include "content/city/RoadMaps.h"
+#include "content/city/maps/RoadMaps.h"
 #include "content/scenes/Layers.h"
 #include "content/traffic/Drivers.h"
 #include "content/vehicles/Cars.h"

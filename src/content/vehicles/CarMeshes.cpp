@@ -6,7 +6,7 @@
 #include "content/modelling/Palette.h"
 #include "content/vehicles/CarShapes.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content {
 namespace {

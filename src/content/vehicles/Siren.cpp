@@ -4,10 +4,10 @@
 #include "content/vehicles/VehicleKit.h"
 #include "content/vehicles/VehicleSounds.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/vehicles/car/PoliceSiren.h"
 
 namespace Content {

@@ -1,6 +1,6 @@
 #include "content/effects/Particles.h"
 #include "content/weapons/WeaponParts.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/combos/ComboEffects.h"
 #include "game/combat/combos/SpecialWeaponComboController.h"
 #include "game/combat/effects/BaseFX.h"

@@ -7,7 +7,7 @@
 #include "content/weapons/CombatScene.h"
 #include "content/weapons/Projectiles.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/combat/areas/DamageCollider.h"
 
 namespace Content {

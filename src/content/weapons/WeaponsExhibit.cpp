@@ -2,7 +2,7 @@
 #include "content/weapons/Projectiles.h"
 #include "content/weapons/Weapons.h"
 #include "engine/base/Names.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace Content {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/animation/GraphPlayer.h"
 #include "engine/animation/Rig.h"
+#include "engine/animation/graphs/GraphPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 

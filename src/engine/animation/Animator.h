@@ -6,9 +6,9 @@
 
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Avatar.h"
-#include "engine/animation/HumanoidIk.h"
-#include "engine/animation/ParameterId.h"
-#include "engine/animation/StateBehaviour.h"
+#include "engine/animation/graphs/ParameterId.h"
+#include "engine/animation/graphs/StateBehaviour.h"
+#include "engine/animation/ik/HumanoidIk.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Avatar.h"
-#include "engine/animation/PoseMix.h"
+#include "engine/animation/graphs/AnimatorGraph.h"
+#include "engine/animation/poses/PoseMix.h"
 
 namespace Engine {
 

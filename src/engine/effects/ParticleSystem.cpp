@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/effects/ParticleSheet.h"
-#include "engine/render/DrawQueue.h"
+#include "engine/render/frame/DrawQueue.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine {
 

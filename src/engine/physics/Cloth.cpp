@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/geometry/Gap.h"
-#include "engine/render/DynamicMeshRenderer.h"
-#include "engine/scene/Time.h"
+#include "engine/render/meshes/DynamicMeshRenderer.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine {
 namespace {

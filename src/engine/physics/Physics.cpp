@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/simulation/Simulation.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Physics {
 namespace {

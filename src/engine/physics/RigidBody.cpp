@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/simulation/Simulation.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine {
 

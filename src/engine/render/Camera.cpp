@@ -3,7 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
-#include "engine/render/View.h"
+#include "engine/render/frame/View.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/FrameStats.h"
 #include "engine/render/Texture.h"
+#include "engine/render/frame/FrameStats.h"
 #include "engine/scene/World.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/FramePlan.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/frame/FramePlan.h"
 #include "engine/scene/World.h"
 
 namespace Engine {

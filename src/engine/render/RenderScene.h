@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/FrameStats.h"
+#include "engine/render/frame/FrameStats.h"
 #include "engine/scene/Event.h"
 
 namespace Engine {

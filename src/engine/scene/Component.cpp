@@ -1,10 +1,10 @@
 #include "engine/scene/Component.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/SceneGraph.h"
-#include "engine/scene/Scheduler.h"
-#include "engine/scene/Stepper.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/SceneGraph.h"
+#include "engine/scene/time/Scheduler.h"
+#include "engine/scene/time/Stepper.h"
 
 namespace Engine {
 

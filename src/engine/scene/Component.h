@@ -8,7 +8,7 @@
 
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Routine.h"
+#include "engine/scene/time/Routine.h"
 
 namespace Engine {
 

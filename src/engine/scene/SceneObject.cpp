@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentOrder.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/SceneGraph.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/SceneGraph.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/loading/Scene.h"
 
 namespace Engine {
 

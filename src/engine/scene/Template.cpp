@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/scene/SceneGraph.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/SceneGraph.h"
 
 namespace Engine {
 

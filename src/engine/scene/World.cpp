@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
-#include "engine/scene/Clock.h"
-#include "engine/scene/SceneGraph.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/scene/Scheduler.h"
-#include "engine/scene/Stepper.h"
+#include "engine/scene/loading/SceneGraph.h"
+#include "engine/scene/loading/SceneLoader.h"
+#include "engine/scene/time/Clock.h"
+#include "engine/scene/time/Scheduler.h"
+#include "engine/scene/time/Stepper.h"
 
 namespace Engine {
 

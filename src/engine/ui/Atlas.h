@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/render/Sprite.h"
-#include "engine/ui/Font.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/ui/text/Font.h"
 
 namespace Engine {
 

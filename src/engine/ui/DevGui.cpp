@@ -8,8 +8,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Overlay.h"
-#include "engine/scene/Time.h"
+#include "engine/render/frame/Overlay.h"
+#include "engine/scene/time/Time.h"
 #include "engine/ui/WidgetSystem.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine {
 

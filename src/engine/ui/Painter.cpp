@@ -2,9 +2,9 @@
 
 #include <glm/common.hpp>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/Overlay.h"
+#include "engine/render/frame/Overlay.h"
 #include "engine/ui/Atlas.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "engine/ui/PointerRouter.h"
+#include "engine/ui/touch/PointerRouter.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "game/core/SlowUpdateProc.h"
 
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/StateBehaviour.h"
+#include "engine/animation/graphs/StateBehaviour.h"
 #include "game/Game.h"
 #include "game/characters/motor/MotorParameters.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/BackButton.h"
 
 #include "engine/input/Keyboard.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/DangerIndicator.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 
 namespace Game {
 

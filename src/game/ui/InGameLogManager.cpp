@@ -1,7 +1,7 @@
 #include "game/ui/InGameLogManager.h"
 
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/pool/PoolManager.h"
 
 namespace Game {

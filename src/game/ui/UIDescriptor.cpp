@@ -1,8 +1,8 @@
 #include "game/ui/UIDescriptor.h"
 
 #include "engine/platform/Device.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Label.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/UniversalYesNoPanel.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/GameplayUtils.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/characters/sensors/WaterSensor.h"
 #include "game/core/GameManager.h"
 #include "game/core/pool/PoolManager.h"

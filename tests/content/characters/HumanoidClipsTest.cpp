@@ -5,8 +5,8 @@
 #include "content/clips/Graphs.h"
 #include "content/clips/Gunplay.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Rig.h"
+#include "engine/animation/graphs/AnimatorGraph.h"
 #include "support/WorldTest.h"
 
 using namespace Content;

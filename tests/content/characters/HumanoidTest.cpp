@@ -6,7 +6,7 @@
 #include "content/scenes/Layers.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/characters/player/StuffHelper.h"
 #include "support/WorldTest.h"
 

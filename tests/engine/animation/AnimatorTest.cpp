@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
+#include "engine/animation/poses/ClipPlayer.h"
 #include "support/WorldTest.h"
 
 using namespace Engine;

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/WorldTest.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/GraphBuilder.h"
-#include "engine/animation/InverseKinematics.h"
+#include "engine/animation/graphs/GraphBuilder.h"
+#include "engine/animation/ik/InverseKinematics.h"
 #include "support/WorldTest.h"
 
 using namespace Engine;

@@ -2,7 +2,7 @@
 
 #include "PhysicsTest.h"
 #include "engine/physics/Cloth.h"
-#include "engine/render/DynamicMeshRenderer.h"
+#include "engine/render/meshes/DynamicMeshRenderer.h"
 
 using namespace Engine;
 

@@ -1,10 +1,10 @@
-#include "engine/render/FramePlan.h"
+#include "engine/render/frame/FramePlan.h"
 
 #include "RenderTest.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/GroundMarks.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/StaticBatch.h"
+#include "engine/render/meshes/StaticBatch.h"
+#include "engine/render/sprites/GroundMarks.h"
+#include "engine/render/sprites/LineRenderer.h"
 
 namespace Engine {
 namespace {

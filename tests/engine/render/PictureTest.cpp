@@ -1,13 +1,13 @@
 #include "RenderTest.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Overlay.h"
 #include "engine/render/PointLight.h"
-#include "engine/render/Portrait.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/WorldText.h"
+#include "engine/render/frame/Overlay.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/meshes/Portrait.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/render/sprites/WorldText.h"
 #include "support/Screenshot.h"
 
 namespace Engine {

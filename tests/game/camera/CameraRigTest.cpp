@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/collision/CollisionMarkers.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidBody.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/characters/helpers/MyCustomIK.h"
 #include "game/characters/helpers/RigidBodySlowDown.h"
 #include "game/characters/helpers/Tweener.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/characters/factions/FactionsManager.h"

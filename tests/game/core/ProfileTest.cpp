@@ -1,4 +1,4 @@
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/profile/SyncStoredData.h"
 #include "game/missions/achievements/SuicideAchievment.h"

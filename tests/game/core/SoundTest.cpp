@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/core/GameplayUtils.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/sound/BaseSoundController.h"

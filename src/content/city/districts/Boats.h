@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/city/Site.h"
+#include "content/city/streets/Site.h"
 
 namespace Content::City {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/city/BuildingParts.h"
+#include "content/city/buildings/BuildingParts.h"
 
 namespace Content::City {
 

@@ -1,5 +1,5 @@
-#include "content/city/Furnishings.h"
 #include "content/city/districts/Districts.h"
+#include "content/city/fixtures/Furnishings.h"
 #include "content/city/fixtures/Plants.h"
 #include "content/city/fixtures/Props.h"
 

@@ -1,6 +1,6 @@
-#include "content/city/Furnishings.h"
 #include "content/city/districts/Boats.h"
 #include "content/city/districts/Districts.h"
+#include "content/city/fixtures/Furnishings.h"
 #include "content/city/fixtures/Plants.h"
 #include "content/city/fixtures/Props.h"
 

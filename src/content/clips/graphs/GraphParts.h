@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/clips/Baking.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 
 // What the player's graph and the combat NPC's have in common.
 namespace Content::Graphs {

@@ -4,7 +4,7 @@
 #include "content/clips/Movement.h"
 #include "content/clips/Powers.h"
 #include "content/clips/Stances.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 #include "game/progression/shop/preview/PreviewDummy.h"
 
 namespace Content::Graphs {

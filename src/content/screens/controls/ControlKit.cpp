@@ -1,8 +1,8 @@
 #include "content/screens/controls/ControlKit.h"
 
 #include "content/modelling/Canvas.h"
-#include "engine/ui/ButtonHandler.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/controls/ButtonHandler.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/input/panels/ControlPanels.h"
 #include "game/input/widgets/ControlButtonManager.h"
 #include "game/input/widgets/LookControlsSwitcher.h"

@@ -2,7 +2,7 @@
 #include "content/modelling/Canvas.h"
 #include "content/screens/hud/HudParts.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/input/widgets/TouchPad.h"
 #include "game/ui/map/MapGestures.h"
 #include "game/ui/map/MarkForMiniMap.h"

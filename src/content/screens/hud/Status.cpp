@@ -1,6 +1,6 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/GraphBuilder.h"
+#include "engine/animation/graphs/GraphBuilder.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/progression/stats/StatBar.h"
 #include "game/ui/widgets/PlayerInfoDisplays.h"

@@ -1,6 +1,6 @@
 #include "content/screens/hud/HudParts.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldText.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/render/sprites/WorldText.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/widgets/WorldStatBar.h"
 

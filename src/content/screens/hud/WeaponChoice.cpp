@@ -1,5 +1,5 @@
 #include "content/screens/hud/HudParts.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/ui/ChooseWeaponPanel.h"
 #include "game/ui/widgets/UIWeaponHelper.h"
 

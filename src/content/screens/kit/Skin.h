@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 /// The white shapes that all widgets are tinted from.
 namespace Content::Skin {

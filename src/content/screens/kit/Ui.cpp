@@ -2,7 +2,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/core/sound/SoundManager.h"
 
 namespace Content::Ui {

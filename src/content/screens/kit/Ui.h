@@ -4,13 +4,13 @@
 #include "content/screens/kit/Icons.h"
 #include "content/screens/kit/Skin.h"
 #include "engine/input/Keyboard.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScreenCanvas.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 
 /// The styled widgets that every screen is made of. Each function adds a named child to `parent`; sizes are units of a
 /// 1920 x 1080 screen, and y runs up.

@@ -9,8 +9,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/Cloth.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/progression/items/PreviewVariables.h"
 

@@ -2,7 +2,7 @@
 #include "content/screens/Links.h"
 #include "content/screens/menu/Menu.h"
 #include "content/sounds/Sounds.h"
-#include "engine/ui/KeyBinding.h"
+#include "engine/ui/touch/KeyBinding.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/flow/AsyncSceneLoader.h"
 #include "game/core/flow/LoadSceneController.h"

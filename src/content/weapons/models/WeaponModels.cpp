@@ -3,10 +3,10 @@
 #include "content/weapons/WeaponTable.h"
 #include "content/weapons/models/WeaponShapes.h"
 #include "engine/base/Names.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Portrait.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/Portrait.h"
+#include "engine/render/sprites/Sprite.h"
 
 #include <map>
 

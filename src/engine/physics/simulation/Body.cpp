@@ -4,7 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/simulation/Proxy.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Physics {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/physics/geometry/Sweep.h"
 #include "engine/physics/geometry/Touches.h"
 #include "engine/platform/WallClock.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Physics {
 namespace {

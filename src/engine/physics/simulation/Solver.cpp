@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/geometry/Bullet.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Physics {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/geometry/Sweep.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Physics {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Overlay.h"
+#include "engine/render/frame/Overlay.h"
 #include "engine/render/gl/AssetCache.h"
 #include "engine/render/gl/Program.h"
 

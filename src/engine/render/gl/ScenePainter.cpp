@@ -4,9 +4,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Ripples.h"
 #include "engine/render/gl/ShaderSources.h"
-#include "engine/scene/Time.h"
+#include "engine/render/sky/Ripples.h"
+#include "engine/scene/time/Time.h"
 
 namespace Engine::Gl {
 namespace {

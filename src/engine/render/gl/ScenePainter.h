@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/render/FramePlan.h"
+#include "engine/render/frame/FramePlan.h"
 #include "engine/render/gl/AssetCache.h"
 #include "engine/render/gl/Program.h"
 

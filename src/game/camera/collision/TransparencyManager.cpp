@@ -1,7 +1,7 @@
 #include "game/camera/collision/TransparencyManager.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/camera/CameraInstance.h"
 
 namespace Game {

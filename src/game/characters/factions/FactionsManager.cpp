@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/profile/BaseProfile.h"

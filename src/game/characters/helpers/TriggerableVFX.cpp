@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"

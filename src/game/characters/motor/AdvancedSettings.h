@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/HumanoidIk.h"
+#include "engine/animation/ik/HumanoidIk.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "game/Game.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/ParameterId.h"
+#include "engine/animation/graphs/ParameterId.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/motor/AdvancedSettings.h"
 #include "game/characters/motor/MovementCommand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/ParameterId.h"
+#include "engine/animation/graphs/ParameterId.h"
 
 /// The animator parameters that the motor writes: its contract with the graphs.
 namespace Game::MotorParameters {

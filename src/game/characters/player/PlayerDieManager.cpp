@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/DontGoThroughThings.h"

@@ -1,7 +1,7 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/missions/events/GameEventManager.h"

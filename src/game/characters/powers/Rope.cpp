@@ -1,7 +1,7 @@
 #include "game/characters/powers/Rope.h"
 
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/sprites/LineRenderer.h"
 
 namespace Game {
 namespace {

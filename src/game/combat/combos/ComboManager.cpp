@@ -1,8 +1,8 @@
 #include "game/combat/combos/ComboManager.h"
 
 #include "engine/base/Names.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerDieManager.h"

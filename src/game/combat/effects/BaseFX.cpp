@@ -1,7 +1,7 @@
 #include "game/combat/effects/BaseFX.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
 
 namespace Game {
 

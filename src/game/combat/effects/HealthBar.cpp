@@ -1,8 +1,8 @@
 #include "game/combat/effects/HealthBar.h"
 
 #include "engine/platform/Device.h"
-#include "engine/render/Overlay.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/frame/Overlay.h"
 
 namespace Game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/combat/effects/LaserTracer.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/pool/PoolManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/combat/effects/RTSProjector.h"
 
-#include "engine/render/GroundMarks.h"
+#include "engine/render/sprites/GroundMarks.h"
 
 namespace Game {
 

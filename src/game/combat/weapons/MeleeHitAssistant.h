@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/StateBehaviour.h"
+#include "engine/animation/graphs/StateBehaviour.h"
 #include "game/Game.h"
 #include "game/characters/motor/AttackState.h"
 

@@ -1,7 +1,7 @@
 #include "game/combat/weapons/WeaponController.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/camera/effects/CameraEffects.h"
 #include "game/camera/effects/EffectManager.h"
 #include "game/characters/player/Player.h"

@@ -1,8 +1,8 @@
 #include "game/core/benchmark/PerformanceDetecting.h"
 
 #include "engine/platform/Device.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/benchmark/PerformanceTests.h"
 #include "game/core/flow/LoadSceneController.h"

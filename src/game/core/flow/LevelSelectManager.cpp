@@ -1,7 +1,7 @@
 #include "game/core/flow/LevelSelectManager.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/GameManager.h"
 #include "game/core/flow/MApplication.h"
 #include "game/progression/ads/AdsManager.h"

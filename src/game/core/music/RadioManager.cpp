@@ -1,7 +1,7 @@
 #include "game/core/music/RadioManager.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/music/BackgroundMusic.h"
 #include "game/input/Controls.h"
 #include "game/ui/InGameLogManager.h"

@@ -1,6 +1,6 @@
 #include "game/core/profile/SyncStoredData.h"
 
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"

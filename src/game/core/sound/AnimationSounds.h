@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/StateBehaviour.h"
+#include "engine/animation/graphs/StateBehaviour.h"
 #include "engine/audio/AudioClip.h"
 #include "game/core/sound/TypeOfSound.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/sound/SoundSettings.h"
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 
 namespace Game {
 

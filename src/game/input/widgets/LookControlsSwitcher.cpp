@@ -1,6 +1,6 @@
 #include "game/input/widgets/LookControlsSwitcher.h"
 
-#include "engine/ui/ButtonHandler.h"
+#include "engine/ui/controls/ButtonHandler.h"
 #include "game/input/widgets/Sticks.h"
 #include "game/input/widgets/TouchPad.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/VirtualInput.h"
-#include "engine/ui/Pointer.h"
+#include "engine/ui/touch/Pointer.h"
 #include "game/Game.h"
 
 namespace Engine {

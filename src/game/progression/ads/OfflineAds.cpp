@@ -2,7 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 
 namespace Game {
 

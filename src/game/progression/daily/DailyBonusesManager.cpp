@@ -1,9 +1,9 @@
 #include "game/progression/daily/DailyBonusesManager.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/profile/BaseProfile.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/Settings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/player/StuffHelper.h"
 #include "game/core/ExtensionMethods.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/powerups/GameItemPowerUp.h"
 #include "game/ui/UIDescriptor.h"
 

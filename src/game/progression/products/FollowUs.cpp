@@ -1,7 +1,7 @@
 #include "game/progression/products/FollowUs.h"
 
 #include "engine/platform/Device.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 

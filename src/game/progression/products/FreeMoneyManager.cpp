@@ -1,6 +1,6 @@
 #include "game/progression/products/FreeMoneyManager.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 
 namespace Game {

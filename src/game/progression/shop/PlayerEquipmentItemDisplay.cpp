@@ -1,7 +1,7 @@
 #include "game/progression/shop/PlayerEquipmentItemDisplay.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/pickups/PickUpManager.h"

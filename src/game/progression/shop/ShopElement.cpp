@@ -1,9 +1,9 @@
 #include "game/progression/shop/ShopElement.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/equipment/StuffManager.h"
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/ShopManager.h"

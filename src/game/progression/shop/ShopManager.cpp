@@ -1,7 +1,7 @@
 #include "game/progression/shop/ShopManager.h"
 
 #include "engine/platform/Settings.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/equipment/StuffManager.h"
 #include "game/progression/items/GameItemSkin.h"
 #include "game/progression/shop/ShopElement.h"

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 
 namespace Game {
 

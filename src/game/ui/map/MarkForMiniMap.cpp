@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/map/MiniMap.h"
 

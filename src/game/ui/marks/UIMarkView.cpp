@@ -1,8 +1,8 @@
 #include "game/ui/marks/UIMarkView.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Label.h"
 
 namespace Game {
 

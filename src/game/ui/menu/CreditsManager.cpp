@@ -1,7 +1,7 @@
 #include "game/ui/menu/CreditsManager.h"
 
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/music/BackgroundMusic.h"
 #include "game/core/music/RadioManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ui/Pointer.h"
+#include "engine/ui/touch/Pointer.h"
 #include "game/Game.h"
 
 namespace Game {

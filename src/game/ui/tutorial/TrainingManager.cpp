@@ -1,9 +1,9 @@
 #include "game/ui/tutorial/TrainingManager.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/tutorial/TrainingBase.h"

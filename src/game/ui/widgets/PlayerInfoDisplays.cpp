@@ -2,8 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/stats/LevelManager.h"

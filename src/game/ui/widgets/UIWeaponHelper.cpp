@@ -1,7 +1,7 @@
 #include "game/ui/widgets/UIWeaponHelper.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"

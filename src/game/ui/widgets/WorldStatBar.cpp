@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
-#include "engine/render/WorldText.h"
+#include "engine/render/sprites/WorldText.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/world/sectors/PseudoDynamicObject.h"
 
-#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/poses/ClipPlayer.h"
 #include "engine/physics/Physics.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #include "game/world/traffic/TrafficSlider.h"
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/core/quality/QualityManager.h"
 
 namespace Game {

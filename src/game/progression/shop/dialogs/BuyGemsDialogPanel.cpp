@@ -1,6 +1,6 @@
 #include "game/progression/shop/dialogs/BuyGemsDialogPanel.h"
 
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/ads/HelpfulAds.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/products/IAPOrvanManager.h"

@@ -1,7 +1,7 @@
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/progression/shop/ShopManager.h"
 
 namespace Game {

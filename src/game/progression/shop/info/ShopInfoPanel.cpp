@@ -1,8 +1,8 @@
 #include "game/progression/shop/info/ShopInfoPanel.h"
 
 #include "engine/base/Text.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/items/GameItemWeapon.h"

@@ -1,7 +1,7 @@
 #include "game/progression/shop/info/ShopInfoPanelManager.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/shop/ShopElement.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/progression/items/GameItemVehicle.h"
 

@@ -1,7 +1,7 @@
 #include "game/progression/shop/info/ShopInfoPanelWeapons.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/text/Label.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/codec/JsonText.h"
 #include "game/progression/items/GameItemWeapon.h"
