@@ -21,22 +21,19 @@ void MenuPanelManager::OnStarted() {
 
 void MenuPanelManager::OpenPanel(Ref<Animator> panel) {
     if (panel == _currentPanelAnimator) return;
+    ShowInstead(panel, true);
+}
+
+void MenuPanelManager::SwitchPanel(Ref<Animator> panel) {
+    ShowInstead(panel == _currentPanelAnimator ? FirstOpen : panel, false);
+}
+
+void MenuPanelManager::ShowInstead(Ref<Animator> panel, bool animated) {
     CloseCurrentPanel();
     _currentPanelAnimator = panel;
     if (panel) {
         panel->Object().SetActive(true);
-        SetOpen(*panel, true);
-    }
-    PlaySwitchSound();
-}
-
-void MenuPanelManager::SwitchPanel(Ref<Animator> panel) {
-    const Ref<Animator> next = panel == _currentPanelAnimator ? FirstOpen : panel;
-    CloseCurrentPanel();
-    _currentPanelAnimator = next;
-    if (next) {
-        next->Object().SetActive(true);
-        SetOpen(*next, false);
+        SetOpen(*panel, animated);
     }
     PlaySwitchSound();
 }

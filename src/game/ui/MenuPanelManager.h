@@ -29,6 +29,8 @@ protected:
     void OnStarted() override;
 
 private:
+    /// Closes the open panel and shows `panel`, playing its opening animation if `animated`.
+    void ShowInstead(Ref<Animator> panel, bool animated);
     void PlaySwitchSound();
 
     Ref<Animator> _currentPanelAnimator;
