@@ -104,9 +104,7 @@ Vec3 RigidBody::Velocity() const {
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-    if (!Accepts(IsFinite(velocity), "velocity") || body->IsKinematic) return;
-    body->Velocity = velocity;
-    if (velocity != Vec3{}) WakeUp();
+    SetMotion(body->Velocity, velocity, "velocity");
 }
 
 Vec3 RigidBody::AngularVelocity() const {
@@ -114,9 +112,13 @@ Vec3 RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (!Accepts(IsFinite(velocity), "angular velocity") || body->IsKinematic) return;
-    body->Spin = velocity;
-    if (velocity != Vec3{}) WakeUp();
+    SetMotion(body->Spin, velocity, "angular velocity");
+}
+
+void RigidBody::SetMotion(Vec3& motion, Vec3 value, const char* what) {
+    if (!Accepts(IsFinite(value), what) || body->IsKinematic) return;
+    motion = value;
+    if (value != Vec3{}) WakeUp();
 }
 
 Vec3 RigidBody::VelocityAt(Vec3 worldPoint) const {

@@ -106,6 +106,8 @@ private:
     Physics::Body& Current() const;
     void NoteReshaped();
     void Push(Vec3 amount, ForceMode mode, Vec3& impulse, Vec3& change);
+    /// Writes a velocity or spin of a dynamic body, and wakes it for any motion but none.
+    void SetMotion(Vec3& motion, Vec3 value, const char* what);
 
     std::unique_ptr<Physics::Body> body;
 };
