@@ -61,6 +61,8 @@ TEST(Codec, WritesEachKindInItsStoredForm) {
         {Write(1e15), Wrapped("1E+15", "System.Double")},
         {Write(-std::numeric_limits<double>::infinity()), Wrapped("-Infinity", "System.Double")},
         {Write(std::string("\"\\\a\t\0/é😀", 12)), Wrapped(R"("\"\\\a\t\0/\u00e9\ud83d\ude00")", "System.String")},
+        // A broken byte is replaced, but a character written in too many bytes keeps its value.
+        {Write(std::string("a\xC0\xAF\xFFz")), Wrapped(R"("a/\ufffdz")", "System.String")},
         {Write(SuicideAchievment::DethType::Falling), Wrapped(R"("Falling")", "SuicideAchievment+DethType")},
         {Write(std::vector{1, 2, 3}), Wrapped("[1,2,3]", "System.Int32[]")},
         {Write<Task*>(nullptr), "null"},

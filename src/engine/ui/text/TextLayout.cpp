@@ -1,7 +1,6 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 namespace Engine {
@@ -48,7 +47,7 @@ std::vector<Symbol> ReadSymbols(std::string_view text, FontWeight weight) {
         } else if (!inks.empty() && text.starts_with(ClosingTag)) {
             inks.pop_back();
             text.remove_prefix(ClosingTag.size());
-        } else if (char32_t character = TakeCharacter(text); character != U'\r') {
+        } else if (char32_t character = Utf8::TakeCharacter(text); character != U'\r') {
             if (character == U'\t') character = U' ';
             const auto ink = inks.empty() ? std::nullopt : std::optional(inks.back());
             symbols.push_back({character, &Font::GlyphOf(character, weight), ink});
@@ -80,24 +79,6 @@ std::vector<Line> BreakLines(const std::vector<Symbol>& symbols, float width) {
     return lines;
 }
 
-}
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return ReplacementCharacter;
-
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return ReplacementCharacter;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    constexpr char32_t LowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character < LowestOfLength[length] || character > 0x10FFFF || surrogate ? ReplacementCharacter : character;
 }
 
 TextLayout LayOutText(std::string_view text, FontWeight weight, float width, float alignment) {

@@ -5,14 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/text/Font.h"
 
 namespace Engine {
 
-inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
-
-/// Takes one character off the front of a text that is not empty. Malformed UTF-8 gives the replacement character.
-char32_t TakeCharacter(std::string_view& text);
+inline constexpr char32_t ReplacementCharacter = Utf8::Replacement;
 
 /// A text broken into lines, in ems. The origin is its top left corner and y runs up.
 struct TextLayout {

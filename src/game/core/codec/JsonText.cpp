@@ -1,5 +1,6 @@
 #include "game/core/codec/JsonText.h"
 
+#include "engine/base/Utf8.h"
 #include "game/core/codec/Unicode.h"
 
 #include <fmt/core.h>
@@ -57,7 +58,8 @@ std::string Quoted(std::string_view text) {
     constexpr char32_t LastAscii = 127;
     std::string out = "\"";
     while (!text.empty()) {
-        const char32_t character = Unicode::TakeCharacter(text);
+        // A character written in more bytes than it needs keeps its value in stored text; the screens replace it.
+        const char32_t character = Engine::Utf8::TakeCharacter(text, Engine::Utf8::Overlong::Decoded);
         const auto symbol = static_cast<char>(character);
         if (character > LastAscii) {
             AppendNonAscii(out, character);

@@ -18,8 +18,6 @@ constexpr bool IsLowSurrogate(char32_t unit) {
     return (unit & ~SurrogateMask) == LowSurrogates;
 }
 
-/// Removes the first character from non-empty UTF-8 text. A broken sequence reads as the replacement character.
-char32_t TakeCharacter(std::string_view& text);
 /// Writes one to four bytes and returns their end.
 char* WriteUtf8(char32_t character, char* out);
 
