@@ -13,7 +13,11 @@ constexpr int WaterLayer = 4;
 
 class SensorsTest : public WorldTest {
 protected:
-    SensorsTest() { NameLayer(WaterLayer, "Water"); }
+    /// The layer table outlives a world, so a test before this one may have set the game's own.
+    SensorsTest() {
+        NameLayer(WaterLayer, "Water");
+        Physics::SetLayersMet(WaterLayer, LayerMask::All());
+    }
 
     static SceneObject& Block(Vec3 center, Vec3 size, bool trigger = false) {
         SceneObject& block = SceneObject::Create("Block");
