@@ -66,6 +66,30 @@ TEST_F(MusicPlay, TheRadioChangesStationOnReleaseAndStationsPlayOnMeanwhile) {
     EXPECT_FALSE(Music().IsPlaying() || game.IsShown("Radio/Station"));
 }
 
+TEST_F(MusicPlay, TheHornSoundsFromPressToReleaseEvenWhenTheFingerSlidesOff) {
+    game.StartInWorld();
+    Controls::SetControlsByType(ControlsType::Car);
+    game.Wait(0.5s);
+    const AudioSource& horn = *game.Find("Car/Horn")->Object().Get<AudioSource>();
+    EXPECT_FALSE(horn.IsPlaying());
+
+    Hands::Finger finger = game.Press("Car/Horn");
+    EXPECT_TRUE(horn.IsPlaying());
+    finger.Slide({-300, 200}, 0.3s);
+    game.Wait(1s);
+    EXPECT_TRUE(horn.IsPlaying());
+    finger.Lift();
+    EXPECT_FALSE(horn.IsPlaying());
+
+    game.Hold("Car/Horn", 0.5s);
+    EXPECT_FALSE(horn.IsPlaying());
+    finger = game.Press("Car/Horn");
+    Controls::SetControlsByType(ControlsType::Character);
+    game.Wait(0.1s);
+    EXPECT_FALSE(horn.IsPlaying());
+    finger.Lift();
+}
+
 TEST_F(MusicPlay, ANestedZoneTakesOverFromTheCityAndAPauseSilencesBoth) {
     game.StartInWorld();
     game.Wait(8s);

@@ -17,6 +17,11 @@ Layer Horn(float pitch, float start, float length) {
             .Drive = 2};
 }
 
+/// The same voice held without end, for a loop.
+Layer HornDrone(float pitch) {
+    return {.Shape = Saw, .Pitch = pitch, .LowPass = 2400, .HighPass = 300, .Resonance = 2.5f, .Drive = 2};
+}
+
 Layer Glass(float gain) {
     return {
         .Pitch = 4700, .Gain = gain, .Start = 0.07f, .Decay = 0.16f, .Fm = {1.41f, 1.5f}, .Repeat = {11, 0.055f, 1}};
@@ -45,6 +50,8 @@ std::vector<SoundRow> ImpactSounds() {
         {"Klaxon", 2, {.Length = 0.8f, .Loudness = 0.75f, .Reverb = 0.12f, .Layers = {Horn(410, 0, 0.5f), Horn(515, 0, 0.5f)}}},
         {"Klaxon", 1, {.Length = 0.9f, .Loudness = 0.75f, .Reverb = 0.12f, .Layers = {
             Horn(350, 0, 0.12f), Horn(440, 0, 0.12f), Horn(350, 0.22f, 0.38f), Horn(440, 0.22f, 0.38f)}}},
+        // The player's own, for as long as the button is held.
+        {"HornLoop", 1, {.Length = 4, .Loop = true, .Loudness = 0.7f, .Layers = {HornDrone(410), HornDrone(515)}}},
         {"KickHumen", 2, {.Length = 0.7f, .Loudness = 1.25f, .Reverb = 0.15f, .Layers = {
             Thump(190, 0.4f), Slap(1300, 0.15f, 1), Whoosh({1800, 400}, 0.05f, 0.5f, 0.25f)}}},
         {"KickCar", 2, {.Length = 1.1f, .Loudness = 1.3f, .Reverb = 0.18f, .Layers = {

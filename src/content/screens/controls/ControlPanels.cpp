@@ -2,14 +2,18 @@
 
 #include "content/screens/Panels.h"
 #include "content/screens/controls/ControlKit.h"
+#include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/controls/ButtonHandler.h"
 #include "engine/ui/touch/KeyBinding.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/input/panels/ControlPanels.h"
 #include "game/input/panels/ControlsPanelManager.h"
 #include "game/input/widgets/ControlButtonManager.h"
 #include "game/input/widgets/Sticks.h"
 #include "game/ui/MenuPanelManager.h"
+#include "game/ui/widgets/PressButtons.h"
 
 namespace Content {
 
@@ -78,11 +82,23 @@ ControlButtonManager& AddPedals(SceneObject& panel) {
     return AddAxisButtons(panel, "Vertical", {"Gas", Primary, Icon::Gas, "W"}, {"Brake", Second, Icon::Brake, "S"});
 }
 
+/// Sounds from the moment a finger lands on it until that finger lifts, wherever it has slid to meanwhile.
+void AddHorn(SceneObject& panel) {
+    SceneObject& button = AddButton(panel, "Horn", Third, Icon::Horn, "K");
+    AudioSource& horn = button.Add<AudioSource>();
+    horn.SetClip(Sounds::Get("HornLoop"));
+    horn.Loop = true;
+    button.Add<BaseSoundController>().IsInGameSound = true;
+    button.Add<ButtonOnDown>().OnDownEvents.Subscribe(&horn, [&horn] { horn.Play(); });
+    button.Add<ButtonOnUp>().OnUpEvents.Subscribe(&horn, [&horn] { horn.Stop(); });
+}
+
 void AddCarPanel(SceneObject& root) {
     SceneObject& panel = AddPanel<CarControlPanel>(root, "Car", ControlsType::Car).Object();
     AddLookPad(panel);
     AddSteeringWheel(panel);
     AddPedals(panel);
+    AddHorn(panel);
     AddCabinControls(panel);
 }
 

@@ -116,6 +116,12 @@ Figure Speaker() {
     return cone | Arc({48, 50}, 20, -45, 45, 8) | Arc({48, 50}, 38, -48, 48, 8);
 }
 
+/// A bulb, its tube and a flaring bell, blowing to the right.
+Figure CarHorn() {
+    const Figure bell = Soft({{30, 44}, {58, 40}, {84, 18}, {84, 82}, {58, 60}, {30, 56}}, 2);
+    return bell | Circle({22, 50}, 15) | Arc({84, 50}, 10, -60, 60, 6);
+}
+
 Figure OpenEye() {
     const Outline lids = Pen({6, 50}).CurveTo({50, -4}, {94, 50}).CurveTo({50, 104}, {6, 50});
     return (Polygon(lids) - Circle(Middle, 19)) | Circle(Middle, 11);
@@ -229,6 +235,7 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::Music: return Notes();
         case Icon::Next: return Skip();
         case Icon::Previous: return Skip().Flipped(50);
+        case Icon::Horn: return CarHorn();
 
         case Icon::Pause: return Slab(22, 16, 42, 84, 5).Mirrored(50);
         case Icon::Play: return Soft({{28, 18}, {82, 50}, {28, 82}}, 6);
