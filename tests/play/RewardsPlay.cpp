@@ -1,4 +1,5 @@
 #include "ShopPlay.h"
+#include "content/city/CityPlaces.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -9,7 +10,10 @@
 #include "game/progression/ads/AdsManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/daily/DailyBonusesManager.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/ui/UniversalYesNoPanel.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleStatus.h"
 
 using namespace Game;
 using testing::ElementsAre;
@@ -174,6 +178,35 @@ TEST_F(RewardsPlay, AnEmptyGunIsOfferedAStackOfAmmunition) {
     game.Tap("CloseAd");
     game.RunFrames(3);
     EXPECT_EQ(gun.AmmoCount(), Item(Content::ItemId::Of(AmmoTypes::mm9)).ShopVariables.PerStackAmount);
+}
+
+TEST_F(RewardsPlay, AWatchedAdHealsAQuarterAndRepairsTheLastCarByHalf) {
+    HelpfullAdsManager::Instance()->HelpTimerLength = 0;
+    const auto adReady = [] { return HelpfullAdsManager::Instance()->IsReady(); };
+    ASSERT_TRUE(game.RunUntil(adReady, 2s));
+    CharacterStat& health = Hero().Health;
+    health.Current = health.Max * 0.3f;
+    Offer(HelpfullAdsType::Heal);
+    Answer(true);
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_NEAR(health.Current, health.Max * 0.55f, 1);
+    EXPECT_TRUE(game.Shows("25%"));
+
+    PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    game.PlacePlayerAt(Content::Landmark::StartCar, {2.1f, 0.2f, 0});
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([&] { return interactions.inVehicle; }, 4s));
+    CharacterStat& body = interactions.LastDrivableVehicle->GetVehicleStatus()->Health;
+    body.Current = body.Max * 0.2f;
+    game.FramesPerSecond = 10;
+    ASSERT_TRUE(game.RunUntil(adReady, 31s));
+    Offer(HelpfullAdsType::VehicleRepair);
+    Answer(true);
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_NEAR(body.Current, body.Max * 0.7f, 1);
+    EXPECT_THAT(answers, ElementsAre("Heal given", "VehicleRepair given"));
 }
 
 TEST_F(RewardsPlay, RefusingTheHospitalsOfferCostsAThousandAndWatchingNothing) {
