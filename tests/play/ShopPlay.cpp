@@ -139,6 +139,8 @@ TEST_F(ShopPlay, EverythingOnOfferCanBeBoughtAndEquippedAndIsKept) {
 }
 
 TEST_F(ShopPlay, LevelsVipLevelsAndHidersLockItems) {
+    const auto badge = [] { return Scenes::FindObject("UI/Canvas/Game/Hud/Vip")->Get<Image>()->Sprite; };
+    const SpritePtr noBadge = badge();
     Counters::SetMoney(100'000);
     Counters::SetGems(1000);
     for (const int id : {ItemId::Of(WeaponNameList::RPG), ItemId::Crown, DinnerSuit}) {
@@ -147,10 +149,19 @@ TEST_F(ShopPlay, LevelsVipLevelsAndHidersLockItems) {
         EXPECT_FALSE(game.IsShown("BuyPanel") || game.IsShown("Equip")) << id;
     }
     game.Tap("ToVip");
-    EXPECT_EQ(Shop().currentItem->GameItem->ShopVariables.Name, "VIP 1");
+    const GameItem& vip = *Shop().currentItem->GameItem;
+    EXPECT_EQ(vip.ShopVariables.Name, "VIP 1");
+    EXPECT_NE(noBadge, vip.ShopVariables.ItemIcon);
     game.Tap("BuyPanel/Buy");
     Select(DinnerSuit);
     EXPECT_TRUE(game.CanTap("BuyPanel/Buy"));
+
+    LeaveShop();
+    EXPECT_TRUE(game.IsShown("Hud/Vip"));
+    EXPECT_EQ(badge(), vip.ShopVariables.ItemIcon);
+    const int vipId = vip.ID;
+    game.RestartInWorld();
+    EXPECT_EQ(badge(), Item(vipId).ShopVariables.ItemIcon);
 }
 
 TEST_F(ShopPlay, TheLastHintOfAFirstGameLeadsIntoTheShop) {
