@@ -16,6 +16,7 @@
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/UIHighlightsManager.h"
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
+#include "game/progression/shop/dialogs/SkinDialogPanel.h"
 #include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
 #include "game/ui/UniversalYesNoPanel.h"
@@ -247,6 +248,24 @@ TEST_F(ShopPlay, ClothesShowOnBodyAndRagdollAndDisplaceOnlyWhatTheyCover) {
     expectWearing(ItemId::BomberJacket, ItemId::Cap);
     const SlotRenderer& parts = PlayerManager::Instance()->DefaultStuffHelper->SlotRenderers;
     EXPECT_TRUE(parts.ForearmsRenderer->Object().IsActiveSelf() && parts.ThighsRenderer->Object().IsActiveSelf());
+
+    // The outfit dialog only shows what is worn where.
+    Shop().OpenDialogPanel(Item(ItemId::BomberJacket));
+    ASSERT_TRUE(game.IsShown("Outfit"));
+    const std::map<SkinSlot, int> worn{{SkinSlot::Hat, ItemId::Cap}, {SkinSlot::Body, ItemId::BomberJacket}};
+    int shown = 0;
+    for (const Ref<DialogSkinSlotHelper>& slot : Scenes::FindAll<DialogSkinSlotHelper>()) {
+        EXPECT_FALSE(slot->Button->Interactable);
+        const auto wears = worn.find(slot->SlotType);
+        if (slot->SlotType == SkinSlot::Glass) {
+            EXPECT_FALSE(slot->ItemIcon->Object().IsActive());
+        }
+        if (wears == worn.end()) continue;
+        ++shown;
+        EXPECT_TRUE(slot->ItemIcon->Object().IsActive());
+        EXPECT_EQ(slot->ItemIcon->Sprite, Item(wears->second).ShopVariables.ItemIcon);
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
