@@ -1,5 +1,6 @@
 #include "content/people/People.h"
 #include "content/vehicles/Cars.h"
+#include "engine/ui/Image.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/characters/powers/Rope.h"
 #include "game/characters/powers/SuperKick.h"
@@ -133,6 +134,24 @@ TEST_F(PowersPlay, FlightFollowsTheViewSprintsFlatAndHurtsAboveTheCeiling) {
     game.Wait(1s);
     EXPECT_TRUE(game.Shows("You are too hight"));
     EXPECT_NEAR(game.PlayerHealth(), 75, 2);
+
+    // The banner keeps blinking between its two alphas.
+    const Image& banner = *Scenes::FindObject("Danger/Banner")->Get<Image>();
+    float dimmest = 1, brightest = 0, last = banner.Tint.A;
+    int turns = 0, direction = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.RunFrames(1);
+        const float alpha = banner.Tint.A;
+        dimmest = std::min(dimmest, alpha);
+        brightest = std::max(brightest, alpha);
+        const int now = alpha > last ? 1 : alpha < last ? -1 : direction;
+        turns += direction != 0 && now != direction;
+        direction = now;
+        last = alpha;
+    }
+    EXPECT_NEAR(dimmest, 0.35f, 0.05f);
+    EXPECT_NEAR(brightest, 1, 0.05f);
+    EXPECT_GE(turns, 3);
 
     game.Tap("Fly");
     EXPECT_TRUE(game.RunUntil([] { return Motor().IsGliding(); }, 4s));
