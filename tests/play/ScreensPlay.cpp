@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/benchmark/PerformanceDetecting.h"
 #include "game/core/GameplayUtils.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/quality/QualityManager.h"
@@ -14,6 +15,7 @@
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/menu/CreditsManager.h"
 #include "support/PlayTest.h"
+#include "support/Screenshot.h"
 
 using namespace Content;
 using GameplayUtils::OnPause;
@@ -74,6 +76,27 @@ TEST_F(ScreensPlay, AFirstRunMeetsTheBenchmarkAndTheConsentOnce) {
     game.Launch();
     game.Wait(1s);
     EXPECT_TRUE(game.CanTap("Main/Play"));
+}
+
+TEST_F(ScreensPlay, TheBenchmarkShowsItsFiguresOnAGreyBoxOnlyWhenDebugging) {
+    game.Launch();
+    ASSERT_TRUE(game.WaitForScene("PerformanceDetecting"));
+    // Inside the box, right of the figures: pixels from the top left.
+    const auto corner = [] { return TakeScreenshot().At(505, 250); };
+    game.RunFrames(2);
+    const Engine::Rgba8 plain = corner();
+
+    PerformanceDetecting& benchmark = *Scenes::Find<PerformanceDetecting>();
+    benchmark.SetEnabled(false);
+    benchmark.IsDebug = true;
+    benchmark.SetEnabled(true);
+    game.RunFrames(2);
+    const Engine::Rgba8 debugging = corner();
+    EXPECT_NE(debugging, plain);
+    EXPECT_EQ(debugging.R, debugging.G);
+    EXPECT_EQ(debugging.G, debugging.B);
+    EXPECT_NEAR(debugging.R, 128, 64);
+    EXPECT_TRUE(game.Shows("%")) << "the benchmark's own screen stays under it";
 }
 
 TEST_F(ScreensPlay, LeavingDuringTheConsentSoundKeepsTheBackKeyAlive) {
