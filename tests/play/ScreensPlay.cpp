@@ -300,6 +300,29 @@ TEST_F(ScreensPlay, AMarkerSetOnAWideScreenLandsUnderTheFingerAndIsPointedAt) {
     EXPECT_FALSE(arrow->IsActive());
 }
 
+TEST_F(ScreensPlay, TheMapLeadsBackToWhereItWasOpened) {
+    game.StartInWorld();
+    const MiniMap& map = *MiniMap::Instance();
+    game.Tap("PauseButton");
+    game.Tap("Pause/OpenMap");
+    EXPECT_TRUE(OnPause() && game.IsShown("FullMap") && map.IsFullScreen);
+    game.Tap("Map/Back");
+    EXPECT_TRUE(OnPause() && game.IsShown("Pause") && !map.IsFullScreen);
+    game.Tap("Pause/OpenMap");
+    game.PressBack();
+    EXPECT_TRUE(OnPause() && game.IsShown("Pause"));
+    game.PressBack();
+    EXPECT_FALSE(OnPause());
+
+    game.Tap("Minimap");
+    EXPECT_TRUE(OnPause() && game.IsShown("FullMap"));
+    game.Tap("Map/Back");
+    EXPECT_FALSE(OnPause() || game.IsShown("Pause") || map.IsFullScreen);
+    const Vec3 start = game.PlayerPosition();
+    game.HoldStick("Move", {0, 1}, 1s);
+    EXPECT_GT(Distance(game.PlayerPosition(), start), 2);
+}
+
 TEST_F(ScreensPlay, HintsAreWorkedThroughOnceUntilTheSettingsBringThemBack) {
     StartWithHints();
     ASSERT_TRUE(WaitForText("Try it yourself to continue"));

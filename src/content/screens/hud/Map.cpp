@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "content/city/CityPlaces.h"
 #include "content/modelling/Canvas.h"
 #include "content/screens/hud/HudParts.h"
@@ -143,6 +145,19 @@ void AddFullMapView(SceneObject& card, const TexturePtr& picture) {
     area.Add<TouchPadForUserMark>().MainRect = area.Get<Widget>();
 }
 
+/// Back leads to where the map was opened: the pause panel stays paused, the HUD plays on.
+void ReturnsToItsOpener(Button& open, Button& close) {
+    auto opener = std::make_shared<Ref<Animator>>();
+    // Subscribed before the map opens, so that it still sees the panel that was up.
+    open.Clicked.Subscribe(&open, [opener] { *opener = UIGame::Instance()->PanelManager->GetCurrentPanel(); });
+    WithBackKey(close).Clicked.Subscribe(&close, [opener] {
+        UIGame& game = *UIGame::Instance();
+        if (*opener && *opener == game.PausePanel) return game.PanelManager->OpenPanel(game.PausePanel);
+        game.PanelManager->OpenPanel(game.GamePanel);
+        game.Resume();
+    });
+}
+
 /// The small map is drawn in every frame, so it has a small picture of its own.
 Callback<> ShowsMap(MiniMap& map, bool full, TexturePtr picture) {
     return {&map, [&map, full, picture] {
@@ -168,11 +183,11 @@ void AddMap(Scene& scene) {
     AddFullMapView(card, large);
 
     Button& open = AddMinimap(Hud(scene), map, small);
-    OpensPaused(open, panel);
-    open.Clicked.Subscribe(ShowsMap(map, true, large));
     Button& close =
         TextButton(card, "Back", At(Anchor::BottomLeft, {56, 40}, {370, 120}), "BACK", Style::Primary, Icon::Back);
-    ReturnsToGame(close);
+    ReturnsToItsOpener(open, close);
+    OpensPaused(open, panel);
+    open.Clicked.Subscribe(ShowsMap(map, true, large));
     close.Object().Add<KeyButton>(std::vector<Key>{"M"});
     close.Clicked.Subscribe(ShowsMap(map, false, small));
 }
