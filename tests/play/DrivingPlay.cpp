@@ -152,16 +152,19 @@ TEST_F(TrafficPlay, TheDrivingUpgradesMakeACarQuickerAndFaster) {
     EXPECT_NEAR(top, plainTop * 1.3f, 3);
 }
 
-TEST_F(TrafficPlay, ADriverHasNoCrosshairAndNoWeaponPanel) {
+TEST_F(TrafficPlay, ADriverHasNoCrosshairAndNoWeaponButton) {
     ParkAt(OpenGround());
     const Image& crosshair = *TargetManager::Instance()->CrosshairImage;
     GetIn();
     EXPECT_FALSE(crosshair.IsEnabled());
-    game.Tap("Hud/Weapon");
+    EXPECT_FALSE(game.IsShown("Hud/Weapon"));
+    game.TapKey("Tab");
     EXPECT_FALSE(game.IsShown("WeaponPanel"));
     game.Tap("GetOutButton");
     game.Wait(3.2s);
     EXPECT_TRUE(crosshair.IsEnabled());
+    game.Tap("Hud/Weapon");
+    EXPECT_TRUE(game.IsShown("WeaponPanel"));
 }
 
 TEST_F(TrafficPlay, AWallStopsACarAndCostsTenHealthForEachMetrePerSecond) {

@@ -1,6 +1,7 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/ui/touch/KeyBinding.h"
 #include "game/ui/ChooseWeaponPanel.h"
+#include "game/ui/widgets/HiddenInVehicle.h"
 #include "game/ui/widgets/UIWeaponHelper.h"
 
 namespace Content {
@@ -33,6 +34,7 @@ Button& AddWeaponButton(SceneObject& hud) {
     Picture(plate, "WeaponPicture", Fill({10, 26, 10, 10}), Icons::Plain(Icon::Punch));
     Heading(plate, "Ammo", Fill({16, 4, 16, 78}), "", 28, Anchor::TopRight);
     BindKey(plate, PanelKey);
+    plate.Add<HiddenInVehicle>().Group = plate.Add<WidgetGroup>();
     return plate.Add<Button>();
 }
 
