@@ -24,9 +24,11 @@ SkinnedMeshRenderer& AddSkin(const Humanoid& body, std::string name, MeshPtr mes
 }
 
 void AddDistantForms(MeshRenderer& skin) {
+    constexpr float Speck = 45;  ///< Metres. From there on the figure is a few pixels, and its shadow fewer.
     const MeshPtr plain = Simplified(skin.Mesh, 480), speck = Simplified(skin.Mesh, 190);
-    skin.Levels = {{18, plain}, {45, speck}};
+    skin.Levels = {{18, plain}, {Speck, speck}};
     skin.ShadowMesh = plain;
+    skin.ShadowDistance = Speck;
     skin.DrawDistance = 130;
 }
 

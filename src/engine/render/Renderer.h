@@ -21,8 +21,9 @@ public:
 
     Color Tint{1, 1, 1, 1};  ///< Of this renderer alone. Renderers that differ only in it share a draw call.
     DrawRange Range = DrawRange::World;
-    float DrawDistance = 0;  ///< Hidden when the nearest point of its bounds is farther from the camera; 0 for never.
-    float SortBias = 0;      ///< Metres by which its blended parts count as nearer than they are.
+    float DrawDistance = 0;    ///< Hidden when the nearest point of its bounds is farther from the camera; 0 for never.
+    float ShadowDistance = 0;  ///< Casts no shadow when the nearest point of its bounds is farther; 0 for never.
+    float SortBias = 0;        ///< Metres by which its blended parts count as nearer than they are.
 
     /// Empty while there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;

@@ -53,6 +53,7 @@ void DrawQueue::Add(const Renderer& renderer, const Bounds& bounds) {
     const View& viewer = context.Viewer;
     nearest = Distance(viewer.Position, bounds.ClosestPoint(viewer.Position));
     if (renderer.DrawDistance > 0 && DetailDistance() > renderer.DrawDistance) return;
+    if (pass == DrawPass::Shadow && renderer.ShadowDistance > 0 && DetailDistance() > renderer.ShadowDistance) return;
 
     const Vec3 toCenter = bounds.Center() - viewer.Position;
     centerDepth = (viewer.Orthographic ? Dot(toCenter, viewer.Forward()) : Length(toCenter)) - renderer.SortBias;
