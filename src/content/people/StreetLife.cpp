@@ -1,5 +1,6 @@
 #include "content/people/StreetLife.h"
 
+#include "content/city/CityLayout.h"
 #include "content/city/CityPlaces.h"
 #include "content/people/Controllers.h"
 #include "content/people/People.h"
@@ -61,6 +62,97 @@ WalkerRespawner& AddWalker(SceneObject& parent, const Template& who, const Spot&
     return AddRespawner<WalkerRespawner>(parent, who, spot, RespawnedObjectType::Entity);
 }
 
+/// `turn` counts through the crowd's looks.
+Template NextOf(Crowd crowd, std::size_t& turn) {
+    const std::vector<TemplateOf<BaseNPC>> members = People::All(crowd);
+    return members[turn++ % members.size()];
+}
+
+float DistanceToLine(Vec2 point, const Outline& line) {
+    float nearest = Infinity;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vec2 from = line[i], along = line[(i + 1) % line.size()] - from;
+        const float share = std::clamp(Dot(point - from, along) / std::max(Dot(along, along), 1e-6f), 0.f, 1.f);
+        nearest = std::min(nearest, Distance(point, from + along * share));
+    }
+    return nearest;
+}
+
+/// The walking line round a block, on the inner or the outer half of the walk, so that those who go one way pass
+/// those who go the other.
+std::vector<Vec3> WalkRound(const Outline& loop, bool otherWay) {
+    constexpr float HalfLane = 0.5f;
+    std::vector<Vec3> round;
+    for (Vec2 point : City::Alongside(loop, City::WalkingLine + (otherWay ? HalfLane : -HalfLane))) {
+        round.push_back(City::AtHeight(point, City::PavementLevel));
+    }
+    if (otherWay) std::ranges::reverse(round);
+    return round;
+}
+
+/// Round the block whose sidewalk is nearest.
+std::vector<Vec3> RoundTheBlock(Vec3 place, bool otherWay) {
+    const std::vector<Outline> loops = City::RoadLoops();
+    const auto nearest = std::ranges::min_element(loops, {}, [&](const Outline& loop) {
+        return DistanceToLine(City::OnPlan(place), City::Alongside(loop, City::WalkingLine));
+    });
+    return WalkRound(*nearest, otherWay);
+}
+
+/// Walks round his block from the first second, and takes to the sidewalk lanes once traffic has set up.
+void AddSidewalkWalker(SceneObject& parent, const Template& who, const Spot& spot, bool otherWay) {
+    WalkerRespawner& walker = AddWalker(parent, who, spot);
+    walker.Round = RoundTheBlock(spot.Position, otherWay);
+    walker.LanesLater = true;
+}
+
+/// Metres of sidewalk, counting both ways, for each walker.
+float SidewalkShare(District district) {
+    switch (district) {
+        case District::OldTown: return 30;
+        case District::Downtown: return 30;
+        case District::Gardens: return 45;
+        case District::Docks: return 60;
+        case District::Park: return 45;
+    }
+    return 60;
+}
+
+/// Walkers spaced evenly round every block, both ways, and more of them where the district is busier. The square
+/// keeps its own, composed crowd.
+void AddSidewalkWalkers(SceneObject& parent) {
+    constexpr float FromSquare = 40, FromLandmarks = 10;
+    // Farther off, a block's walk is hidden behind others, and a person is a speck.
+    constexpr float LiveRadius = 90;
+    const Vec3 square = City::At(Landmark::StartSquare).Position;
+    const auto isClear = [&](Vec3 place) {
+        if (Distance(place, square) < FromSquare) return false;
+        return std::ranges::none_of(EnumValues<Landmark>(), [&](Landmark landmark) {
+            return Distance(place, City::At(landmark).Position) < FromLandmarks;
+        });
+    };
+    std::size_t turn = 0;
+    for (const Outline& loop : City::RoadLoops()) {
+        for (const bool otherWay : {false, true}) {
+            const std::vector<Vec3> round = WalkRound(loop, otherWay);
+            float walked = 0, due = otherWay ? SidewalkShare(City::DistrictAt(round[0])) : 0;
+            for (std::size_t i = 0; i < round.size(); ++i) {
+                const Vec3 from = round[i], to = round[(i + 1) % round.size()];
+                const float leg = Distance(from, to);
+                for (; due < walked + leg; due += 2 * SidewalkShare(City::DistrictAt(from))) {
+                    const Vec3 place = Lerp(from, to, (due - walked) / leg);
+                    if (!isClear(place)) continue;
+                    WalkerRespawner& walker = AddWalker(parent, NextOf(Crowd::Civilian, turn), {place, Yaw(to - from)});
+                    walker.Round = round;
+                    walker.LanesLater = true;
+                    walker.LiveRadius = LiveRadius;
+                }
+                walked += leg;
+            }
+        }
+    }
+}
+
 /// Starts at the round's point `first`, facing the next.
 void AddStroller(SceneObject& parent, std::string_view look, const std::vector<Vec3>& round, std::size_t first) {
     const Vec3 onward = round[(first + 1) % round.size()] - round[first];
@@ -69,12 +161,6 @@ void AddStroller(SceneObject& parent, std::string_view look, const std::vector<V
 
 void AddLoot(SceneObject& parent, const Template& what, Vec3 position) {
     AddRespawner(parent, what, {position}, RespawnedObjectType::Pickup);
-}
-
-/// `turn` counts through the crowd's looks.
-Template NextOf(Crowd crowd, std::size_t& turn) {
-    const std::vector<TemplateOf<BaseNPC>> members = People::All(crowd);
-    return members[turn++ % members.size()];
 }
 
 /// `count` of a crowd in a ring, facing each other.
@@ -142,27 +228,24 @@ void AddLocals(SceneObject& parent, SpotDealer& dealer) {
     // clang-format off
     constexpr Haunt Haunts[] = {
         {OldTown,  Crowd::RedGang,    SpotKind::Alley,     2, 3},
-        {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk, 30, 1},
         {OldTown,  Crowd::Civilian,   SpotKind::Sidewalk,  6, 2},
         {OldTown,  Crowd::Police,     SpotKind::Sidewalk,  3, 1},
         {Downtown, Crowd::PurpleGang, SpotKind::Open,      1, 3},
         {Downtown, Crowd::Civilian,   SpotKind::Open,      2, 2},
-        {Downtown, Crowd::Civilian,   SpotKind::Sidewalk, 30, 1},
         {Downtown, Crowd::Civilian,   SpotKind::Sidewalk,  5, 2},
         {Downtown, Crowd::Police,     SpotKind::Sidewalk,  2, 1},
-        {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk, 20, 1},
         {Gardens,  Crowd::Civilian,   SpotKind::Sidewalk,  3, 2},
         {Docks,    Crowd::PurpleGang, SpotKind::Open,      1, 2},
-        {Docks,    Crowd::Civilian,   SpotKind::Sidewalk,  8, 1},
         {Docks,    Crowd::Civilian,   SpotKind::Sidewalk,  2, 2},
         {Park,     Crowd::Civilian,   SpotKind::Open,      2, 3},
-        {Park,     Crowd::Civilian,   SpotKind::Sidewalk,  3, 1},
     };
     // clang-format on
     std::size_t turn = 0;
     for (const Haunt& haunt : Haunts) {
         for (const Spot& spot : dealer.Deal(City::Spots(haunt.Kind, haunt.Where), haunt.Groups)) {
-            if (haunt.Size == 1) {
+            if (haunt.Size == 1 && haunt.Kind == SpotKind::Sidewalk) {
+                AddSidewalkWalker(parent, NextOf(haunt.Who, turn), spot, turn % 2 == 0);
+            } else if (haunt.Size == 1) {
                 AddWalker(parent, NextOf(haunt.Who, turn), spot);
             } else {
                 AddCircle(parent, haunt.Who, haunt.Size, spot, turn);
@@ -241,6 +324,7 @@ void AddStreetLife(Scene& scene) {
     AddSquare(respawners);
     AddHideouts(respawners, dealer);
     AddLocals(respawners, dealer);
+    AddSidewalkWalkers(respawners);
     AddDistrictLoot(respawners, dealer);
 }
 

@@ -1,20 +1,45 @@
 #include "game/world/respawners/WalkerRespawner.h"
 
+#include "game/camera/CameraManager.h"
+#include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/calm/PedestrianHumanoidController.h"
 #include "game/world/traffic/TrafficManager.h"
 
 namespace Game {
+namespace {
+
+constexpr Vec3 Head{0, 1.7f, 0};
+constexpr float LeavingMargin = 20;  ///< Metres beyond the live radius, so that nobody comes and goes at its edge.
+
+std::optional<Vec3> Eye() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (!cameras || !cameras->RenderCamera) return std::nullopt;
+    return cameras->RenderCamera->Object().Position();
+}
+
+bool IsSeen(Vec3 feet) {
+    const CameraManager& cameras = *CameraManager::Instance();
+    return cameras.IsInCameraFrustrum(feet) || cameras.IsInCameraFrustrum(feet + Head);
+}
+
+}
 
 void WalkerRespawner::KeepWalking() {
     using enum BaseNPC::NPCControllerType;
-    const Ref<BaseNPC> npc = controlledObject ? controlledObject->Get<BaseNPC>() : nullptr;
-    if (!npc || !npc->IsLive() || npc->CurrentControllerType() != Simple) return;
+    if (!controlledObject) {
+        ComeBackUnseen();
+        return;
+    }
+    const Ref<BaseNPC> npc = controlledObject->Get<BaseNPC>();
+    if (!npc || !npc->IsLive() || LeaveUnseen(*npc) || npc->CurrentControllerType() != Simple) return;
 
-    if (!Round.empty()) {
-        FollowRound(*npc->CurrentController().As<SimpleHumanoidController>());
-    } else if (TrafficManager::Instance()->FindClosestPedestrianPoint(npc->Object().Position())) {
+    const bool lanesAreKnown = (Round.empty() || LanesLater) &&
+                               TrafficManager::Instance()->FindClosestPedestrianPoint(npc->Object().Position());
+    if (lanesAreKnown) {
         npc->ChangeController(Pedestrian);
+    } else if (!Round.empty()) {
+        FollowRound(*npc->CurrentController().As<SimpleHumanoidController>());
     }
 }
 
@@ -37,6 +62,32 @@ void WalkerRespawner::FollowRound(SimpleHumanoidController& walker) {
         stayingTime = 0;
     }
     walker.SetMovePoint(Round[goal]);
+}
+
+void WalkerRespawner::SpawnIfLive() {
+    if (!IsLive()) return;
+    // Seen or not: his sector has just come alive, or the scene has just begun.
+    const std::optional<Vec3> eye = Eye();
+    if (!eye || Distance(*eye, Object().Position()) <= LiveRadius) Spawn();
+}
+
+void WalkerRespawner::ComeBackUnseen() {
+    const std::optional<Vec3> eye = Eye();
+    if (!eye) return;
+    const float distance = Distance(*eye, Object().Position());
+    if (distance < UnseenDistance || distance > LiveRadius || IsSeen(Object().Position())) return;
+    Spawn();
+}
+
+bool WalkerRespawner::LeaveUnseen(const BaseNPC& npc) {
+    using enum BaseNPC::NPCControllerType;
+    // One who is busy (fleeing, fighting, lying) stays, however far.
+    if (npc.CurrentControllerType() != Simple && npc.CurrentControllerType() != Pedestrian) return false;
+    const std::optional<Vec3> eye = Eye();
+    const Vec3 feet = npc.Object().Position();
+    if (!eye || Distance(*eye, feet) <= LiveRadius + LeavingMargin || IsSeen(feet)) return false;
+    PoolManager::Instance()->ReturnToPool(npc.Object());
+    return true;
 }
 
 }

@@ -5,21 +5,35 @@
 
 namespace Game {
 
+class BaseNPC;
 class SimpleHumanoidController;
 
-/// Sets its person walking whenever he would stand about. Traffic brings its pedestrians late and from far away;
-/// these are there already.
+/// Sets its person walking whenever he would stand about, and keeps him out while he is near the player: he comes
+/// back out of the player's sight when he has walked away or out of the live sectors, so that the streets round a
+/// player who stays put do not empty, and those far off cost nothing. Traffic brings its pedestrians late and from
+/// far away; these are there already.
 class WalkerRespawner : public ObjectRespawner {
 public:
     /// A closed round of straight, clear legs. Without one he takes to the sidewalk lanes, once traffic has set up.
     std::vector<Vec3> Round;
+    /// He walks the round only until traffic has set up, and then takes to the sidewalk lanes.
+    bool LanesLater = false;
+    float UnseenDistance = 25;  ///< Metres from the camera, at least, for him to come back.
+    /// Metres from the camera within which he is out. Beyond it, and a margin, he leaves when unseen.
+    float LiveRadius = Infinity;
 
 protected:
+    // A step later, so that at the start of the scene only those whose sectors are live take a person from the pool.
+    void OnActivated() override { After(Time::Step, &WalkerRespawner::SpawnIfLive); }
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
 private:
     void KeepWalking();
     void FollowRound(SimpleHumanoidController& walker);
+    void SpawnIfLive();
+    void ComeBackUnseen();
+    /// True when he has gone.
+    bool LeaveUnseen(const BaseNPC& npc);
 
     SlowUpdateProc slowUpdateProc{[this] { KeepWalking(); }, 0.1f};
     std::size_t goal = 0;
