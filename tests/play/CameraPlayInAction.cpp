@@ -1,9 +1,14 @@
 #include "CombatPlay.h"
 #include "TrafficPlay.h"
+#include "content/city/CityPlaces.h"
 #include "content/city/fixtures/Plants.h"
 #include "content/city/fixtures/Props.h"
+#include "content/scenes/Layers.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/collision/TransparencyManager.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace Game;
 using Content::Landmark;
@@ -141,6 +146,43 @@ TEST_F(CameraPlayAtTheWheel, TheCarFollowsTheThumbOnTheWheelAndStraightensWithou
     thumb.Lift();
     game.Wait(0.8s);
     EXPECT_NEAR(turnWithin(0.3s), 0, 1.5f);
+}
+
+TEST_F(CameraPlayAtTheWheel, ACarScrapingAShopFrontKeepsItsCameraOutOfTheAwningsAndFadesNone) {
+    // An awning of the old town, and a car that stands under it against the wall, with the awning behind it.
+    const std::vector<Ref<BoxCollider>> cloths = [] {
+        std::vector<Ref<BoxCollider>> all = Scenes::FindAll<BoxCollider>();
+        std::erase_if(all, [](auto box) { return box->Object().Name != "Awning"; });
+        return all;
+    }();
+    ASSERT_FALSE(cloths.empty());
+    const Vec3 oldTown = Content::City::At(Landmark::Alley).Position;
+    const SceneObject& awning = (*std::ranges::min_element(cloths, {}, [&](auto box) {
+                                    return Distance(box->Object().Position(), oldTown);
+                                }))->Object();
+    const Vec3 alongTheFront = -awning.Right();
+    Vehicle& car = ParkAt({awning.TransformPoint({-4.5f, 0.4f, -1.25f}), Yaw(alongTheFront)});
+    GetIn();
+    game.Wait(1.5s);
+
+    const auto throughAnAwning = [&] {
+        const Vec3 eye = Lens().Object().Position(), roof = car.Object().Position() + Vec3{0, 1.6f, 0};
+        const LayerMask cloth = LayerMask::Of(Content::Layer::ComplexStaticObject);
+        for (const RayHit& hit : Physics::RaycastAll(roof, eye - roof, Distance(eye, roof), {cloth, Triggers::Ignore}))
+            if (hit.Object().Name == "Awning") return true;
+        return false;
+    };
+    EXPECT_FALSE(throughAnAwning());
+    EXPECT_EQ(TransparencyManager::GetAlpha(awning), 1);
+    if (const char* folder = std::getenv("STREET_PICTURES"))
+        game.Screenshot(std::filesystem::path(folder) / "car-under-awning.png");
+
+    game.KeyDown("W");
+    for (int look = 0; look < 8; ++look) {
+        game.Wait(0.25s);
+        EXPECT_FALSE(throughAnAwning()) << look;
+    }
+    game.KeyUp("W");
 }
 
 }

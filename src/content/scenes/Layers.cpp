@@ -40,6 +40,7 @@ constexpr LayerRow Rows[] = {
     {Projectile, "Projectile", Masks::Tangible},
     {Barrier, "Barrier", Masks::Movers},
     {AutoAim, "AutoAim"},
+    {CameraStop, "CameraStop"},
 };
 
 }

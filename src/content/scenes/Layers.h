@@ -28,8 +28,9 @@ inline constexpr int VehicleSource = 23;  ///< The box that stands for a vehicle
 inline constexpr int GarageSensor = 24;
 inline constexpr int Wheel = 25;
 inline constexpr int Projectile = 26;
-inline constexpr int Barrier = 27;  ///< Unseen walls: they stop bodies, not shots.
-inline constexpr int AutoAim = 28;  ///< The margin round a fighter that draws the crosshair.
+inline constexpr int Barrier = 27;     ///< Unseen walls: they stop bodies, not shots.
+inline constexpr int AutoAim = 28;     ///< The margin round a fighter that draws the crosshair.
+inline constexpr int CameraStop = 29;  ///< Met by nothing: only the camera's casts, which take every layer, find it.
 }
 
 namespace Masks {
