@@ -109,11 +109,11 @@ void AddSidewalkWalker(SceneObject& parent, const Template& who, const Spot& spo
 /// Metres of sidewalk, counting both ways, for each walker.
 float SidewalkShare(District district) {
     switch (district) {
-        case District::OldTown: return 30;
-        case District::Downtown: return 30;
-        case District::Gardens: return 45;
-        case District::Docks: return 60;
-        case District::Park: return 45;
+    case District::OldTown: return 20;
+    case District::Downtown: return 20;
+    case District::Gardens: return 30;
+    case District::Docks: return 40;
+    case District::Park: return 35;
     }
     return 60;
 }

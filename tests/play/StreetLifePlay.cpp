@@ -1,0 +1,122 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "TrafficPlay.h"
+#include "content/city/CityLayout.h"
+#include "content/scenes/Layers.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/health/BaseStatusNPC.h"
+#include "game/world/traffic/TrafficManager.h"
+
+namespace Content {
+namespace {
+
+/// What a player on a sidewalk sees of the city's life.
+class StreetLifePlay : public TrafficPlay {
+protected:
+    void SetUp() override {
+        TrafficPlay::SetUp();
+        Hero().Immortal = true;
+    }
+
+    static constexpr float PeopleRange = 50;  ///< Metres from the camera within which a person counts as seen.
+    static constexpr float CarRange = 90;
+    static constexpr float Moving = 1;  ///< Metres a second.
+
+    struct Sight {
+        int People = 0, Walking = 0, MovingCars = 0;
+    };
+
+    /// On the sidewalk nearest `place`, looking along the street.
+    void StandOnTheSidewalk(Vec3 place) {
+        const Spot spot = City::Nearest(SpotKind::Sidewalk, place, 1).front();
+        game.PlacePlayerAt(spot.Position, spot.Yaw + 90);
+    }
+
+    static Game::CameraManager& Cameras() { return *Game::CameraManager::Instance(); }
+
+    static bool Sees(Vec3 point, float range) {
+        const Vec3 eye = Cameras().RenderCamera->Object().Position();
+        if (Distance(eye, point) > range || !Cameras().IsInCameraFrustrum(point)) return false;
+        return !Physics::Linecast(eye, point, {Masks::Buildings, Triggers::Ignore});
+    }
+
+    static Sight Look() {
+        Sight sight;
+        std::vector<Ref<Game::BaseNPC>> people(512);
+        people.resize(Game::PoolManager::Instance()->GetItemInUse<Game::BaseNPC>(people));
+        for (const Ref<Game::BaseNPC>& npc : people) {
+            if (!npc->IsLive() || !npc->StatusNpc || npc->StatusNpc->IsDead()) continue;
+            if (!Sees(npc->Object().Position() + Vec3{0, 1.2f, 0}, PeopleRange)) continue;
+            ++sight.People;
+            if (Length(Flat(npc->NPCRigidbody->Velocity())) > Moving) ++sight.Walking;
+        }
+        std::vector<Ref<Vehicle>> cars(256);
+        cars.resize(Game::PoolManager::Instance()->GetItemInUse<Vehicle>(cars));
+        for (const Ref<Vehicle>& car : cars) {
+            if (!car->IsLive() || Length(car->MainRigidbody()->Velocity()) < Moving) continue;
+            if (Sees(car->Object().Position() + Vec3{0, 1, 0}, CarRange)) ++sight.MovingCars;
+        }
+        return sight;
+    }
+
+    /// The mean of one look a second over `seconds`.
+    struct Mean {
+        float People = 0, Walking = 0, MovingCars = 0, Empty = 0;  ///< Empty: the share of looks with nobody.
+    };
+    Mean Watch(int seconds) {
+        Mean mean;
+        for (int i = 0; i < seconds; ++i) {
+            game.Wait(1s);
+            const Sight sight = Look();
+            mean.People += sight.People;
+            mean.Walking += sight.Walking;
+            mean.MovingCars += sight.MovingCars;
+            mean.Empty += sight.People == 0;
+        }
+        for (float* figure : {&mean.People, &mean.Walking, &mean.MovingCars, &mean.Empty}) *figure /= seconds;
+        return mean;
+    }
+};
+
+struct Street {
+    const char* Name;
+    Vec3 Place;
+};
+
+constexpr Street Streets[] = {{"old town", {-25, 0, -147}},
+                              {"towers", {52, 0, 28}},
+                              {"houses", {-215, 0, 147}},
+                              {"docks", {92, 0, -308}},
+                              {"park", {-92, 0, -98}}};
+
+// Counted by sight from the player's camera on a sidewalk of each district: those walkers who are about from the
+// first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put.
+TEST_F(StreetLifePlay, EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
+    for (const Street& street : Streets) {
+        SCOPED_TRACE(street.Name);
+        StandOnTheSidewalk(street.Place);
+        game.Wait(3s);
+        const Mean first = Watch(10);
+        const Mean later = Watch(40);
+        std::printf(
+            "%-9s first 10 s: %.1f people, %.1f walking; then %.1f people, %.1f walking, %.2f of looks empty, "
+            "%.1f moving cars (density %d)\n",
+            street.Name, first.People, first.Walking, later.People, later.Walking, later.Empty, later.MovingCars,
+            Game::TrafficManager::Instance()->MaxCountVehicles);
+        EXPECT_GE(first.Walking, 1);
+        EXPECT_GE(later.Walking, 0.8f);
+        EXPECT_LE(later.Empty, 0.35f);
+        // Pictures for judging the streets by eye: STREET_PICTURES=folder.
+        if (const char* folder = std::getenv("STREET_PICTURES")) {
+            std::string name = street.Name;
+            std::ranges::replace(name, ' ', '-');
+            game.Screenshot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+}
+
+}
+}
