@@ -58,6 +58,12 @@ void ShowLandmarks(Studio& studio) {
     studio.View("depot", "Game", From({At(Landmark::Depot).Offset({0, 0, 18}), 180}));
     studio.View("roof", "Game", From({Nearest(SpotKind::Roof, {-80, 20, -20}, 1).front().Position, 55}));
     studio.View("island", "Game", Above({0, -50}, 560));
+    // A shop front from where a wall pulls the camera in.
+    const Spot sidewalk = Nearest(SpotKind::Sidewalk, {-25, 0, -147}, 1).front();
+    const Vec3 wall = sidewalk.Offset({0, 0, FurnitureLine + 0.4f - BuildingLine});
+    studio.View(
+        "facade-close", "Game",
+        {.Position = Lerp(sidewalk.Position, wall, 0.6f) + Vec3{0.3f, 2.2f, 0}, .LookAt = wall + Vec3{2, 5.5f, 0}});
 }
 
 void ShowParts(Studio& studio) {

@@ -153,6 +153,20 @@ vec3 Lamplight() {
 }
 #endif
 
+#if FACADE
+// Close up, one texel of the facades covers many pixels, and plain filtering smears a window's frame over all of
+// them. Each texel is held flat over most of its width instead, blending into the next over a few pixels, so that
+// edges stay crisp without a larger picture. From afar (a texel per pixel or less) this is plain filtering.
+vec4 Facade(vec2 uv) {
+    const float seamPixels = 6.0;
+    vec2 size = vec2(textureSize(uPicture, 0));
+    vec2 texels = uv * size - 0.5;
+    vec2 pixelsPerTexel = max(1.0 / (max(fwidth(texels), vec2(1e-4)) * seamPixels), vec2(1.0));
+    vec2 within = clamp((fract(texels) - 0.5) * pixelsPerTexel + 0.5, 0.0, 1.0);
+    return textureGrad(uPicture, (floor(texels) + within + 0.5) / size, dFdx(uv), dFdy(uv));
+}
+#endif
+
 #if WATER
 vec3 Water(vec3 body) {
     vec3 swell = texture(uPicture, vWorld.xz * 0.013 + uTime * vec2(0.006, 0.004)).xyz - 0.5;
@@ -184,7 +198,11 @@ void main() {
 #if WATER
     color.rgb = Water(color.rgb);
 #elif TEXTURED
+#if FACADE
+    vec4 texel = Facade(vUv);
+#else
     vec4 texel = texture(uPicture, vUv);
+#endif
     color *= texel;
 #if FACADE
     float glass = clamp((texel.b - texel.r) * 5.0, 0.0, 1.0);
