@@ -121,7 +121,7 @@ float SidewalkShare(District district) {
 /// Walkers spaced evenly round every block, both ways, and more of them where the district is busier. The square
 /// keeps its own, composed crowd.
 void AddSidewalkWalkers(SceneObject& parent) {
-    constexpr float FromSquare = 40, FromLandmarks = 10;
+    constexpr float FromSquare = 45, FromLandmarks = 10;
     // Farther off, a block's walk is hidden behind others, and a person is a speck.
     constexpr float LiveRadius = 90;
     const Vec3 square = City::At(Landmark::StartSquare).Position;
