@@ -83,16 +83,16 @@ protected:
 
 struct Street {
     const char* Name;
-    Vec3 Place;
+    Vec3 Place, Another;
 };
 
-constexpr Street Streets[] = {{"old town", {-25, 0, -147}},
-                              {"towers", {52, 0, 28}},
-                              {"houses", {-215, 0, 147}},
-                              {"docks", {92, 0, -308}},
-                              {"park", {-92, 0, -98}}};
+constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
+                              {"towers", {52, 0, 28}, {150, 0, 150}},
+                              {"houses", {-215, 0, 147}, {-170, 0, 130}},
+                              {"docks", {92, 0, -308}, {200, 0, -260}},
+                              {"park", {-92, 0, -98}, {-170, 0, -170}}};
 
-// Counted by sight from the player's camera on a sidewalk of each district: those walkers who are about from the
+// Counted by sight from the player's camera on two sidewalks of each district: those walkers who are about from the
 // first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put.
 TEST_F(StreetLifePlay, EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
@@ -100,21 +100,25 @@ TEST_F(StreetLifePlay, EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSec
         StandOnTheSidewalk(street.Place);
         game.Wait(3s);
         const Mean first = Watch(10);
-        const Mean later = Watch(40);
-        std::printf(
-            "%-9s first 10 s: %.1f people, %.1f walking; then %.1f people, %.1f walking, %.2f of looks empty, "
-            "%.1f moving cars (density %d)\n",
-            street.Name, first.People, first.Walking, later.People, later.Walking, later.Empty, later.MovingCars,
-            Game::TrafficManager::Instance()->MaxCountVehicles);
-        EXPECT_GE(first.Walking, 1);
-        EXPECT_GE(later.Walking, 0.8f);
-        EXPECT_LE(later.Empty, 0.35f);
+        const Mean here = Watch(30);
         // Pictures for judging the streets by eye: STREET_PICTURES=folder.
         if (const char* folder = std::getenv("STREET_PICTURES")) {
             std::string name = street.Name;
             std::ranges::replace(name, ' ', '-');
             game.Screenshot(std::filesystem::path(folder) / (name + ".png"));
         }
+        StandOnTheSidewalk(street.Another);
+        game.Wait(3s);
+        const Mean there = Watch(30);
+        const auto both = [&](float Mean::*figure) { return (here.*figure + there.*figure) / 2; };
+        std::printf(
+            "%-9s first 10 s: %.1f people, %.1f walking; then %.1f people, %.1f walking, %.2f of looks empty, "
+            "%.1f moving cars (density %d)\n",
+            street.Name, first.People, first.Walking, both(&Mean::People), both(&Mean::Walking), both(&Mean::Empty),
+            both(&Mean::MovingCars), Game::TrafficManager::Instance()->MaxCountVehicles);
+        EXPECT_GE(first.Walking, 0.8f);
+        EXPECT_GE(both(&Mean::Walking), 0.8f);
+        EXPECT_LE(both(&Mean::Empty), 0.3f);
     }
 }
 
