@@ -1,5 +1,7 @@
 #include "Meter.h"
 
+#include "CallList.h"
+
 #include "engine/physics/Cost.h"
 #include "engine/render/RenderScene.h"
 #include "game/core/quality/QualityManager.h"
@@ -11,9 +13,15 @@ namespace {
 
 constexpr int FramesPerDrawing = 4;
 
-void CountAt(QualityLvls preset, FrameStats& worst) {
+/// A frame that sets a new worst in calls (or, on Low, in triangles) replaces the listing.
+void CountAt(QualityLvls preset, FrameStats& worst, std::string* listing) {
     QualityManager::ChangeQuality(preset, true);
-    const FrameStats stats = RenderScene::Current().Measure();
+    const RenderScene& scene = RenderScene::Current();
+    const FrameStats stats = scene.Measure();
+    const bool isWorst =
+        preset == QualityLvls::Low ? stats.Triangles > worst.Triangles : stats.DrawCalls > worst.DrawCalls;
+    if (listing && isWorst)
+        *listing = fmt::format("{} calls, {} triangles\n{}", stats.DrawCalls, stats.Triangles, ListDrawCalls(scene));
     worst.DrawCalls = std::max(worst.DrawCalls, stats.DrawCalls);
     worst.Triangles = std::max(worst.Triangles, stats.Triangles);
 }
@@ -33,8 +41,8 @@ void Meter::Play(GameDriver::Duration duration) {
         Simulation.Add(simulation);
         Physics.Add(Engine::Physics::SecondsSpent() - physicsBefore);
 
-        CountAt(QualityLvls::High, WorstHigh);
-        CountAt(QualityLvls::Low, WorstLow);
+        CountAt(QualityLvls::High, WorstHigh, ListCalls ? &WorstHighCalls : nullptr);
+        CountAt(QualityLvls::Low, WorstLow, ListCalls ? &WorstLowCalls : nullptr);
         if (frame % FramesPerDrawing == 0) WholeFrameLow.Add(simulation + TimeDrawing());
         // Low would otherwise thin out the streets.
         QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);

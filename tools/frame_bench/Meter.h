@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/frame/FrameStats.h"
@@ -25,6 +26,9 @@ public:
     Samples WholeFrameLow;
     Engine::FrameStats WorstHigh;
     Engine::FrameStats WorstLow;
+    bool ListCalls = false;  ///< Keeps the draw calls of the worst frame at each level.
+    std::string WorstHighCalls;
+    std::string WorstLowCalls;
 
     /// Also counts every frame's geometry at both levels, and draws some of them on Low.
     void Play(GameDriver::Duration duration);

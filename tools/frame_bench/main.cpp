@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <CLI/CLI.hpp>
 
 #include "Meter.h"
@@ -131,16 +134,23 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-Results Measure(const WallClock::Stopwatch& sinceStart) {
+/// Leaves the draw calls of the worst frames in `callsFolder`, unless it is empty.
+Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::path& callsFolder) {
     GameDriver game;
     const double menuLoad = LoadMenu(game, sinceStart);
     const double worldLoad = LoadWorld(game);
     FillStreets(game);
     Meter meter(game);
+    meter.ListCalls = !callsFolder.empty();
     FightThePolice(game, meter);
     DriveAcrossTown(game, meter);
     const double eighty = FightOfEighty(game);
     if (!game.Errors().empty()) Fail(game.Errors().front());
+    if (meter.ListCalls) {
+        std::filesystem::create_directories(callsFolder);
+        std::ofstream(callsFolder / "worst_high.txt") << meter.WorstHighCalls;
+        std::ofstream(callsFolder / "worst_low.txt") << meter.WorstLowCalls;
+    }
 
     return {
         {"sim_ms_median", meter.Simulation.Median()},
@@ -175,11 +185,13 @@ int main(int argc, char** argv) {
     const WallClock::Stopwatch sinceStart;
     bool json = false;
     CLI::App app{"Measures the frames of a firefight and a drive in Varnok City."};
+    std::filesystem::path callsFolder;
     app.add_flag("--json", json, "Print the figures as one JSON object");
+    app.add_option("--calls", callsFolder, "Write the draw calls of the worst frames on High and Low to this folder");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Print(Measure(sinceStart), json);
+        Print(Measure(sinceStart, callsFolder), json);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
