@@ -66,6 +66,27 @@ TEST_F(FramePlanTest, ATowerBehindTheCameraStillCastsItsShadow) {
     EXPECT_EQ(Cost().ShadowTriangles, CubeTriangles);
 }
 
+TEST_F(FramePlanTest, ShadowsAreCastByShapeWhateverTheMaterials) {
+    RenderSettings::Current().QualityLevel = 8;
+    Mesh halves = *Primitives::Cube();
+    halves.Parts = {{0, 18}, {18, 18}};
+    const MeshPtr cube = Share(halves);
+    const auto place = [&](float x, MaterialPtr first, MaterialPtr second) {
+        MeshRenderer& renderer = Place(cube, {x, 0, 10}, std::move(first));
+        renderer.Materials.push_back(std::move(second));
+    };
+    place(-3, Unlit(Colors::Red), Unlit(Colors::Blue));
+    place(0, nullptr, Unlit(Colors::Green));
+    const MaterialPtr twoSided = Unlit(Colors::Green);
+    twoSided->TwoSided = true;
+    place(3, nullptr, twoSided);
+
+    // The first two in one call of the whole cube; the third in one of its front half and one of its back half.
+    EXPECT_EQ(Cost().ShadowDrawCalls, 3);
+    EXPECT_EQ(Cost().ShadowTriangles, 3 * CubeTriangles);
+    EXPECT_EQ(Cost().DrawCalls - Cost().ShadowDrawCalls, 5);
+}
+
 TEST_F(FramePlanTest, BatchingKeepsEveryTriangleWhereItWas) {
     SceneObject& block = SceneObject::Create("Block");
     block.SetPositionAndRotation({1, 0, 20}, Euler(0, 90, 0));
@@ -145,7 +166,9 @@ TEST(MeshTest, AnUnsoundMeshIsRefusedBeforeTheDeviceCanReadPastIt) {
     const Mesh triangle{.Vertices = {{}, {}, {}}, .Indices = {0, 1, 2}};
     const std::function<void(Mesh&)> faults[] = {
         [](Mesh& mesh) { mesh.Indices[2] = 3; },
-        [](Mesh& mesh) { mesh.Parts = {{3, 3}}; },
+        [](Mesh& mesh) {
+            mesh.Parts = {{3, 3}};
+        },
         [](Mesh& mesh) { mesh.Skin.resize(3); },
         [](Mesh& mesh) { mesh.Skin.resize(2), mesh.InverseBindPoses.resize(1); },
     };

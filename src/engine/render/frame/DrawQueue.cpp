@@ -16,8 +16,18 @@ PlacementRows RowsOf(const Mat4& placement) {
 /// Calls with the same key can be drawn as one.
 auto MergeKey(const DrawCall& call) {
     return std::tuple(call.Surface, call.Picture->get(), call.Shape ? call.Shape->get() : nullptr,
-                      call.Shape ? call.Part.FirstIndex : 0, call.FirstBone, call.Mirrored, call.Lamplit);
+                      call.Shape ? call.Part.FirstIndex : 0, call.Shape ? call.Part.IndexCount : 0, call.FirstBone,
+                      call.Mirrored, call.Lamplit);
 }
+
+/// The shadow map takes depth alone, so every solid surface casts alike but for the faces it culls.
+const Material& CasterOf(const Material& material) {
+    static const Material oneSided{.Name = "Shadow caster"};
+    static const Material twoSided{.Name = "Two-sided shadow caster", .TwoSided = true};
+    return material.TwoSided ? twoSided : oneSided;
+}
+
+const TexturePtr NoPicture;
 
 /// Water and marks on the ground lie under all else that is blended, wherever their centres are.
 int BlendStage(const Material& material) {
@@ -76,7 +86,25 @@ void DrawQueue::AddMesh(const MeshPtr& mesh, MeshPart part, const Material& mate
                         .FirstBone = firstBone,
                         .FirstInstance = static_cast<int>(submittedInstances.size()),
                         .Mirrored = glm::determinant(glm::mat3(placement)) < 0};
-    if (Queue(call, tint.A < 1)) submittedInstances.push_back({RowsOf(placement), tint, uvOffset});
+    const PlacementRows rows = RowsOf(placement);
+    if (!Queue(call, tint.A < 1) || JoinPreviousPart(rows)) return;
+    submittedInstances.push_back({rows, tint, uvOffset});
+}
+
+bool DrawQueue::JoinPreviousPart(const PlacementRows& placement) {
+    if (pass != DrawPass::Shadow || opaque.size() < 2) return false;
+    DrawCall& previous = opaque[opaque.size() - 2];
+    const DrawCall& part = opaque.back();
+    const bool joins = previous.Shape && previous.Shape->get() == part.Shape->get() &&
+                       previous.Part.FirstIndex + previous.Part.IndexCount == part.Part.FirstIndex &&
+                       previous.Surface == part.Surface && previous.FirstBone == part.FirstBone &&
+                       previous.Mirrored == part.Mirrored &&
+                       previous.FirstInstance + 1 == static_cast<int>(submittedInstances.size()) &&
+                       submittedInstances.back().Placement == placement;
+    if (!joins) return false;
+    previous.Part.IndexCount += part.Part.IndexCount;
+    opaque.pop_back();
+    return true;
 }
 
 void DrawQueue::AddTriangles(const Material& material, const TexturePtr& picture, std::span<const Vertex> vertices,
@@ -102,6 +130,8 @@ bool DrawQueue::Queue(DrawCall call, bool faded) {
     if (call.Part.IndexCount == 0 || !std::isfinite(centerDepth)) return false;
     if (pass == DrawPass::Shadow) {
         if (call.Blended || material.Decal || material.Shade == Shading::Water) return false;
+        call.Surface = &CasterOf(material);
+        call.Picture = &NoPicture;
     }
 
     call.Lamplit = lamplit && (material.Shade == Shading::Lit || material.Shade == Shading::Facade);

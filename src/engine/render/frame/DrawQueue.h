@@ -116,6 +116,9 @@ public:
 private:
     /// False when the pass has no use for it.
     bool Queue(DrawCall call, bool faded);
+    /// In the shadow pass, lets the part just queued lengthen the one before it: the next part of the same mesh at the
+    /// same place. Then it needs no instance of its own.
+    bool JoinPreviousPart(const PlacementRows& placement);
     void Merge(std::vector<DrawCall>& calls);
 
     DrawPass pass = DrawPass::World;
