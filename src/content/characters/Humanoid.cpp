@@ -3,6 +3,7 @@
 #include "content/characters/Placeholders.h"
 #include "content/characters/body/BodyParts.h"
 #include "content/modelling/Simplified.h"
+#include "engine/render/meshes/SkinBundle.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/characters/player/StuffHelper.h"
 
@@ -47,7 +48,13 @@ Humanoid BuildHumanoid(SceneObject& model, const Look& look, Dress dress) {
         AddDistantForms(AddSkin(body, "Skin", BodyMesh(look)));
         return body;
     }
-    for (const SkinSlot& slot : BodySlots) AddSkin(body, EnumName(slot), BodyMesh(look, {&slot, 1}));
+    // Clothes swap the pieces one by one, but the pieces are drawn as one.
+    auto& bundle = model.Add<SkinBundle>();
+    for (const SkinSlot& slot : BodySlots) {
+        SkinnedMeshRenderer& piece = AddSkin(body, EnumName(slot), BodyMesh(look, {&slot, 1}));
+        piece.Bundle = bundle;
+        bundle.Members.emplace_back(piece);
+    }
     for (const Placeholder& place : Placeholders()) {
         bones[place.Carrier].AddChild(std::string(place.Name), place.Position - RestPosition(place.Carrier));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/frame/DrawQueue.h"
+#include "engine/render/meshes/SkinBundle.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -33,16 +34,20 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return Bounds::FromCenter(center->Position(), Vec3{2 * BoundsRadius * std::max({scale.x, scale.y, scale.z})});
 }
 
+int SkinnedMeshRenderer::AddBones(DrawQueue& queue, const Engine::Mesh& mesh) const {
+    const auto firstBone = static_cast<int>(queue.Bones().size());
+    for (std::size_t bone = 0; bone < mesh.InverseBindPoses.size(); ++bone) {
+        const Mat4* offset = queue.Poses().OffsetOf(bone < Bones.size() && Bones[bone] ? *Bones[bone] : Object());
+        queue.AddBone(offset ? *offset * SkinMatrix(mesh, bone) : SkinMatrix(mesh, bone));
+    }
+    return firstBone;
+}
+
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
+    if (Bundle && Bundle->Draws(*this)) return;
     const MeshPtr& mesh = MeshFor(queue);
     if (!mesh || mesh->Skin.empty()) return MeshRenderer::Submit(queue);
-
-    const auto firstBone = static_cast<int>(queue.Bones().size());
-    for (std::size_t bone = 0; bone < mesh->InverseBindPoses.size(); ++bone) {
-        const Mat4* offset = queue.Poses().OffsetOf(bone < Bones.size() && Bones[bone] ? *Bones[bone] : Object());
-        queue.AddBone(offset ? *offset * SkinMatrix(*mesh, bone) : SkinMatrix(*mesh, bone));
-    }
-    SubmitParts(queue, mesh, Mat4{1}, firstBone);
+    SubmitParts(queue, mesh, Mat4{1}, AddBones(queue, *mesh));
 }
 
 }
