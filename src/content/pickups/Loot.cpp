@@ -7,6 +7,7 @@
 #include "content/scenes/Layers.h"
 #include "content/sounds/Sounds.h"
 #include "content/weapons/Weapons.h"
+#include "engine/effects/ParticleSheet.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -55,14 +56,22 @@ void Fit(SceneObject& holder, float size) {
     holder.SetLocalPose({(holder.Position() - (low + high) / 2.f) * scale, {}, Vec3{scale}});
 }
 
+/// Light is drawn with the particles, so that the halos and beams of all pick-ups in view share calls with the glints.
+MeshPtr OnParticleSheet(Shape shape) {
+    Mesh mesh = *shape.Build();
+    const Vec2 solid = ParticleCell(ParticleLook::Solid).Center();
+    for (Vertex& vertex : mesh.Vertices) vertex.Uv = solid;
+    return Share(std::move(mesh));
+}
+
 /// A ring on the ground with a low sleeve of light that fades toward its top.
 MeshPtr HaloMesh() {
     constexpr float Radius = 0.45f, Height = 0.4f;
     constexpr int Sides = 20;
-    static const MeshPtr mesh = Lathe({{Radius, 0}, {Radius, Height}}, Sides)
-                                    .Paint(Colors::White.WithAlpha(0.45f), Colors::White.WithAlpha(0))
-                                    .Add(Lathe({{Radius + 0.07f, 0.01f}, {Radius - 0.02f, 0.01f}}, Sides))
-                                    .Build();
+    static const MeshPtr mesh =
+        OnParticleSheet(Lathe({{Radius, 0}, {Radius, Height}}, Sides)
+                            .Paint(Colors::White.WithAlpha(0.45f), Colors::White.WithAlpha(0))
+                            .Add(Lathe({{Radius + 0.07f, 0.01f}, {Radius - 0.02f, 0.01f}}, Sides)));
     return mesh;
 }
 
@@ -70,18 +79,18 @@ MeshPtr HaloMesh() {
 MeshPtr BeamMesh() {
     constexpr float Brightest = 0.12f;
     static const MeshPtr mesh =
-        Lathe({{0.05f, 0}, {0.2f, Brightest}, {0.3f, 1}}, 8)
-            .PaintPoints([](Vec3 point) { return Colors::White.WithAlpha(point.y == Brightest ? 0.55f : 0); })
-            .Build();
+        OnParticleSheet(Lathe({{0.05f, 0}, {0.2f, Brightest}, {0.3f, 1}}, 8).PaintPoints([](Vec3 point) {
+            return Colors::White.WithAlpha(point.y == Brightest ? 0.55f : 0);
+        }));
     return mesh;
 }
 
 SceneObject& AddLight(SceneObject& root, std::string name, MeshPtr mesh, float height, Color colour) {
-    static const MaterialPtr light =
-        Share(Material{.Shade = Shading::Unlit, .Blend = Blending::Alpha, .TwoSided = true});
-    auto& renderer = root.AddChild(std::move(name), Axis::Up * height).Add<MeshRenderer>(std::move(mesh), light);
+    auto& renderer =
+        root.AddChild(std::move(name), Axis::Up * height).Add<MeshRenderer>(std::move(mesh), ParticleMaterial());
     renderer.Tint = colour;
     renderer.CastsShadow = false;
+    renderer.Loose = true;
     return renderer.Object();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -76,8 +77,12 @@ Color Chip(Vec2 at) {
     return Mask(-outside * 25, at.x + 0.3f * at.y > 0 ? 0.7f : 1);
 }
 
+Color Solid(Vec2) {
+    return Mask(1);
+}
+
 /// In the order of ParticleLook.
-constexpr Color (*Painters[])(Vec2) = {Glow, Puff, Flame, Spark, Star, Ring, Drop, Chip};
+constexpr Color (*Painters[])(Vec2) = {Glow, Puff, Flame, Spark, Star, Ring, Drop, Chip, Solid};
 constexpr int CellCount = std::size(Painters);
 
 TexturePtr PaintSheet() {
@@ -94,6 +99,15 @@ TexturePtr PaintSheet() {
 const TexturePtr& ParticleSheet() {
     static const TexturePtr sheet = PaintSheet();
     return sheet;
+}
+
+const MaterialPtr& ParticleMaterial() {
+    static const MaterialPtr material = Share(Material{.Name = "Particles",
+                                                       .Shade = Shading::Unlit,
+                                                       .Blend = Blending::Alpha,
+                                                       .Picture = ParticleSheet(),
+                                                       .TwoSided = true});
+    return material;
 }
 
 Rect ParticleCell(ParticleLook look) {

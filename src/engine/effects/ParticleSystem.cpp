@@ -213,13 +213,13 @@ Card ParticleSystem::CardOf(const LiveSprite& sprite, const View& viewer) const 
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) const {
-    static const Material material{.Shade = Shading::Unlit, .Blend = Blending::Alpha, .TwoSided = true};
+    const Material& material = *ParticleMaterial();
     const Vec3 position = Object().Position();
     const Vec3 shift = FollowsObject ? queue.Poses().Carry(Object(), position) - position : Vec3{};
     for (const LiveSprite& sprite : sprites) {
         Card card = CardOf(sprite, queue.Context().Viewer);
         card.Center += shift;
-        if (card.Tint.A > 0) queue.AddCard(material, ParticleSheet(), card);
+        if (card.Tint.A > 0) queue.AddCard(material, material.Picture, card);
     }
 }
 

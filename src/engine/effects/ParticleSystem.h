@@ -17,7 +17,17 @@ struct Spread {
 };
 
 /// The built-in pictures. All particles share one sheet of them, and so mostly one draw call.
-enum class ParticleLook { Glow, Puff, Flame, Spark, Star, Ring, Drop, Chip };
+enum class ParticleLook {
+    Glow,
+    Puff,
+    Flame,
+    Spark,
+    Star,
+    Ring,
+    Drop,
+    Chip,
+    Solid,  ///< Plain white: for meshes that are drawn with the particles, their shape their own.
+};
 
 enum class ParticleFacing {
     Camera,

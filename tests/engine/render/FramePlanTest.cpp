@@ -1,6 +1,7 @@
 #include "engine/render/frame/FramePlan.h"
 
 #include "RenderTest.h"
+#include "engine/effects/ParticleSheet.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/StaticBatch.h"
 #include "engine/render/sprites/GroundMarks.h"
@@ -85,6 +86,19 @@ TEST_F(FramePlanTest, ShadowsAreCastByShapeWhateverTheMaterials) {
     EXPECT_EQ(Cost().ShadowDrawCalls, 3);
     EXPECT_EQ(Cost().ShadowTriangles, 3 * CubeTriangles);
     EXPECT_EQ(Cost().DrawCalls - Cost().ShadowDrawCalls, 5);
+}
+
+TEST_F(FramePlanTest, LooseMeshesOfOneMaterialShareACallWhateverTheirShapes) {
+    const MaterialPtr glow = ParticleMaterial();
+    MeshRenderer& ring = Place(Primitives::Cube(), {0, 0, 6}, glow);
+    MeshRenderer& beam = Place(Primitives::Quad(), {0, 0, 8}, glow, 2);
+    EXPECT_EQ(Cost().DrawCalls, 2);
+
+    ring.Loose = beam.Loose = true;
+    EXPECT_EQ(Cost().DrawCalls, 1);
+    EXPECT_EQ(Cost().Triangles, CubeTriangles + 2);
+    EXPECT_THAT(LooseExtent().Min, IsNear({-1, -1, 5.5f}));
+    EXPECT_THAT(LooseExtent().Max, IsNear({1, 1, 8}));
 }
 
 TEST_F(FramePlanTest, BatchingKeepsEveryTriangleWhereItWas) {

@@ -57,8 +57,18 @@ const MeshPtr& MeshRenderer::MeshFor(const DrawQueue& queue) const {
 }
 
 void MeshRenderer::SubmitParts(DrawQueue& queue, const MeshPtr& mesh, const Mat4& placement, int firstBone) const {
+    if (Loose && firstBone == DrawCall::Rigid) return SubmitLoose(queue, *mesh, placement);
     for (std::size_t i = 0; i < mesh->Parts.size(); ++i) {
         queue.AddMesh(mesh, mesh->Parts[i], MaterialOf(i), placement, Tint, UvOffset, firstBone);
+    }
+}
+
+void MeshRenderer::SubmitLoose(DrawQueue& queue, const Engine::Mesh& mesh, const Mat4& placement) const {
+    for (std::size_t i = 0; i < mesh.Parts.size(); ++i) {
+        Engine::Mesh placed;
+        placed.Append(mesh, mesh.Parts[i], placement, Tint);
+        const Material& material = MaterialOf(i);
+        queue.AddTriangles(material, material.Picture, placed.Vertices, placed.Indices);
     }
 }
 

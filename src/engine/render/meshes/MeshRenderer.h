@@ -26,6 +26,10 @@ public:
     MeshPtr ShadowMesh;                  ///< Optional: a simpler shape, no larger than the mesh, that casts its shadow.
     Vec2 UvOffset{0};                    ///< Of this renderer alone, added to the material's.
     bool CastsShadow = true;             ///< Switch it off for the ground, and whatever else is flat or tiny.
+    /// Hands its triangles over in world space, so that they share a call with the neighbouring loose geometry of the
+    /// same material, in whatever order blending puts them. For small meshes of a blended material that are drawn among
+    /// particles; its UvOffset plays no part.
+    bool Loose = false;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = {});
@@ -48,6 +52,8 @@ protected:
     void SubmitParts(DrawQueue& queue, const MeshPtr& mesh, const Mat4& placement, int firstBone) const;
 
 private:
+    void SubmitLoose(DrawQueue& queue, const Engine::Mesh& mesh, const Mat4& placement) const;
+
     mutable Bounds bounds;
     mutable Bounds boundsSource;  ///< The mesh's box and the pose version that `bounds` was worked out from.
     mutable std::uint32_t boundsVersion = 0;
