@@ -1,5 +1,6 @@
 #include "content/weapons/models/WeaponModels.h"
 
+#include "content/modelling/Simplified.h"
 #include "content/weapons/WeaponTable.h"
 #include "content/weapons/models/WeaponShapes.h"
 #include "engine/base/Names.h"
@@ -16,8 +17,14 @@ namespace {
 /// Larger than life, so that a gun reads from behind the hero's shoulder.
 constexpr float Exaggeration = 1.15f;
 
+/// Metres from which a weapon in other hands is drawn with a third of its triangles, and casts that shadow always.
+/// Well beyond the hero's own, behind whom the camera stands.
+constexpr float PlainFrom = 12;
+constexpr int PlainShare = 3;
+
 struct Look {
     MeshPtr Mesh;
+    MeshPtr Plain;
     Vec3 Tip;
     SpritePtr Picture;
 };
@@ -27,7 +34,8 @@ Look& LookOf(WeaponNameList name) {
     Look& look = looks[name];
     if (!look.Mesh) {
         const WeaponShape shape = FindMelee(name) ? MeleeShape(name) : GunShape(name);
-        look = {shape.Body.Build(), shape.Tip * Exaggeration, nullptr};
+        const MeshPtr mesh = shape.Body.Build();
+        look = {mesh, Simplified(mesh, mesh->TriangleCount() / PlainShare), shape.Tip * Exaggeration, nullptr};
     }
     return look;
 }
@@ -60,7 +68,9 @@ Template Model(WeaponNameList name) {
     return Template::Shared(EnumName(name) + "Model", [name](SceneObject& root) {
         SceneObject& body = root.AddChild("Body");
         body.SetLocalScale(Vec3{Exaggeration});
-        body.Add<MeshRenderer>(LookOf(name).Mesh);
+        MeshRenderer& model = body.Add<MeshRenderer>(LookOf(name).Mesh);
+        model.Levels = {{PlainFrom, LookOf(name).Plain}};
+        model.ShadowMesh = LookOf(name).Plain;
         if (name != WeaponNameList::Minigun) return;
         static const MeshPtr barrels = BarrelCluster().Build();
         body.AddChild(BarrelClusterName, BarrelClusterHub).Add<MeshRenderer>(barrels);
