@@ -27,8 +27,9 @@ SkinnedMeshRenderer& AddSkin(const Humanoid& body, std::string name, MeshPtr mes
 void AddDistantForms(MeshRenderer& skin) {
     constexpr float Speck = 45;     ///< Metres. From there on the figure is a few pixels.
     constexpr float Shadowed = 30;  ///< Metres. Farther off, a shadow is a smudge at the feet that nobody misses.
-    const MeshPtr plain = Simplified(skin.Mesh, 480), speck = Simplified(skin.Mesh, 190);
-    skin.Levels = {{18, plain}, {Speck, speck}};
+    const MeshPtr lean = Simplified(skin.Mesh, 1000), plain = Simplified(skin.Mesh, 480),
+                  speck = Simplified(skin.Mesh, 190);
+    skin.Levels = {{12, lean}, {18, plain}, {Speck, speck}};
     skin.ShadowMesh = plain;
     skin.ShadowDistance = Shadowed;
     skin.DrawDistance = 130;
