@@ -37,6 +37,8 @@ std::span<Rgba8> Texture::EditRows(int first, int count) {
     if (first < 0 || count < 0 || count > height - first) throw std::out_of_range("Rows outside the texture");
     const bool unchanged = changed.First == changed.End;
     changed = {unchanged ? first : std::min(changed.First, first), std::max(changed.End, first + count)};
+    Data();
+    repaint = nullptr;  // The picture is no longer the one that could be made again.
     return std::span(pixels).subspan(static_cast<std::size_t>(first) * width, static_cast<std::size_t>(count) * width);
 }
 
@@ -45,7 +47,7 @@ void Texture::Paste(const Texture& source, int left, int top) {
     const int columns = std::min(left + source.width, width) - firstColumn;
     if (columns <= 0) return;
     for (int y = std::max(top, 0); y < std::min(top + source.height, height); ++y) {
-        const Rgba8* row = &source.pixels[static_cast<std::size_t>(y - top) * source.width + (firstColumn - left)];
+        const Rgba8* row = &source.Data()[static_cast<std::size_t>(y - top) * source.width + (firstColumn - left)];
         std::copy_n(row, columns, &EditRows(y, 1)[firstColumn]);
     }
 }
@@ -68,13 +70,31 @@ Texture Texture::Reduced(int factor) const {
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
-    if (stbi_write_png(file.c_str(), width, height, sizeof(Rgba8), pixels.data(), 0)) return true;
+    if (stbi_write_png(file.c_str(), width, height, sizeof(Rgba8), Data().data(), 0)) return true;
     Log::Error("Cannot write the picture {}", file.string());
     return false;
 }
 
 Texture::RowRange Texture::TakeChangedRows() const {
     return std::exchange(changed, {});
+}
+
+void Texture::LetGoOnceDrawn(std::function<Texture()> repaint) {
+    this->repaint = std::move(repaint);
+}
+
+bool Texture::Drawn() const {
+    if (!repaint || released || changed.First < changed.End) return false;
+    released = true;
+    std::vector<Rgba8>().swap(pixels);
+    return true;
+}
+
+void Texture::Restore() const {
+    Texture again = repaint();
+    if (again.width != width || again.height != height) throw std::logic_error("A repainted texture changed its size");
+    pixels = std::move(again.pixels);
+    released = false;
 }
 
 }

@@ -44,8 +44,8 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {width, height}; }
 
-    std::span<const Rgba8> Pixels() const { return pixels; }
-    Rgba8 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::span<const Rgba8> Pixels() const { return Data(); }
+    Rgba8 At(int x, int y) const { return Data()[static_cast<std::size_t>(y) * width + x]; }
 
     /// Writing is allowed at any time: the changed rows reach the device before the picture is next drawn.
     void Set(int x, int y, Rgba8 pixel) { EditRows(y, 1)[x] = pixel; }
@@ -68,11 +68,26 @@ public:
     /// For the device: the rows written since the last call.
     RowRange TakeChangedRows() const;
 
+    /// Lets the device free the pixels once it holds its own copy: for a large picture that only drawing needs.
+    /// Whatever reads or writes them after that has them made again by `repaint`, which must give the same picture; a
+    /// write makes the picture keep its pixels from then on.
+    void LetGoOnceDrawn(std::function<Texture()> repaint);
+    /// For the device, once it has every row: frees the pixels if the picture allows it, and tells whether it did.
+    bool Drawn() const;
+
 private:
+    const std::vector<Rgba8>& Data() const {
+        if (released) Restore();
+        return pixels;
+    }
+    void Restore() const;
+
     int width;
     int height;
-    std::vector<Rgba8> pixels;
+    mutable std::vector<Rgba8> pixels;
     mutable RowRange changed;
+    std::function<Texture()> repaint;
+    mutable bool released = false;
 };
 
 inline TexturePtr Share(Texture texture) {

@@ -145,6 +145,29 @@ TEST_F(PictureTest, SkinFollowsItsBonesWhereverTheRendererIs) {
     EXPECT_THAT(At({2, 3.2f, 4}), Is(Colors::Black));
 }
 
+TEST_F(PictureTest, APictureThatLetsGoOfItsPixelsOnceDrawnPaintsThemAgainWhenAskedAndShowsWhatIsWritten) {
+    int paintings = 0;
+    const auto paint = [&] {
+        ++paintings;
+        return Quarters();
+    };
+    Texture quarters = paint();
+    quarters.LetGoOnceDrawn(paint);
+    const TexturePtr picture = Share(std::move(quarters));
+    const MaterialPtr material = Unlit(Colors::White);
+    material->Picture = picture;
+    Place(Primitives::Quad(), {0, 0, 5}, material, 4);
+    EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Red));
+    EXPECT_EQ(paintings, 1);
+
+    EXPECT_EQ(picture->At(1, 0), Pack(Colors::Green));
+    EXPECT_EQ(paintings, 2);
+    std::const_pointer_cast<Texture>(picture)->Set(0, 0, Pack(Colors::Blue));
+    EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Blue));
+    EXPECT_EQ(picture->At(0, 0), Pack(Colors::Blue));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(PictureTest, TheHigherOfTwoMapSpritesCoversTheLower) {
     camera.Orthographic = true;
     const SpritePtr sprite = MakeSprite(Share(Texture(100, 100, Pack(Colors::White))));

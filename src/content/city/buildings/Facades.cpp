@@ -277,10 +277,17 @@ Texture PaintRow(Facade look) {
     return canvas.ToTexture();
 }
 
-TexturePtr PaintFacades() {
+Texture PaintFacades() {
     Texture picture(PictureWidth, Rows * RowPixels, Pack(Colors::White));
     picture.Wrap = TextureWrap::Repeat;
     for (int row = 1; row < Rows - 1; ++row) picture.Paste(PaintRow(static_cast<Facade>(row)), 0, row * RowPixels);
+    return picture;
+}
+
+/// The largest picture of all, and nothing but drawing reads it.
+TexturePtr SharedFacades() {
+    Texture picture = PaintFacades();
+    picture.LetGoOnceDrawn(PaintFacades);
     return Share(std::move(picture));
 }
 
@@ -288,7 +295,7 @@ TexturePtr PaintFacades() {
 
 MaterialPtr FacadeMaterial() {
     static const MaterialPtr material =
-        Share(Material{.Name = "Facades", .Shade = Shading::Facade, .Picture = PaintFacades()});
+        Share(Material{.Name = "Facades", .Shade = Shading::Facade, .Picture = SharedFacades()});
     return material;
 }
 

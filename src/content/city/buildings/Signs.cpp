@@ -48,8 +48,11 @@ std::pair<MeshPtr, MaterialPtr> LetterSigns(const std::vector<Signboard>& signs)
         panel.MapFront(place.Min / float{SheetSide}, place.Max / float{SheetSide}).Paint(sign.Tint).Glow(0.7f);
         lettering.Add(panel.Place(sign.Middle.Position, sign.Middle.Yaw + 180));
     }
-    return {lettering.Build(),
-            Share(Material{.Name = "Signs", .Blend = Blending::Alpha, .Picture = typesetter.Finish(), .Decal = true})};
+    Texture sheet = *typesetter.Finish();
+    sheet.LetGoOnceDrawn([signs] { return *LetterSigns(signs).second->Picture; });
+    return {
+        lettering.Build(),
+        Share(Material{.Name = "Signs", .Blend = Blending::Alpha, .Picture = Share(std::move(sheet)), .Decal = true})};
 }
 
 }

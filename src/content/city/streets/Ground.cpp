@@ -215,8 +215,11 @@ Shape SolidLand() {
 MaterialPtr GroundMaterial(Surface kind, bool onOtherGround) {
     static const auto pictures = [] {
         std::map<Surface, TexturePtr> painted;
-        for (const Surface each : {Surface::Fine, Surface::Concrete, Surface::Slabs, Surface::Setts, Surface::Planks})
-            painted[each] = PaintGround(each);
+        for (const Surface each : {Surface::Fine, Surface::Concrete, Surface::Slabs, Surface::Setts, Surface::Planks}) {
+            Texture picture = *PaintGround(each);
+            picture.LetGoOnceDrawn([each] { return *PaintGround(each); });
+            painted[each] = Share(std::move(picture));
+        }
         return painted;
     }();
 

@@ -168,6 +168,13 @@ Callback<> ShowsMap(MiniMap& map, bool full, TexturePtr picture) {
 
 }
 
+/// The map camera draws into the device's copy alone, so the pixels here are only the blank it starts from.
+TexturePtr CameraTarget(int pixels) {
+    Texture blank(pixels, pixels);
+    blank.LetGoOnceDrawn([pixels] { return Texture(pixels, pixels); });
+    return Share(std::move(blank));
+}
+
 void AddMap(Scene& scene) {
     MiniMap& map = scene.Add("MiniMap").Add<MiniMap>();
     map.ZoomSpeed = 4;
@@ -175,8 +182,8 @@ void AddMap(Scene& scene) {
     AddMapRig(scene, map);
     AddPlaceMarks(scene, map);
 
-    const TexturePtr small = map.MiniMapCamera->Target = Share(Texture(MinimapPixels, MinimapPixels));
-    const TexturePtr large = Share(Texture(FullMapPixels, FullMapPixels));
+    const TexturePtr small = map.MiniMapCamera->Target = CameraTarget(MinimapPixels);
+    const TexturePtr large = CameraTarget(FullMapPixels);
     Animator& panel = AddGamePanel(scene, "Map");
     SceneObject& card = AddCard(panel.Object(), "City map", {1440, 1000});
     AddLegend(card);

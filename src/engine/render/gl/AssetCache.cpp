@@ -1,8 +1,10 @@
 #include "engine/render/gl/AssetCache.h"
 
 #include <bit>
+#include <utility>
 #include <vector>
 
+#include "engine/platform/Memory.h"
 #include "engine/render/Texture.h"
 
 namespace Engine::Gl {
@@ -93,11 +95,15 @@ AssetCache::TextureCopy& AssetCache::CopyOf(const TexturePtr& texture) {
         Allocate(*texture);
         rows = {0, texture->Height()};
     }
-    if (rows.First < rows.End) SendRows(*texture, rows);
+    if (rows.First < rows.End) {
+        SendRows(*texture, rows);
+        if (texture->Drawn()) pixelsLetGo = true;
+    }
     return entry->second.OnDevice;
 }
 
 void AssetCache::DropUnused() {
+    if (std::exchange(pixelsLetGo, false)) ReturnFreedMemory();
     const auto isGone = [](const auto& entry) { return entry.second.Source.expired(); };
     std::erase_if(meshes, isGone);
     std::erase_if(textures, isGone);

@@ -29,7 +29,8 @@ public:
     /// Draws into the device's copy of the texture.
     Surface SurfaceOf(const TexturePtr& texture);
 
-    /// Call it before drawing: a new asset may lie at the address of one that is gone.
+    /// Call it before drawing: a new asset may lie at the address of one that is gone. Also returns the memory of
+    /// pixels that were let go in the last frame.
     void DropUnused();
 
 private:
@@ -48,6 +49,7 @@ private:
 
     std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes;
     std::unordered_map<const Texture*, Entry<Texture, TextureCopy>> textures;
+    bool pixelsLetGo = false;
 };
 
 }
