@@ -50,7 +50,9 @@ void ForEachWheel(const std::function<void(float, bool)>& add) {
 void AddWheelModel(SceneObject& parent, const CarModel& model, float side, Vec3 place) {
     MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(CarMeshes::Of(model).Wheel(side));
     wheel.DrawDistance = WheelDrawDistance;
-    wheel.ShadowMesh = Simplified(wheel.Mesh, 32);
+    // A tyre is as wide either side of its middle, so at 32 triangles the left wheel casts the right one's shadow, and
+    // all four share a shadow call.
+    wheel.ShadowMesh = Simplified(CarMeshes::Of(model).Wheel(1), 32);
 }
 
 void AddStillWheels(SceneObject& parent, const CarModel& model) {
