@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/city/CityModel.h"
 #include "content/city/CityScene.h"
 #include "content/city/maps/RoadMaps.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "game/core/codec/OrvanSerializier.h"
 #include "game/world/roads/RoadPoint.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
@@ -66,6 +69,21 @@ protected:
         }
     }
 };
+
+TEST_F(CityPlaySurvey, ThePicturesThatLetGoOfTheirPixelsPaintTheSameAgain) {
+    std::set<const Texture*> seen;
+    int repainted = 0;
+    for (const City::Scenery& look : City::Model().Looks) {
+        const TexturePtr picture = look.Material ? look.Material->Picture : nullptr;
+        if (!picture || !seen.insert(picture.get()).second) continue;
+        const std::vector<Rgba8> painted(picture->Pixels().begin(), picture->Pixels().end());
+        picture->TakeChangedRows();  // As the device does when it sends them.
+        if (!picture->Drawn()) continue;
+        ++repainted;
+        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), painted)) << look.Name;
+    }
+    EXPECT_GE(repainted, 4);  // Facades, map, signs and ground.
+}
 
 TEST_F(CityPlaySurvey, EveryLaneIsOnItsSurfaceClearAndWithinReach) {
     Survey(City::RoadMap(), City::LaneWidth, {2.2f, 2.6f, 0}, NavAgentType::Car);

@@ -8,6 +8,7 @@
 #include "content/city/streets/Ground.h"
 #include "content/city/streets/Streets.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace Content::City {
 namespace {
@@ -76,7 +77,7 @@ public:
         AddSea();
         const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
         model.Looks.push_back({"Signs", lettering, letters});
-        model.Map = PaintMap(bareIsland.get(), model.Whole);
+        model.Map = SharedMap(bareIsland.get());
         model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
                                DrawRange::Backdrop});
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
@@ -87,6 +88,13 @@ public:
     }
 
 private:
+    /// Drawn as the far ground and by the map camera only, so its pixels go once they are on the device.
+    TexturePtr SharedMap(Canvas bareIsland) const {
+        Texture map = *PaintMap(std::move(bareIsland), model.Whole);
+        map.LetGoOnceDrawn([] { return *PaintMap(PaintBareIsland(), Model().Whole); });
+        return Share(std::move(map));
+    }
+
     /// Each site has a source of its own, so that a change to one leaves the others as they were.
     RandomSource NextRandom() { return RandomSource(++seed); }
 

@@ -162,10 +162,13 @@ TEST_F(PictureTest, APictureThatLetsGoOfItsPixelsOnceDrawnPaintsThemAgainWhenAsk
 
     EXPECT_EQ(picture->At(1, 0), Pack(Colors::Green));
     EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Red));
+    EXPECT_EQ(picture->At(1, 0), Pack(Colors::Green));  // Read, the pixels went again with the next picture.
+    EXPECT_EQ(paintings, 3);
     std::const_pointer_cast<Texture>(picture)->Set(0, 0, Pack(Colors::Blue));
     EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Blue));
     EXPECT_EQ(picture->At(0, 0), Pack(Colors::Blue));
-    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(paintings, 3);
 }
 
 TEST_F(PictureTest, TheHigherOfTwoMapSpritesCoversTheLower) {

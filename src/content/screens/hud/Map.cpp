@@ -65,7 +65,7 @@ void AddMapRig(Scene& scene, MiniMap& map) {
     camera.Orthographic = true;
     camera.FarClip = CameraHeight - MapDepth + 10;
     camera.Clear = CameraClear::Color;
-    camera.Background = Unpack(map.MapTexture->At(0, 0));
+    camera.Background = Palette::Sea;  // As the map's corners, and read without waking its pixels.
     map.MiniMapCamera = camera;
 }
 

@@ -95,10 +95,9 @@ AssetCache::TextureCopy& AssetCache::CopyOf(const TexturePtr& texture) {
         Allocate(*texture);
         rows = {0, texture->Height()};
     }
-    if (rows.First < rows.End) {
-        SendRows(*texture, rows);
-        if (texture->Drawn()) pixelsLetGo = true;
-    }
+    if (rows.First < rows.End) SendRows(*texture, rows);
+    // Also when pixels that had gone were only read again since.
+    if (texture->Drawn()) pixelsLetGo = true;
     return entry->second.OnDevice;
 }
 
