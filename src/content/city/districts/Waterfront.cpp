@@ -61,6 +61,9 @@ Site Lighthouse() {
     Site site;
     site.Walkways = BoxBetween({-3, -6, -Mole}, {3, 0, 0}).Add(Cone(11, 8, 6, 10).Flat().Move({0, -6.01f, -Mole - 5}));
     site.Mass = Shape(site.Walkways).Paint(Palette::Slate, Palette::Stone);
+    // Paved, so that the map shows what the tower stands on. The ring fits inside the ten-sided base however turned.
+    site.Pave(RimOf({{-3, -Mole}, {3, 0}}), Surface::Slabs, Palette::Stone);
+    site.Pave(Outlines::Moved(Outlines::Circle(7.6f, 20), {0, -Mole - 5}), Surface::Slabs, Palette::Stone);
 
     std::vector<Section> bands;
     for (int i = 0; i <= Bands; ++i) {
