@@ -5,6 +5,7 @@
 #include "game/characters/powers/Rope.h"
 #include "game/characters/powers/SuperKick.h"
 #include "game/characters/ragdoll/RagdollWakeUper.h"
+#include "game/combat/aiming/TargetManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
@@ -91,6 +92,8 @@ TEST_F(PowersPlay, HeHangsOnAWallClimbsItAndIsLiftedOntoTheRoof) {
     const Vec3 hanging = Feet();
     game.Wait(1s);
     EXPECT_THAT(Feet(), IsNear(hanging, 0.05f));
+    const Image& crosshair = *TargetManager::Instance()->CrosshairImage;
+    EXPECT_FALSE(crosshair.IsEnabled()) << "it would sit on his back";
 
     game.HoldStick("Move", {1, 0}, 0.6s);
     EXPECT_GT(Dot(Feet() - hanging, Hero().Object().Right()), 1);
@@ -102,6 +105,7 @@ TEST_F(PowersPlay, HeHangsOnAWallClimbsItAndIsLiftedOntoTheRoof) {
     game.Wait(1s);
     EXPECT_GT(Feet().y, 9);
     EXPECT_EQ(game.PlayerHealth(), 100);
+    EXPECT_TRUE(crosshair.IsEnabled());
     ExpectNormalControl();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/combat/HitTargets.h"
@@ -22,6 +23,13 @@ bool IsDrivingACar() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return false;
     return interactions->LastDrivableVehicle->GetVehicleType() == VehicleType::Car;
+}
+
+/// A climber cannot shoot, and the camera looks over his back, where the crosshair would sit.
+bool IsClimbingAWall(const Ref<Player>& player) {
+    if (!player) return false;
+    const Ref<AnimationController> motor = player->Object().Get<AnimationController>();
+    return motor && motor->IsWallClimbing();
 }
 
 }
@@ -60,7 +68,7 @@ void TargetManager::OnFrame() {
 }
 
 void TargetManager::UpdateCrosshair() {
-    const bool isHidden = HideCrosshair || IsDrivingACar();
+    const bool isHidden = HideCrosshair || IsDrivingACar() || IsClimbingAWall(player);
     CrosshairImage->SetEnabled(!isHidden);
     if (isHidden) return;
 
