@@ -21,7 +21,7 @@ GraphPtr BuildPulseGraph() {
 void AddPointers(SceneObject& panel, TrainingManager& manager) {
     static const GraphPtr pulse = BuildPulseGraph();
     SceneObject& shape = Picture(panel, "Shape", Centered({}), nullptr, Palette::Amber.WithAlpha(0.2f)).Object();
-    SceneObject& ring = Picture(panel, "Ring", Centered({}), Skin::Ring(), Palette::Amber).Object();
+    SceneObject& ring = Picture(panel, "Ring", Centered({}), Skin::OpenRing(), Palette::Amber).Object();
     AddRealTimeAnimator(ring, pulse);
     manager.Pointers = {shape.Get<Widget>(), ring.Get<Widget>()};
 }

@@ -81,6 +81,14 @@ SpritePtr Ring() {
     return sprite;
 }
 
+SpritePtr OpenRing() {
+    constexpr float Opening = 32;  ///< Degrees to each side of straight down: room for the widest cap, "Space".
+    static const SpritePtr sprite = MakeSprite(
+        DiscCanvas().Fill(Figures::Arc(DiscMiddle, 46.5f, 90 + Opening, 450 - Opening, 6), Colors::White).Build(),
+        "Open ring");
+    return sprite;
+}
+
 SpritePtr ThinRing() {
     static const SpritePtr sprite = MakeSprite(RimmedDisc(0, 1.6f, 0.9f).Build(), "Thin ring");
     return sprite;

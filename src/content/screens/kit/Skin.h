@@ -19,6 +19,8 @@ SpritePtr Raised();
 SpritePtr Halo();
 SpritePtr Disc();
 SpritePtr Ring();
+/// Open at the bottom, where a control's key cap sits.
+SpritePtr OpenRing();
 SpritePtr ThinRing();
 /// A dark translucent disc with a light rim, in its own colours: the body of a touch control.
 SpritePtr ControlDisc();
