@@ -211,6 +211,22 @@ TEST_F(PictureTest, ALaterCameraDrawsOverAnEarlierOneAndAnEffectReworksBoth) {
     EXPECT_GT(At({0, 0, 1}).z, 0.1f);
 }
 
+TEST_F(PictureTest, AFarPictureShowsTheMeanOfItsPixelsAlsoAfterAWrite) {
+    // Columns of red and of green, with clear rows between them that must not darken either; no side a power of two.
+    const auto stripes = std::make_shared<Texture>(Texture::Generate(48, 30, [](Vec2 uv) {
+        const Color column = ToInt(uv.x * 48) % 2 == 0 ? Colors::Red : Colors::Green;
+        return ToInt(uv.y * 30) % 3 == 0 ? column.WithAlpha(0) : column;
+    }));
+    const MaterialPtr material = Unlit(Colors::White);
+    material->Picture = stripes;
+    material->Blend = Blending::Cutout;
+    Place(Primitives::Quad(), {0, 0, 50}, material, 2);
+    EXPECT_THAT(At({0, 0, 50}), Is({0.5f, 0.5f, 0}));
+
+    for (int y = 0; y < stripes->Height(); ++y) std::ranges::fill(stripes->EditRows(y, 1), Pack(Colors::Blue));
+    EXPECT_THAT(At({0, 0, 50}), Is(Colors::Blue));
+}
+
 TEST_F(PictureTest, WorldTextGrowsWithItsText) {
     auto& text = SceneObject::Create("Text").Add<WorldText>();
     EXPECT_TRUE(text.WorldBounds().IsEmpty());

@@ -44,7 +44,77 @@ void SendRows(const Texture& texture, Texture::RowRange rows) {
         std::ranges::transform(texture.Pixels().subspan(first * width, count * width), strip.begin(), Premultiplied);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
-    if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// One level of detail, with alpha multiplied in.
+struct Level {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgba8> Pixels;
+};
+
+/// Where a pixel of the smaller level reads the larger one along one side: two neighbours and the weight of the second,
+/// in 256ths.
+struct Tap {
+    int First = 0;
+    int Second = 0;
+    int Weight = 0;
+};
+
+constexpr int WholeWeight = 256;
+
+std::vector<Tap> TapsAlong(int larger, int smaller) {
+    std::vector<Tap> taps(smaller);
+    for (int i = 0; i < smaller; ++i) {
+        const float at =
+            (static_cast<float>(i) + 0.5f) * static_cast<float>(larger) / static_cast<float>(smaller) - 0.5f;
+        const int first = std::clamp(static_cast<int>(std::floor(at)), 0, larger - 1);
+        const int weight = static_cast<int>(std::lround((at - std::floor(at)) * WholeWeight));
+        taps[i] = {first, std::min(first + 1, larger - 1), std::clamp(weight, 0, WholeWeight)};
+    }
+    return taps;
+}
+
+/// The next level down, each pixel read as the device reads a linearly filtered texture at that pixel's centre, which
+/// is the mean of four where the sides are even. That is what the device's own mipmaps hold, but a software driver
+/// first compiles code to make them, which takes longer than making them here.
+Level Halved(const Level& level) {
+    Level half{std::max(level.Width / 2, 1), std::max(level.Height / 2, 1), {}};
+    half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height);
+    const std::vector<Tap> columns = TapsAlong(level.Width, half.Width);
+    const std::vector<Tap> rows = TapsAlong(level.Height, half.Height);
+    const std::size_t width = level.Width;
+    auto out = half.Pixels.begin();
+    for (const Tap& row : rows) {
+        const Rgba8* upper = &level.Pixels[row.First * width];
+        const Rgba8* lower = &level.Pixels[row.Second * width];
+        for (const Tap& column : columns) {
+            const auto mix = [&](std::uint8_t Rgba8::*channel) {
+                constexpr int Half = WholeWeight * WholeWeight / 2;
+                const int top = upper[column.First].*channel * (WholeWeight - column.Weight) +
+                                upper[column.Second].*channel * column.Weight;
+                const int bottom = lower[column.First].*channel * (WholeWeight - column.Weight) +
+                                   lower[column.Second].*channel * column.Weight;
+                return static_cast<std::uint8_t>((top * (WholeWeight - row.Weight) + bottom * row.Weight + Half) /
+                                                 (WholeWeight * WholeWeight));
+            };
+            *out++ = {mix(&Rgba8::R), mix(&Rgba8::G), mix(&Rgba8::B), mix(&Rgba8::A)};
+        }
+    }
+    return half;
+}
+
+/// The whole picture goes again, since every smaller level depends on all of it.
+void SendMipmapped(const Texture& texture) {
+    Level level{texture.Width(), texture.Height(), {}};
+    level.Pixels.resize(texture.Pixels().size());
+    std::ranges::transform(texture.Pixels(), level.Pixels.begin(), Premultiplied);
+    for (int index = 0;; ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width, level.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.Pixels.data());
+        if (level.Width == 1 && level.Height == 1) return;
+        level = Halved(level);
+    }
 }
 
 }
@@ -95,7 +165,13 @@ AssetCache::TextureCopy& AssetCache::CopyOf(const TexturePtr& texture) {
         Allocate(*texture);
         rows = {0, texture->Height()};
     }
-    if (rows.First < rows.End) SendRows(*texture, rows);
+    if (rows.First < rows.End) {
+        if (texture->Filter == TextureFilter::Mipmapped) {
+            SendMipmapped(*texture);
+        } else {
+            SendRows(*texture, rows);
+        }
+    }
     // Also when pixels that had gone were only read again since.
     if (texture->Drawn()) pixelsLetGo = true;
     return entry->second.OnDevice;
