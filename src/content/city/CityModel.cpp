@@ -75,13 +75,15 @@ public:
         AddStreets();
         AddGround();
         AddSea();
+        // The map reads the plans of the city, and nothing below changes them.
+        auto paintingMap = std::async(std::launch::async, [&] { return SharedMap(bareIsland.get()); });
         const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
         model.Looks.push_back({"Signs", lettering, letters});
-        model.Map = SharedMap(bareIsland.get());
-        model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
-                               DrawRange::Backdrop});
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
         model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
+        model.Map = paintingMap.get();
+        model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
+                               DrawRange::Backdrop});
         for (Scenery& block : blocks) block.Material = FacadeMaterial();
         model.Looks.insert(model.Looks.begin(), blocks.begin(), blocks.end());
         return std::move(model);

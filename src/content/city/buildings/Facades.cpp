@@ -1,5 +1,7 @@
 #include "content/city/buildings/Facades.h"
 
+#include <future>
+
 #include "content/city/CityLayout.h"
 #include "content/modelling/Canvas.h"
 #include "content/modelling/Noise.h"
@@ -280,7 +282,11 @@ Texture PaintRow(Facade look) {
 Texture PaintFacades() {
     Texture picture(PictureWidth, Rows * RowPixels, Pack(Colors::White));
     picture.Wrap = TextureWrap::Repeat;
-    for (int row = 1; row < Rows - 1; ++row) picture.Paste(PaintRow(static_cast<Facade>(row)), 0, row * RowPixels);
+    // Rows need nothing of each other, and one at a time they would hold up the menu.
+    std::vector<std::future<Texture>> rows;
+    for (int row = 1; row < Rows - 1; ++row)
+        rows.push_back(std::async(std::launch::async, PaintRow, static_cast<Facade>(row)));
+    for (int row = 1; row < Rows - 1; ++row) picture.Paste(rows[row - 1].get(), 0, row * RowPixels);
     return picture;
 }
 

@@ -1,5 +1,7 @@
 #include "content/city/streets/Ground.h"
 
+#include <future>
+
 #include "content/modelling/Canvas.h"
 #include "content/modelling/Noise.h"
 #include "engine/render/Material.h"
@@ -214,11 +216,14 @@ Shape SolidLand() {
 
 MaterialPtr GroundMaterial(Surface kind, bool onOtherGround) {
     static const auto pictures = [] {
+        constexpr Surface Kinds[] = {Surface::Fine, Surface::Concrete, Surface::Slabs, Surface::Setts, Surface::Planks};
+        std::vector<std::future<TexturePtr>> painting;
+        for (const Surface each : Kinds) painting.push_back(std::async(std::launch::async, PaintGround, each));
         std::map<Surface, TexturePtr> painted;
-        for (const Surface each : {Surface::Fine, Surface::Concrete, Surface::Slabs, Surface::Setts, Surface::Planks}) {
-            Texture picture = *PaintGround(each);
-            picture.LetGoOnceDrawn([each] { return *PaintGround(each); });
-            painted[each] = Share(std::move(picture));
+        for (std::size_t i = 0; i < std::size(Kinds); ++i) {
+            Texture picture = *painting[i].get();
+            picture.LetGoOnceDrawn([each = Kinds[i]] { return *PaintGround(each); });
+            painted[Kinds[i]] = Share(std::move(picture));
         }
         return painted;
     }();
