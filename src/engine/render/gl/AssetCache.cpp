@@ -1,6 +1,9 @@
 #include "engine/render/gl/AssetCache.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -50,7 +53,7 @@ void SendRows(const Texture& texture, Texture::RowRange rows) {
 struct Level {
     int Width = 0;
     int Height = 0;
-    std::vector<Rgba8> Pixels;
+    std::span<const Rgba8> Pixels;
 };
 
 /// Where a pixel of the smaller level reads the larger one along one side: two neighbours and the weight of the second,
@@ -75,16 +78,38 @@ std::vector<Tap> TapsAlong(int larger, int smaller) {
     return taps;
 }
 
+/// Where both sides are even every pixel is the mean of four, which is the same sum with equal weights, made faster.
+void HalveEvenly(const Level& level, std::span<Rgba8> half) {
+    const std::size_t width = level.Width;
+    auto out = half.begin();
+    for (std::size_t row = 0; row + 1 < static_cast<std::size_t>(level.Height); row += 2) {
+        const Rgba8* upper = &level.Pixels[row * width];
+        const Rgba8* lower = upper + width;
+        for (std::size_t column = 0; column + 1 < width; column += 2) {
+            const auto mean = [&](std::uint8_t Rgba8::*channel) {
+                const int sum = upper[column].*channel + upper[column + 1].*channel + lower[column].*channel +
+                                lower[column + 1].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            *out++ = {mean(&Rgba8::R), mean(&Rgba8::G), mean(&Rgba8::B), mean(&Rgba8::A)};
+        }
+    }
+}
+
 /// The next level down, each pixel read as the device reads a linearly filtered texture at that pixel's centre, which
 /// is the mean of four where the sides are even. That is what the device's own mipmaps hold, but a software driver
 /// first compiles code to make them, which takes longer than making them here.
-Level Halved(const Level& level) {
-    Level half{std::max(level.Width / 2, 1), std::max(level.Height / 2, 1), {}};
-    half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height);
-    const std::vector<Tap> columns = TapsAlong(level.Width, half.Width);
-    const std::vector<Tap> rows = TapsAlong(level.Height, half.Height);
+std::vector<Rgba8> Halved(const Level& level) {
+    const int halfWidth = std::max(level.Width / 2, 1);
+    std::vector<Rgba8> half(static_cast<std::size_t>(halfWidth) * std::max(level.Height / 2, 1));
+    if (level.Width % 2 == 0 && level.Height % 2 == 0) {
+        HalveEvenly(level, half);
+        return half;
+    }
+    const std::vector<Tap> columns = TapsAlong(level.Width, halfWidth);
+    const std::vector<Tap> rows = TapsAlong(level.Height, std::max(level.Height / 2, 1));
     const std::size_t width = level.Width;
-    auto out = half.Pixels.begin();
+    auto out = half.begin();
     for (const Tap& row : rows) {
         const Rgba8* upper = &level.Pixels[row.First * width];
         const Rgba8* lower = &level.Pixels[row.Second * width];
@@ -104,16 +129,22 @@ Level Halved(const Level& level) {
     return half;
 }
 
-/// The whole picture goes again, since every smaller level depends on all of it.
+/// The whole picture goes again, since every smaller level depends on all of it. An opaque one is sent as it is.
 void SendMipmapped(const Texture& texture) {
-    Level level{texture.Width(), texture.Height(), {}};
-    level.Pixels.resize(texture.Pixels().size());
-    std::ranges::transform(texture.Pixels(), level.Pixels.begin(), Premultiplied);
+    std::vector<Rgba8> pixels;
+    Level level{texture.Width(), texture.Height(), texture.Pixels()};
+    if (!std::ranges::all_of(level.Pixels, [](Rgba8 pixel) { return pixel.A == 255; })) {
+        pixels.resize(level.Pixels.size());
+        std::ranges::transform(level.Pixels, pixels.begin(), Premultiplied);
+        level.Pixels = pixels;
+    }
     for (int index = 0;; ++index) {
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width, level.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         level.Pixels.data());
         if (level.Width == 1 && level.Height == 1) return;
-        level = Halved(level);
+        std::vector<Rgba8> smaller = Halved(level);
+        level = {std::max(level.Width / 2, 1), std::max(level.Height / 2, 1), smaller};
+        pixels = std::move(smaller);
     }
 }
 
