@@ -1,6 +1,7 @@
 #include "content/modelling/Canvas.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 
 #include "content/modelling/Noise.h"
@@ -13,7 +14,7 @@ Vec4 Channels(Color colour) {
 }
 
 /// A large area is shared out among threads.
-void ForEachRow(int first, int end, int width, const std::function<void(int y)>& paintRow) {
+void ShareOutRows(int first, int end, int width, const std::function<void(int y)>& paintRow) {
     constexpr int PixelsWorthSharing = 100'000;
     constexpr int Threads = 4;
     const int shares = (end - first) * width < PixelsWorthSharing ? 1 : Threads;
@@ -46,6 +47,20 @@ Ink Ink::Radial(Vec2 centre, float radius, Color inner, Color outer) {
 Canvas::Canvas(glm::ivec2 pixelCount, Vec2 units)
     : size(pixelCount), unitsPerPixel(units / Vec2{pixelCount}), pixels(size.x * size.y, Vec4{1, 1, 1, 0}) {}
 
+Canvas::Canvas(Canvas& whole, int phase, int stride)
+    : size(whole.size),
+      unitsPerPixel(whole.unitsPerPixel),
+      tiling(whole.tiling),
+      whole(&whole),
+      phase(phase),
+      stride(stride) {}
+
+/// A share paints only its own rows.
+void Canvas::ForEachRow(int first, int end, int width, const std::function<void(int y)>& paintRow) const {
+    if (!whole) return ShareOutRows(first, end, width, paintRow);
+    for (int y = first + Modulo(phase - first, stride); y < end; y += stride) paintRow(y);
+}
+
 Canvas& Canvas::Tiling() {
     tiling = true;
     return *this;
@@ -53,7 +68,7 @@ Canvas& Canvas::Tiling() {
 
 Canvas& Canvas::Fill(const Ink& ink) {
     ForEachRow(0, size.y, size.x, [&](int y) {
-        for (int x = 0; x < size.x; ++x) BlendOver(pixels[y * size.x + x], ink.At(CentreOf(x, y)), 1);
+        for (int x = 0; x < size.x; ++x) BlendOver(At(x, y), ink.At(CentreOf(x, y)), 1);
     });
     return *this;
 }
@@ -75,17 +90,32 @@ Canvas& Canvas::Erase(const Figure& figure, float softness) {
 
 Canvas& Canvas::Mottle(float blotchSize, float strength, int seed) {
     const glm::ivec2 blotches = glm::max(glm::ivec2{glm::round(Vec2{size} * unitsPerPixel / blotchSize)}, 1);
-    for (int y = 0; y < size.y; ++y) {
+    ForEachRow(0, size.y, 0, [&](int y) {
         for (int x = 0; x < size.x; ++x) {
             const float noise = Noise(Vec2(x, y) / Vec2{size} * Vec2{blotches}, seed, blotches);
-            pixels[y * size.x + x] *= Vec4{Vec3{1 + strength * (2 * noise - 1)}, 1};
+            At(x, y) *= Vec4{Vec3{1 + strength * (2 * noise - 1)}, 1};
         }
+    });
+    return *this;
+}
+
+Canvas& Canvas::SharedOut(const std::function<void(Canvas& rows)>& paint) {
+    constexpr int Shares = 8;
+    // Rows that wrap round would fall into other shares.
+    if (tiling || whole) {
+        paint(*this);
+        return *this;
     }
+    std::vector<Canvas> shares;
+    for (int share = 0; share < Shares; ++share) shares.push_back(Canvas(*this, share, Shares));
+    std::vector<std::future<void>> painting;
+    for (Canvas& share : shares) painting.push_back(std::async(std::launch::async, [&] { paint(share); }));
+    for (std::future<void>& share : painting) share.get();
     return *this;
 }
 
 Color Canvas::Pixel(int x, int y) const {
-    const Vec4 pixel = pixels[y * size.x + x];
+    const Vec4 pixel = (whole ? whole->pixels : pixels)[y * size.x + x];
     return {pixel.x, pixel.y, pixel.z, pixel.w};
 }
 
@@ -93,7 +123,7 @@ Texture Canvas::ToTexture() const {
     Texture texture(size.x, size.y);
     if (tiling) texture.Wrap = TextureWrap::Repeat;
     const std::span<Rgba8> target = texture.EditRows(0, size.y);
-    ForEachRow(0, size.y, size.x, [&](int y) {
+    ShareOutRows(0, size.y, size.x, [&](int y) {
         for (int x = 0; x < size.x; ++x) target[y * size.x + x] = Pack(Pixel(x, y));
     });
     return texture;
@@ -114,7 +144,7 @@ void Canvas::Cover(const Figure& figure, float softness, const std::function<voi
     }
     // Rows that wrap round can fall on each other, so a tiling canvas is never shared out.
     ForEachRow(first.y, end.y, tiling ? 0 : std::max(end.x - first.x, 0), [&](int y) {
-        Vec4* row = &pixels[Modulo(y, size.y) * size.x];
+        Vec4* row = &At(0, Modulo(y, size.y));
         for (int x = first.x; x < end.x;) {
             const float distance = figure.Distance(CentreOf(x, y));
             const float ramp = std::clamp(0.5f - distance / edge, 0.f, 1.f);

@@ -47,6 +47,9 @@ public:
     Canvas& Erase(const Figure& figure, float softness = 0);
     /// Lightens and darkens by up to `strength` in blotches about `size` units across, seamlessly.
     Canvas& Mottle(float size, float strength, int seed = 0);
+    /// Has `paint` paint the canvas on several threads at once, each given every so many rows of it, with the same
+    /// result as on one: for many small figures, which are not worth sharing out one at a time.
+    Canvas& SharedOut(const std::function<void(Canvas& rows)>& paint);
 
     Color Pixel(int x, int y) const;
 
@@ -54,13 +57,22 @@ public:
     TexturePtr Build() const;
 
 private:
+    /// Paints the rows of `whole` whose number leaves `phase` when divided by `stride`.
+    Canvas(Canvas& whole, int phase, int stride);
+
+    void ForEachRow(int first, int end, int width, const std::function<void(int y)>& paintRow) const;
     void Cover(const Figure& figure, float softness, const std::function<void(Vec4&, Vec2, float)>& apply);
     Vec2 CentreOf(int x, int y) const { return (Vec2(x, y) + 0.5f) * unitsPerPixel; }
+    Vec4& At(int x, int y) { return (whole ? whole->pixels : pixels)[y * size.x + x]; }
 
     glm::ivec2 size;
     Vec2 unitsPerPixel;
     std::vector<Vec4> pixels;  ///< Not premultiplied.
     bool tiling = false;
+    /// A share of another canvas holds no pixels of its own.
+    Canvas* whole = nullptr;
+    int phase = 0;
+    int stride = 1;
 };
 
 }

@@ -54,15 +54,18 @@ Canvas PaintBareIsland() {
 }
 
 TexturePtr PaintMap(Canvas map, const Site& city) {
-    PaintGround(map, city);
-    for (const Fixture& fixture : city.Fixtures) {
-        if (!IsTree(fixture.What)) continue;
-        map.Fill(Figures::Circle(OnMap(OnPlan(fixture.Where.Position)), CrownRadius * fixture.Scale.x), Palette::Leaf);
-    }
-    for (const Building& building : city.Buildings) {
-        const Figure roof = OnMap(building.Plan);
-        map.Fill(roof, RoofColour(building).Shaded(0.7f)).Fill(roof.Grown(-0.7f), RoofColour(building));
-    }
+    map.SharedOut([&](Canvas& rows) {
+        PaintGround(rows, city);
+        for (const Fixture& fixture : city.Fixtures) {
+            if (!IsTree(fixture.What)) continue;
+            rows.Fill(Figures::Circle(OnMap(OnPlan(fixture.Where.Position)), CrownRadius * fixture.Scale.x),
+                      Palette::Leaf);
+        }
+        for (const Building& building : city.Buildings) {
+            const Figure roof = OnMap(building.Plan);
+            rows.Fill(roof, RoofColour(building).Shaded(0.7f)).Fill(roof.Grown(-0.7f), RoofColour(building));
+        }
+    });
     return map.Build();
 }
 
