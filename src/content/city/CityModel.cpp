@@ -75,12 +75,13 @@ public:
         AddStreets();
         AddGround();
         AddSea();
-        // The map reads the plans of the city, and nothing below changes them.
+        // The map and the signs read the plans of the city, and nothing below changes those.
         auto paintingMap = std::async(std::launch::async, [&] { return SharedMap(bareIsland.get()); });
-        const auto [lettering, letters] = LetterSigns(model.Whole.Signs);
-        model.Looks.push_back({"Signs", lettering, letters});
+        auto letteringSigns = std::async(std::launch::async, [&] { return LetterSigns(model.Whole.Signs); });
         model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
         model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
+        const auto [lettering, letters] = letteringSigns.get();
+        model.Looks.push_back({"Signs", lettering, letters});
         model.Map = paintingMap.get();
         model.Looks.push_back({"Far ground", FarGround().Build(), Share(Material{.Name = "Map", .Picture = model.Map}),
                                DrawRange::Backdrop});

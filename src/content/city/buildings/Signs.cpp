@@ -1,5 +1,7 @@
 #include "content/city/buildings/Signs.h"
 
+#include <future>
+
 #include "content/modelling/Canvas.h"
 #include "engine/render/Material.h"
 
@@ -14,26 +16,48 @@ constexpr int LineHeight = static_cast<int>(LetterHeight) + 2 * Margin;
 /// Sets texts in lines on one sheet.
 class Typesetter {
 public:
-    /// The pixels that the text takes up, with a margin.
+    /// The pixels that the text will take up, with a margin.
     Rect Set(const std::string& text) {
         if (const auto known = places.find(text); known != places.end()) return known->second;
         const Figure letters = Figures::Lettering(text, {}, LetterHeight);
         const glm::ivec2 size{CeilToInt(letters.Max().x - letters.Min().x) + 2 * Margin, LineHeight};
         if (cursor.x + size.x > SheetSide) cursor = {0, cursor.y + LineHeight};
         if (cursor.y + size.y > SheetSide) Fail("The city's signs do not fit on their sheet");
-        sheet.Paste(Canvas(size.x, size.y).Fill(letters.Moved(Vec2{size} / 2.f), Colors::White).ToTexture(), cursor.x,
-                    cursor.y);
+        lines.push_back({letters.Moved(Vec2{size} / 2.f), size, cursor});
         const Rect place{cursor, cursor + size};
         cursor.x += size.x;
         return places[text] = place;
     }
 
-    TexturePtr Finish() { return Share(std::move(sheet)); }
+    /// The texts are painted side by side, since one after the other they would hold up the menu.
+    TexturePtr Finish() {
+        constexpr int Painters = 8;
+        std::vector<Texture> painted(lines.size(), Texture(1, 1));
+        std::vector<std::future<void>> painting;
+        for (std::size_t first = 0; first < Painters; ++first) {
+            painting.push_back(std::async(std::launch::async, [&, first] {
+                for (std::size_t i = first; i < lines.size(); i += Painters) {
+                    const Line& line = lines[i];
+                    painted[i] = Canvas(line.Size.x, line.Size.y).Fill(line.Letters, Colors::White).ToTexture();
+                }
+            }));
+        }
+        for (std::future<void>& painter : painting) painter.get();
+        for (std::size_t i = 0; i < lines.size(); ++i) sheet.Paste(painted[i], lines[i].Corner.x, lines[i].Corner.y);
+        return Share(std::move(sheet));
+    }
 
 private:
+    struct Line {
+        Figure Letters;
+        glm::ivec2 Size;
+        glm::ivec2 Corner;
+    };
+
     Texture sheet{SheetSide, SheetSide};
     glm::ivec2 cursor{0};
     std::map<std::string, Rect> places;
+    std::vector<Line> lines;
 };
 
 }
