@@ -14,6 +14,9 @@ using testing::HasSubstr;
 
 namespace {
 
+/// Made as the tests were loaded, a moment after the system started them.
+const WallClock::Stopwatch sinceLoaded;
+
 class PlatformTest : public WorldTest {
 protected:
     std::filesystem::path Other() const { return DataFolder() / "other.db"; }
@@ -108,6 +111,13 @@ TEST_F(PlatformTest, OnlyWebAndStoreLinksAreOpened) {
     for (const char* address : {"file:///etc/passwd", "--help", "https://example.org"})
         Device::Current().OpenLink(address);
     EXPECT_THAT(Device::Current().LinksToOpen, testing::ElementsAre("https://example.org"));
+}
+
+TEST_F(PlatformTest, TheTimeSinceLaunchCountsFromTheStartOfTheProcess) {
+    const double launched = WallClock::SecondsSinceLaunch();
+    // The system tells the start to a hundredth of a second.
+    EXPECT_GE(launched, sinceLoaded.Seconds() - 0.02);
+    EXPECT_LT(launched, sinceLoaded.Seconds() + 5);
 }
 
 TEST_F(PlatformTest, LocalDaysBeginAtMidnightEvenForTickZero) {

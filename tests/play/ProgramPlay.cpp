@@ -54,6 +54,7 @@ TEST_F(ProgramPlay, AClickInItsWindowLeadsIntoTheWorldAndASignalOut) {
 
     Process program = StartGame(display, {"--data-dir", game.DataFolder(), "--size", "640x360", "--seed", "1"});
     ASSERT_TRUE(program.WaitForText("Loaded Menu", Patience)) << program.Output();
+    ASSERT_TRUE(program.WaitForText("First frame shown", Patience)) << program.Output();
     for (auto waited = 0s; waited < Patience && !program.WaitForText("Loaded Game", 1s); ++waited) {
         Process({"env", "DISPLAY=" + display, "xdotool", "mousemove", std::to_string(ToInt(play.x)),
                  std::to_string(360 - ToInt(play.y)), "click", "1"})

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/WallClock.h"
 
 namespace Engine {
 
@@ -32,12 +35,15 @@ private:
 
 void MainLoop::Run() {
     FramePacer pacer;
+    bool shown = false;
     while (!Device::Current().QuitRequested) {
         const float seconds = pacer.WaitForNextFrame();
         for (const WindowEvent& event : window.PollEvents()) Handle(event);
         if (paused) continue;
         World::Current().RunFrame(seconds);
         window.Present();
+        if (!std::exchange(shown, true))
+            Log::Info("First frame shown {:.2f} s after launch", WallClock::SecondsSinceLaunch());
     }
     World::Current().NotifyQuit();
     Settings::Save();

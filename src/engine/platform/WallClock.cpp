@@ -1,8 +1,15 @@
 #include "engine/platform/WallClock.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "engine/scene/World.h"
 
@@ -17,6 +24,23 @@ PerRun<std::function<Ticks()>> replacement;
 
 std::int64_t SteadyNanoseconds() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const std::int64_t LoadedAt = SteadyNanoseconds();
+
+/// Seconds from the system's start to this process's, as Linux tells them, to a hundredth or so.
+std::optional<double> StartedAfterBoot() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The name in brackets may hold spaces; the start is the 20th field after it.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int skipped = 0; skipped < 19; ++skipped) fields >> field;
+    double ticks = 0;
+    if (!(fields >> ticks)) return std::nullopt;
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }
@@ -53,6 +77,15 @@ Ticks FromLocal(const LocalTime& time) {
 Ticks LocalMidnight(Ticks ticks) {
     const LocalTime time = ToLocal(ticks);
     return FromLocal({time.Year, time.Month, time.Day});
+}
+
+double SecondsSinceLaunch() {
+    timespec sinceBoot{};
+    if (const std::optional<double> started = StartedAfterBoot();
+        started && clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0) {
+        return static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9 - *started;
+    }
+    return static_cast<double>(SteadyNanoseconds() - LoadedAt) * 1e-9;
 }
 
 Stopwatch::Stopwatch() : startNanoseconds(SteadyNanoseconds()) {}

@@ -29,6 +29,10 @@ Ticks FromLocal(const LocalTime& time);
 /// The start of the local day in which `ticks` lies.
 Ticks LocalMidnight(Ticks ticks);
 
+/// Real seconds since the system started this process, for reports of how long starting took; where the system does
+/// not tell, since this program's statics were made.
+double SecondsSinceLaunch();
+
 /// Measures real time within a frame, for benchmarks; no rule of the game may depend on it.
 class Stopwatch {
 public:
