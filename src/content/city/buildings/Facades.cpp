@@ -1,6 +1,7 @@
 #include "content/city/buildings/Facades.h"
 
 #include <future>
+#include <optional>
 
 #include "content/city/CityLayout.h"
 #include "content/modelling/Canvas.h"
@@ -282,11 +283,18 @@ Texture PaintRow(Facade look) {
 Texture PaintFacades() {
     Texture picture(PictureWidth, Rows * RowPixels, Pack(Colors::White));
     picture.Wrap = TextureWrap::Repeat;
-    // Rows need nothing of each other, and one at a time they would hold up the menu.
-    std::vector<std::future<Texture>> rows;
-    for (int row = 1; row < Rows - 1; ++row)
-        rows.push_back(std::async(std::launch::async, PaintRow, static_cast<Facade>(row)));
-    for (int row = 1; row < Rows - 1; ++row) picture.Paste(rows[row - 1].get(), 0, row * RowPixels);
+    // Rows need nothing of each other, and one at a time they would hold up the menu. A few painters at once keep the
+    // canvases that are being painted within a few megabytes.
+    constexpr int Painters = 4;
+    std::vector<std::optional<Texture>> rows(Rows);
+    std::vector<std::future<void>> painting;
+    for (int first = 1; first <= Painters; ++first) {
+        painting.push_back(std::async(std::launch::async, [&rows, first] {
+            for (int row = first; row < Rows - 1; row += Painters) rows[row] = PaintRow(static_cast<Facade>(row));
+        }));
+    }
+    for (std::future<void>& painter : painting) painter.get();
+    for (int row = 1; row < Rows - 1; ++row) picture.Paste(*rows[row], 0, row * RowPixels);
     return picture;
 }
 
