@@ -1,8 +1,11 @@
 #include "engine/render/gl/AssetCache.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -48,6 +51,21 @@ void SendRows(const Texture& texture, Texture::RowRange rows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
 }
+
+/// Pages straight from the system, handed back whole. A large buffer that the heap gave and took back would raise the
+/// size from which it maps memory, and the heap would then keep megabytes that later loads free.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+
+    T* allocate(std::size_t count) {
+        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(pages);
+    }
+    void deallocate(T* pages, std::size_t count) { munmap(pages, count * sizeof(T)); }
+    bool operator==(const PageAllocator&) const = default;
+};
 
 /// One level of detail, with alpha multiplied in.
 struct Level {
@@ -99,14 +117,9 @@ void HalveEvenly(const Level& level, std::span<Rgba8> half) {
 /// The next level down, each pixel read as the device reads a linearly filtered texture at that pixel's centre, which
 /// is the mean of four where the sides are even. That is what the device's own mipmaps hold, but a software driver
 /// first compiles code to make them, which takes longer than making them here.
-std::vector<Rgba8> Halved(const Level& level) {
-    const int halfWidth = std::max(level.Width / 2, 1);
-    std::vector<Rgba8> half(static_cast<std::size_t>(halfWidth) * std::max(level.Height / 2, 1));
-    if (level.Width % 2 == 0 && level.Height % 2 == 0) {
-        HalveEvenly(level, half);
-        return half;
-    }
-    const std::vector<Tap> columns = TapsAlong(level.Width, halfWidth);
+void Halve(const Level& level, std::span<Rgba8> half) {
+    if (level.Width % 2 == 0 && level.Height % 2 == 0) return HalveEvenly(level, half);
+    const std::vector<Tap> columns = TapsAlong(level.Width, std::max(level.Width / 2, 1));
     const std::vector<Tap> rows = TapsAlong(level.Height, std::max(level.Height / 2, 1));
     const std::size_t width = level.Width;
     auto out = half.begin();
@@ -126,25 +139,38 @@ std::vector<Rgba8> Halved(const Level& level) {
             *out++ = {mix(&Rgba8::R), mix(&Rgba8::G), mix(&Rgba8::B), mix(&Rgba8::A)};
         }
     }
-    return half;
 }
 
 /// The whole picture goes again, since every smaller level depends on all of it. An opaque one is sent as it is.
 void SendMipmapped(const Texture& texture) {
-    std::vector<Rgba8> pixels;
-    Level level{texture.Width(), texture.Height(), texture.Pixels()};
-    if (!std::ranges::all_of(level.Pixels, [](Rgba8 pixel) { return pixel.A == 255; })) {
-        pixels.resize(level.Pixels.size());
-        std::ranges::transform(level.Pixels, pixels.begin(), Premultiplied);
-        level.Pixels = pixels;
+    const std::span<const Rgba8> source = texture.Pixels();
+    const bool opaque = std::ranges::all_of(source, [](Rgba8 pixel) { return pixel.A == 255; });
+    std::size_t made = opaque ? 0 : source.size();
+    for (int width = texture.Width(), height = texture.Height(); width > 1 || height > 1;) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        made += static_cast<std::size_t>(width) * height;
+    }
+    std::vector<Rgba8, PageAllocator<Rgba8>> store(made);
+    const std::span<Rgba8> free(store);
+
+    Level level{texture.Width(), texture.Height(), source};
+    std::size_t used = 0;
+    if (!opaque) {
+        std::ranges::transform(source, store.begin(), Premultiplied);
+        level.Pixels = free.first(source.size());
+        used = source.size();
     }
     for (int index = 0;; ++index) {
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width, level.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         level.Pixels.data());
         if (level.Width == 1 && level.Height == 1) return;
-        std::vector<Rgba8> smaller = Halved(level);
-        level = {std::max(level.Width / 2, 1), std::max(level.Height / 2, 1), smaller};
-        pixels = std::move(smaller);
+        const int width = std::max(level.Width / 2, 1);
+        const int height = std::max(level.Height / 2, 1);
+        const std::span<Rgba8> smaller = free.subspan(used, static_cast<std::size_t>(width) * height);
+        Halve(level, smaller);
+        level = {width, height, smaller};
+        used += smaller.size();
     }
 }
 
