@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/modelling/Figure.h"
+#include "engine/base/PageAllocator.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -67,7 +68,7 @@ private:
 
     glm::ivec2 size;
     Vec2 unitsPerPixel;
-    std::vector<Vec4> pixels;  ///< Not premultiplied.
+    std::vector<Vec4, Engine::PageAllocator<Vec4>> pixels;  ///< Not premultiplied.
     bool tiling = false;
     /// A share of another canvas holds no pixels of its own.
     Canvas* whole = nullptr;

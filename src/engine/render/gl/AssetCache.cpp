@@ -1,15 +1,13 @@
 #include "engine/render/gl/AssetCache.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <new>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/base/PageAllocator.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Texture.h"
 
@@ -51,21 +49,6 @@ void SendRows(const Texture& texture, Texture::RowRange rows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
 }
-
-/// Pages straight from the system, handed back whole. A large buffer that the heap gave and took back would raise the
-/// size from which it maps memory, and the heap would then keep megabytes that later loads free.
-template <class T>
-struct PageAllocator {
-    using value_type = T;
-
-    T* allocate(std::size_t count) {
-        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED) throw std::bad_alloc();
-        return static_cast<T*>(pages);
-    }
-    void deallocate(T* pages, std::size_t count) { munmap(pages, count * sizeof(T)); }
-    bool operator==(const PageAllocator&) const = default;
-};
 
 /// One level of detail, with alpha multiplied in.
 struct Level {
