@@ -111,7 +111,7 @@ float SidewalkShare(District district) {
     switch (district) {
     case District::OldTown: return 20;
     case District::Downtown: return 20;
-    case District::Gardens: return 30;
+    case District::Gardens: return 24;
     case District::Docks: return 40;
     case District::Park: return 35;
     }

@@ -25,6 +25,13 @@ bool IsSeen(Vec3 feet) {
 
 }
 
+void WalkerRespawner::OnCreated() {
+    constexpr float AwayCheckPeriod = 1;  ///< Seconds.
+    ObjectRespawner::OnCreated();
+    // A repeating call goes on while the respawner is switched off.
+    if (LiveRadius < Infinity) Every(AwayCheckPeriod, AwayCheckPeriod, &WalkerRespawner::LeaveWhileAway);
+}
+
 void WalkerRespawner::KeepWalking() {
     using enum BaseNPC::NPCControllerType;
     if (!controlledObject) {
@@ -77,6 +84,12 @@ void WalkerRespawner::ComeBackUnseen() {
     const float distance = Distance(*eye, Object().Position());
     if (distance < UnseenDistance || distance > LiveRadius || IsSeen(Object().Position())) return;
     Spawn();
+}
+
+void WalkerRespawner::LeaveWhileAway() {
+    if (IsLive() || !controlledObject) return;
+    const Ref<BaseNPC> npc = controlledObject->Get<BaseNPC>();
+    if (npc && npc->IsLive()) LeaveUnseen(*npc);
 }
 
 bool WalkerRespawner::LeaveUnseen(const BaseNPC& npc) {

@@ -23,6 +23,7 @@ public:
     float LiveRadius = Infinity;
 
 protected:
+    void OnCreated() override;
     // A step later, so that at the start of the scene only those whose sectors are live take a person from the pool.
     void OnActivated() override { After(Time::Step, &WalkerRespawner::SpawnIfLive); }
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
@@ -32,6 +33,8 @@ private:
     void FollowRound(SimpleHumanoidController& walker);
     void SpawnIfLive();
     void ComeBackUnseen();
+    /// While his sector is switched off, nothing else would send him home.
+    void LeaveWhileAway();
     /// True when he has gone.
     bool LeaveUnseen(const BaseNPC& npc);
 
