@@ -97,8 +97,8 @@ void Bot::ReturnToStreet() {
         if (Try(way)) return;
     }
     if (Time::Scale() == 0) game.PressBack();
-    // A hint switches the back key off.
-    for (const char* way : {"Skip", "Close", "Resume"}) {
+    // A hint switches the back key off, also while the shop hides it.
+    for (const char* way : {"Skip", "Close", "Resume", "ShopScreen/Exit"}) {
         if (Time::Scale() == 0) Try(way);
     }
 }
