@@ -192,9 +192,11 @@ void AddRope(SceneObject& root, const PlayerBody& body) {
     auto& line = holder.Add<LineRenderer>();
     line.UseWorldSpace = false;
     line.Material = Share(Material{.Shade = Shading::Unlit, .TwoSided = true});
-    line.StartWidth = 0.055f;
-    line.EndWidth = 0.25f;
-    line.StartColor = Palette::Lamplight;
+    // Amber, as the hero's trim, so that it reads against pale pavement and sky alike; it widens a little toward
+    // its far end, which is often 40 m off.
+    line.StartWidth = 0.06f;
+    line.EndWidth = 0.16f;
+    line.StartColor = Palette::Amber;
     line.EndColor = Palette::Fire;
 
     AnimationController& motor = body.Motor;

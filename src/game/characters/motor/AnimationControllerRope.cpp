@@ -94,11 +94,23 @@ void AnimationController::ShootRope() {
     Object().SetForward(Flat(aim.Direction));
     PointSoundManager::Instance()->PlaySoundAtPoint(Object().Position(), TypeOfSound::RopeShoot);
 
+    // A thrown rope is seen to stop at the first wall or ground that it meets, not to pass through it.
+    std::optional<float> stoppedAt;
     for (const RayHit& hit : hits) {
-        if (doNotShootThroughThisLayerMask.Has(hit.Object().Layer())) break;
-        if (hit.BodyObject().Tag != "Player" && hit.Distance > NearestTarget && HookOnto(hit)) return;
+        const int layer = hit.Object().Layer();
+        const bool aimable = hit.BodyObject().Tag != "Player" && hit.Distance > NearestTarget;
+        if (aimable && !stoppedAt && (wallsLayerMask | doNotShootThroughThisLayerMask).Has(layer))
+            stoppedAt = hit.Distance;
+        if (doNotShootThroughThisLayerMask.Has(layer)) break;
+        if (aimable && HookOnto(hit)) return;
     }
-    Rope->ShootFail(aim.Direction, reach, ropeExpandTime, ropeStraighteningTime);
+    if (stoppedAt) {
+        const Vec3 hand = Rope->HookPlaceholder->Position();
+        const Vec3 end = aim.Origin + aim.Direction * *stoppedAt;
+        Rope->ShootFail(Normalized(end - hand), Distance(end, hand), ropeExpandTime, ropeStraighteningTime);
+    } else {
+        Rope->ShootFail(aim.Direction, reach, ropeExpandTime, ropeStraighteningTime);
+    }
     if (AnimOnGround || isSuperFlying) MainAnimator->SetTrigger(MotorParameters::RopeFail);
     StopRopeStage();
 }
