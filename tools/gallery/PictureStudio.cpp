@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <span>
 
 #include "ContactSheet.h"
 #include "Stage.h"
@@ -23,6 +27,29 @@ std::string Simplified(std::string_view text) {
     for (const unsigned char letter : text)
         simple += std::isalnum(letter) ? static_cast<char>(std::tolower(letter)) : '-';
     return simple;
+}
+
+/// 16-bit PCM at the game's rate. Samples beyond full scale are clipped, as a device would.
+bool SaveWav(const std::filesystem::path& file, std::span<const float> samples, int channels) {
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    constexpr int Rate = Engine::AudioClip::SampleRate;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    const auto blockAlign = static_cast<std::uint16_t>(channels * 2);
+    out.write("RIFF", 4);
+    put(std::uint32_t{36} + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(static_cast<std::uint16_t>(channels));
+    put(std::uint32_t{Rate});
+    put(static_cast<std::uint32_t>(Rate * blockAlign));
+    put(blockAlign);
+    put(std::uint16_t{16});
+    out.write("data", 4);
+    put(dataBytes);
+    for (const float sample : samples) put(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
+    return static_cast<bool>(out);
 }
 
 std::string FrameCost() {
@@ -226,10 +253,28 @@ void PictureStudio::SaveScreens(const std::string& name, const std::function<voi
     }
 }
 
-void PictureStudio::Save(const std::string& name, const Texture& picture, std::string_view remark) {
+std::filesystem::path PictureStudio::NewFile(const std::string& name, std::string_view extension) {
     const std::string stem = FileNameOf(name);
     const int use = ++nameUses[stem];
-    const std::filesystem::path file = folder / (use == 1 ? stem + ".png" : fmt::format("{}-{}.png", stem, use));
+    return folder / (use == 1 ? fmt::format("{}.{}", stem, extension) : fmt::format("{}-{}.{}", stem, use, extension));
+}
+
+void PictureStudio::Sound(const std::string& name, const Engine::AudioClipPtr& clip) {
+    if (!Wants(name)) return;
+    if (!clip) Fail(fmt::format("The sound {} is missing", name));
+    const std::filesystem::path file = NewFile(name, "wav");
+    const std::vector<float> samples = clip->Generate();
+    if (!SaveWav(file, samples, clip->Channels())) {
+        fmt::print(stderr, "gallery: cannot write {}\n", file.string());
+        ++errorCount;
+        return;
+    }
+    ++pictureCount;
+    fmt::print("{}  {:.2f} s, {} channel(s)\n", file.string(), clip->Length(), clip->Channels());
+}
+
+void PictureStudio::Save(const std::string& name, const Texture& picture, std::string_view remark) {
+    const std::filesystem::path file = NewFile(name, "png");
     if (!picture.SavePng(file)) return;
     ++pictureCount;
     fmt::print("{}  {}\n", file.string(), remark);

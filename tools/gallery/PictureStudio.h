@@ -33,9 +33,12 @@ public:
     void Screen(const std::string& name, const std::string& scene, const std::function<void()>& prepare) override;
     void Screen(const std::string& name, const Scenes::Builder& build, const std::function<void()>& prepare) override;
     void Pictures(const std::string& name, const std::function<std::vector<TexturePtr>()>& paint) override;
+    void Sound(const std::string& name, const Engine::AudioClipPtr& clip) override;
 
 private:
     std::string FileNameOf(const std::string& name) const;
+    /// "<stem>.<extension>", or with a number when the stem has been used.
+    std::filesystem::path NewFile(const std::string& name, std::string_view extension);
     void BeginWorld();
     void LoadScene(const std::string& scene);
     void LoadSet(const Scenes::Builder& build);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Assets.h"
 #include "engine/scene/Template.h"
 
@@ -69,6 +70,9 @@ public:
 
     /// Flat pictures side by side on a dark ground: textures, icons, item pictures.
     virtual void Pictures(const std::string& name, const std::function<std::vector<TexturePtr>()>& paint) = 0;
+
+    /// A sound as a 16-bit WAV file, "<exhibit>-<name>.wav", to be heard or measured outside the game.
+    virtual void Sound(const std::string& name, const Engine::AudioClipPtr& clip) = 0;
 };
 
 /// Enters content in the gallery by being defined, in any source file of `content`:

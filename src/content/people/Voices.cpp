@@ -133,6 +133,11 @@ std::vector<TalkingObject::Phrase> Record(Voice voice) {
     return phrases;
 }
 
+const std::vector<TalkingObject::Phrase>& Recording(Voice voice) {
+    static const std::array recordings{Record(Voice::Low), Record(Voice::High), Record(Voice::Gruff)};
+    return recordings[static_cast<std::size_t>(voice)];
+}
+
 }
 
 AudioSource& AddSpeaker(SceneObject& parent, std::string name, float range) {
@@ -143,10 +148,15 @@ AudioSource& AddSpeaker(SceneObject& parent, std::string name, float range) {
     return source;
 }
 
+std::vector<AudioClipPtr> VoiceLines(Voice voice) {
+    std::vector<AudioClipPtr> lines;
+    for (const TalkingObject::Phrase& phrase : Recording(voice)) std::ranges::copy(phrase.Clips, std::back_inserter(lines));
+    return lines;
+}
+
 TalkingObject& AddVoice(SceneObject& person, Voice voice) {
-    static const std::array recordings{Record(Voice::Low), Record(Voice::High), Record(Voice::Gruff)};
     auto& talker = AddSpeaker(person, "Voice", 40).Object().Add<TalkingObject>();
-    talker.Phrases = recordings[static_cast<std::size_t>(voice)];
+    talker.Phrases = Recording(voice);
     return talker;
 }
 

@@ -44,7 +44,7 @@ const JingleRow JingleRows[] = {
 std::vector<SoundRow> InterfaceSounds() {
     // clang-format off
     return {
-        {"Click", 1, {.Length = 0.12f, .Loudness = 0.45f, .Layers = {Tap({880, 1040, 0.03f}), Slap(4200, 0.02f, 0.4f)}}},
+        {"Click", 1, {.Length = 0.12f, .Loudness = 0.6f, .Layers = {Tap({880, 1040, 0.03f}), Slap(4200, 0.02f, 0.4f)}}},
         {"Back", 1, {.Length = 0.2f, .Loudness = 0.45f, .Layers = {Tap(780), Tap(520, 0.055f), Slap(3000, 0.02f, 0.3f)}}},
         {"PanelSwitch", 1, {.Length = 0.3f, .Loudness = 0.4f, .Reverb = 0.05f, .Layers = {Tap(700), Whoosh({900, 3400}, 0.06f, 0.2f, 0.4f)}}},
         {"Accept", 1, {.Length = 1, .Loudness = 0.7f, .Reverb = 0.2f, .Layers = {Chime(523.3f, 0), Chime(784, 0.09f), Chime(1046.5f, 0.18f, 0.8f)}}},

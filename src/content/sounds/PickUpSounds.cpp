@@ -8,7 +8,7 @@ std::vector<SoundRow> PickUpSounds() {
     return {
         {"TakeMoney", 1, {.Length = 0.7f, .Loudness = 0.7f, .Reverb = 0.1f, .Layers = {
             Debris(5200, 0.2f, 0.5f), Chime(1319, 0, 0.25f), Chime(1976, 0.07f, 0.55f)}}},
-        {"TakeBullets", 1, {.Length = 0.45f, .Loudness = 0.7f, .Reverb = 0.08f, .Layers = {
+        {"TakeBullets", 1, {.Length = 0.45f, .Loudness = 1.1f, .Reverb = 0.08f, .Layers = {
             Slap(2600, 0.05f, 1), Debris(3400, 0.18f, 0.7f), Clang(1500, 0.1f, 0.4f, 0.12f),
             Slap(1500, 0.07f, 1, 0.12f), Thump(220, 0.1f, 0.6f, 0.12f)}}},
         {"TakeHealth", 1, {.Length = 0.9f, .Loudness = 0.7f, .Reverb = 0.2f, .Layers = {

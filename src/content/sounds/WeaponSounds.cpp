@@ -45,30 +45,30 @@ Layer Zap(Synth::Sweep pitch, float decay, float gain = 1, float start = 0) {
 std::vector<SoundRow> WeaponSounds() {
     // clang-format off
     return {
-        {"PistolShot", 1, Gunshot(230, 2600, 0.4f, 0.95f)},
-        {"RevolverShot", 1, Gunshot(150, 1900, 0.8f, 1.2f)},
-        {"SmgShot", 1, Gunshot(260, 3100, 0.2f, 0.7f)},
+        {"PistolShot", 1, Gunshot(230, 2600, 0.4f, 1.1f)},
+        {"RevolverShot", 1, Gunshot(150, 1900, 0.8f, 0.95f)},
+        {"SmgShot", 1, Gunshot(260, 3100, 0.2f, 1)},
         {"RifleShot", 1, With(Gunshot(160, 2000, 0.38f, 0.9f), {Clack(1500, 0.045f, 0.25f)})},
-        {"CarbineShot", 1, Gunshot(200, 3400, 0.3f, 0.85f)},
-        {"ShotgunShot", 1, Gunshot(115, 1300, 0.8f, 1.3f)},
-        {"PumpShot", 1, With(Gunshot(115, 1300, 0.8f, 1.3f), {Clack(1100, 0.42f, 0.4f), Clack(1700, 0.58f, 0.45f)})},
+        {"CarbineShot", 1, Gunshot(200, 3400, 0.3f, 1)},
+        {"ShotgunShot", 1, Gunshot(115, 1300, 0.8f, 1)},
+        {"PumpShot", 1, With(Gunshot(115, 1300, 0.8f, 1), {Clack(1100, 0.42f, 0.4f), Clack(1700, 0.58f, 0.45f)})},
         {"GrenadeShot", 1, {.Length = 0.6f, .Loudness = 1.05f, .Reverb = 0.1f, .Layers = {
             Thump(190, 0.3f), Whoosh({520, 180}, 0.004f, 0.25f, 0.8f), Clack(1300, 0.3f, 0.25f)}}},
-        {"RocketShot", 1, {.Length = 1.4f, .Loudness = 1.2f, .Reverb = 0.18f, .Layers = {
+        {"RocketShot", 1, {.Length = 1.4f, .Loudness = 1, .Reverb = 0.18f, .Layers = {
             Thump(120, 0.35f), Slap(1500, 0.1f, 0.7f), Whoosh({2600, 500}, 0.05f, 1.8f, 0.9f), Roar(500, 1.2f, 0.5f)}}},
         {"BlasterShot", 1, {.Length = 0.4f, .Loudness = 0.8f, .Reverb = 0.12f, .Layers = {
             Zap({1900, 170, 0.18f}, 0.35f), Thump(220, 0.12f, 0.6f), Slap(4200, 0.04f, 0.4f)}}},
         {"LaserShot", 1, {.Length = 0.35f, .Loudness = 0.7f, .Reverb = 0.12f, .Layers = {
             Zap({2800, 620, 0.1f}, 0.3f), Zap({210, 160}, 0.35f, 0.7f), Slap(6000, 0.1f, 0.3f)}}},
-        {"RailShot", 1, {.Length = 1.1f, .Loudness = 1.2f, .Reverb = 0.25f, .Layers = {
+        {"RailShot", 1, {.Length = 1.1f, .Loudness = 0.95f, .Reverb = 0.25f, .Layers = {
             Slap(4200, 0.08f, 1), Thump(130, 0.5f), Zap({3600, 90, 0.35f}, 0.9f, 0.7f), Clang(880, 0.9f, 0.25f)}}},
-        {"EyeBeamShot", 1, {.Length = 0.3f, .Loudness = 0.6f, .Reverb = 0.08f, .Layers = {
+        {"EyeBeamShot", 1, {.Length = 0.3f, .Loudness = 0.8f, .Reverb = 0.08f, .Layers = {
             Zap({150, 135}, 0.5f), Whoosh({3200, 2400}, 0.01f, 0.4f, 0.6f), Debris(3800, 0.4f, 0.4f)}}},
 
-        {"ReloadMagazine", 1, {.Length = 1.15f, .Loudness = 0.55f, .Reverb = 0.04f, .Layers = {
+        {"ReloadMagazine", 1, {.Length = 1.15f, .Loudness = 0.75f, .Reverb = 0.04f, .Layers = {
             Clack(2400, 0.05f, 0.6f), Whoosh({1400, 800}, 0.03f, 0.15f, 0.2f, 0.1f), Clack(1200, 0.68f), Thump(260, 0.06f, 0.4f, 0.68f),
             Clack(2000, 0.9f, 0.7f), Clack(2900, 1.01f)}}},
-        {"ReloadShells", 1, {.Length = 1.45f, .Loudness = 0.55f, .Reverb = 0.04f, .Layers = {
+        {"ReloadShells", 1, {.Length = 1.45f, .Loudness = 0.75f, .Reverb = 0.04f, .Layers = {
             Clack(900, 0.15f, 0.6f), Clack(960, 0.42f, 0.6f), Clack(880, 0.7f, 0.6f), Clack(1100, 1.08f), Clack(1700, 1.24f),
             Thump(240, 0.07f, 0.4f, 1.24f)}}},
         {"ReloadHeavy", 1, {.Length = 1.7f, .Loudness = 0.6f, .Reverb = 0.06f, .Layers = {
