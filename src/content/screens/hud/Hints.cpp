@@ -3,6 +3,7 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/AnimationClip.h"
 #include "game/ui/tutorial/ClickableReverse.h"
+#include "game/ui/tutorial/HintNotePlacement.h"
 #include "game/ui/tutorial/TrainingBase.h"
 #include "game/ui/tutorial/TrainingManager.h"
 
@@ -37,11 +38,13 @@ void AddHintPanel(SceneObject& gamePanel, TrainingManager& manager) {
     blocker.Add<Button>().Clicked.Subscribe(&manager, &TrainingManager::ClickOnBlockerPanel);
     blocker.Add<ClickableReverse>();
 
+    // The note stands beside the framed control, so that the middle of the screen stays on the hero.
     SceneObject& card =
-        Plate(panel, "Note", At(Anchor::Top, {0, -250}, {1040, 190}), Palette::Panel.WithAlpha(0.92f), 30).Object();
+        Plate(panel, "Note", At(Anchor::Top, {0, -250}, {840, 220}), Palette::Panel.WithAlpha(0.92f), 30).Object();
+    card.Add<HintNotePlacement>().Frame = manager.Pointers.front();
     Frame(card, "Rim", Fill(), Palette::Amber, 30);
-    manager.MessageText = Paragraph(card, "Message", Fill({40, 20, 220, 64}), "", 40, Anchor::Left);
-    manager.ToContinueMessageText = Text(card, "Continue", Fill({40, 126, 220, 22}), "", 30, Anchor::Left);
+    manager.MessageText = Paragraph(card, "Message", Fill({36, 18, 210, 74}), "", 34, Anchor::Left);
+    manager.ToContinueMessageText = Text(card, "Continue", Fill({36, 156, 210, 24}), "", 28, Anchor::Left);
     manager.ToContinueMessageText->Tint = Palette::Amber;
     TextButton(card, "Skip", At(Anchor::Right, {-32, 0}, {170, 110}), "SKIP")
         .Clicked.Subscribe(&manager, &TrainingManager::SkipTraining);
@@ -64,6 +67,13 @@ Hint& AddHint(TrainingManager& manager, const std::string& name, SceneObject& co
     hint.ObjectDescription = std::move(text);
     hint.AdditionalPointerScalling = 0.16f;
     return hint;
+}
+
+/// Taught in the air, where a pause would hold the hero still: it ends once the player has flown at full speed.
+TrainingBase& FlightHint(TrainingManager& manager, SceneObject& sprint) {
+    auto& flight = AddHint<TrainingInput>(manager, "Flight", sprint, "You fly where you look. Hold this for full speed.");
+    flight.TestableAxis = {{.AxisName = "Sprint", .HoldTime = 1, .IsButton = true}};
+    return flight;
 }
 
 }
@@ -96,8 +106,7 @@ void AddHints(Scene& scene) {
     };
     manager.OnActiveTrainings = {
         AddHint<TrainingBase>(manager, "GetIn", onFoot("GetInButton"), "Any car can be yours. Tap here to get in."),
-        AddHint<TrainingBase>(manager, "Flight", ControlButton(scene, "FlightControls/Sprint"),
-                              "You fly where you look. Hold this for full speed."),
+        FlightHint(manager, ControlButton(scene, "FlightControls/Sprint")),
     };
     AddHint<TrainingOffSceneObject>(manager, "Drive", ControlButton(scene, "Car/Gas"),
                                     "Hold the pedal to drive, and turn the wheel to steer.");

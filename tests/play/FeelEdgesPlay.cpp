@@ -1,0 +1,77 @@
+#include "FeelPlay.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Widget.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/core/GameplayUtils.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/progression/items/GameItemAbility.h"
+#include "game/progression/items/ItemsManager.h"
+
+using namespace Content;
+using namespace Engine;
+
+namespace {
+
+/// In screen pixels.
+Rect RectOf(const GameDriver& game, std::string_view widget) {
+    return game.Find(widget)->ScreenRect();
+}
+
+/// The note of the hint on screen stands clear of the middle of the screen, next to the frame round its control.
+void ExpectBesideItsControl(const GameDriver& game, const char* hint) {
+    SCOPED_TRACE(hint);
+    const Vec2 screen = Device::Current().ScreenSize();
+    const Rect middle = Rect::FromCenter(screen / 2.f, screen * 0.4f);
+    const Rect note = RectOf(game, "Hint/Note"), frame = RectOf(game, "Hint/Shape");
+    EXPECT_FALSE(note.Intersects(middle));
+    EXPECT_FALSE(note.Intersects(frame));
+    const Vec2 gap = glm::max(glm::max(frame.Min - note.Max, note.Min - frame.Max), Vec2{0});
+    EXPECT_LT(Length(gap), 0.2f * screen.y) << "from the control";
+}
+
+}
+
+// Each hint's note sits beside the control it explains and leaves the middle of the screen to the hero; the flight
+// hint is worked by flying, and does not hold him still in the air.
+TEST_F(FeelPlay, AHintStandsBesideItsControlAndTheFlightHintLetsTheHeroFly) {
+    Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+    Game::BaseProfile::SetSkipTraining(false);
+    game.RestartInWorld();
+    const auto waitFor = [&](std::string_view text) {
+        return game.RunUntil([&] { return game.Shows(text); }, 8s);
+    };
+    ASSERT_TRUE(waitFor("Push the stick"));
+    ExpectBesideItsControl(game, "move");
+    game.HoldStick("Move", {0, 1}, 2.2s);
+    ASSERT_TRUE(waitFor("look around"));
+    ExpectBesideItsControl(game, "look");
+    game.Drag("Look", {200, 0}, 1s);
+    ASSERT_TRUE(waitFor("Jump."));
+    ExpectBesideItsControl(game, "jump");
+    game.TapAt(Device::Current().ScreenSize() / 2.f);
+    ASSERT_TRUE(waitFor("Hold to attack"));
+    ExpectBesideItsControl(game, "fire");
+    game.Tap("Skip");
+
+    // With hints on again, the shop's hint and the flight hint are left to show.
+    Game::BaseProfile::SetSkipTraining(false);
+    game.RestartInWorld();
+    ASSERT_TRUE(waitFor("free in the shop"));
+    ExpectBesideItsControl(game, "shop");
+    game.TapAt(Device::Current().ScreenSize() / 2.f);
+    for (const auto& [id, item] : Game::ItemsManager::Instance()->Items()) {
+        if (const auto fly = item.template As<Game::GameItemFly>()) Game::PlayerAbilityManager::AddAbility(*fly, 0);
+    }
+    game.Wait(1.1s);
+    game.Tap("Fly");
+    ASSERT_TRUE(waitFor("You fly where you look"));
+    ExpectBesideItsControl(game, "flight");
+    EXPECT_FALSE(Game::GameplayUtils::OnPause());
+    const Vec3 before = game.PlayerPosition();
+    game.Hold("FlightControls/Sprint", 1.5s);
+    EXPECT_GT(Distance(game.PlayerPosition(), before), 10);
+    EXPECT_FALSE(game.IsShown("Hint"));
+}
