@@ -198,7 +198,10 @@ std::vector<Site> Bollards() {
         const int posts = static_cast<int>(Distance(from.Position, to.Position) / Spacing);
         for (int n = 0; n < posts; ++n) {
             if (n % PostsPerRun == 0) runs.emplace_back();
-            runs.back().AddSolid(Shape(post).Move(AtHeight(start + along * (Spacing * (n + 0.5f)))));
+            // Solid as part of the one mesh of the city's structures: hundreds of box colliders would each cost.
+            const Shape placed = Shape(post).Move(AtHeight(start + along * (Spacing * (n + 0.5f))));
+            runs.back().Trim.Add(placed);
+            runs.back().Hulls.Add(placed);
         }
     }
     return runs;
