@@ -40,9 +40,7 @@ TEST_F(FeelPlay, AHintStandsBesideItsControlAndTheFlightHintLetsTheHeroFly) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     Game::BaseProfile::SetSkipTraining(false);
     game.RestartInWorld();
-    const auto waitFor = [&](std::string_view text) {
-        return game.RunUntil([&] { return game.Shows(text); }, 8s);
-    };
+    const auto waitFor = [&](std::string_view text) { return game.RunUntil([&] { return game.Shows(text); }, 8s); };
     ASSERT_TRUE(waitFor("Push the stick"));
     ExpectBesideItsControl(game, "move");
     game.HoldStick("Move", {0, 1}, 2.2s);

@@ -23,8 +23,12 @@ using namespace Content;
 
 namespace {
 
-Game::AnimationController& Motor() { return *Game::PlayerManager::Instance()->AnimationController; }
-const SceneObject& Body() { return Game::PlayerManager::Instance()->Player->Object(); }
+Game::AnimationController& Motor() {
+    return *Game::PlayerManager::Instance()->AnimationController;
+}
+const SceneObject& Body() {
+    return Game::PlayerManager::Instance()->Player->Object();
+}
 
 /// The rope alone: without wall climbing, a wall is no hook.
 void TakeTheRope(GameDriver& game) {

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "engine/platform/Files.h"
-#include "support/Process.h"
 #include "gtest/gtest.h"
+#include "support/Process.h"
 
 // The gallery writes every sound of the game as a WAV file, named "sounds-<kind>-<clip>[-loop].wav", and sox measures
 // them as a listener would judge them: never at full scale, each kind at one loudness, loops without a seam, and
@@ -84,7 +84,8 @@ double ShareOfStrongestFrequency(const fs::path& file) {
     for (const auto& [hertz, p] : power) total += p;
     const double strongest = std::ranges::max_element(power, {}, [](const auto& bin) { return bin.second; })->first;
     double near = 0;
-    for (const auto& [hertz, p] : power) near += std::abs(hertz - strongest) <= std::max(25.0, strongest * 0.03) ? p : 0;
+    for (const auto& [hertz, p] : power)
+        near += std::abs(hertz - strongest) <= std::max(25.0, strongest * 0.03) ? p : 0;
     return total > 0 ? near / total : 0;
 }
 

@@ -12,7 +12,9 @@ using namespace Content;
 
 namespace {
 
-Game::PlayerInteractionsManager& Interactions() { return *Game::PlayerInteractionsManager::Instance(); }
+Game::PlayerInteractionsManager& Interactions() {
+    return *Game::PlayerInteractionsManager::Instance();
+}
 
 /// Parks a car there and seats the hero in it.
 Game::DrivableVehicle& DriveFrom(GameDriver& game, const Spot& spot, Game::VehicleList model) {

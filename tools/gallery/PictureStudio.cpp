@@ -48,7 +48,8 @@ bool SaveWav(const std::filesystem::path& file, std::span<const float> samples, 
     put(std::uint16_t{16});
     out.write("data", 4);
     put(dataBytes);
-    for (const float sample : samples) put(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
+    for (const float sample : samples)
+        put(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
     return static_cast<bool>(out);
 }
 

@@ -150,7 +150,8 @@ AudioSource& AddSpeaker(SceneObject& parent, std::string name, float range) {
 
 std::vector<AudioClipPtr> VoiceLines(Voice voice) {
     std::vector<AudioClipPtr> lines;
-    for (const TalkingObject::Phrase& phrase : Recording(voice)) std::ranges::copy(phrase.Clips, std::back_inserter(lines));
+    for (const TalkingObject::Phrase& phrase : Recording(voice))
+        std::ranges::copy(phrase.Clips, std::back_inserter(lines));
     return lines;
 }
 

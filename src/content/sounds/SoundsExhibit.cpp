@@ -1,7 +1,7 @@
 #include "content/gallery/Exhibit.h"
 #include "content/people/Voices.h"
-#include "content/sounds/Sounds.h"
 #include "content/sounds/SoundTables.h"
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/VehicleSounds.h"
 #include "engine/base/Names.h"
 
@@ -16,8 +16,8 @@ namespace {
 
 std::string KindOf(const std::string& sound) {
     constexpr std::pair<std::string_view, std::string_view> Families[]{
-        {"Shot", "shot"}, {"Reload", "reload"}, {"Swing", "swing"}, {"Footstep", "footstep"},
-        {"Explosion", "explosion"}, {"Klaxon", "klaxon"}};
+        {"Shot", "shot"},         {"Reload", "reload"},       {"Swing", "swing"},
+        {"Footstep", "footstep"}, {"Explosion", "explosion"}, {"Klaxon", "klaxon"}};
     for (const auto& [word, family] : Families) {
         if (sound.find(word) != std::string::npos) return std::string(family);
     }
@@ -63,7 +63,8 @@ void ShowMusic(Studio& studio) {
     for (const AudioClipPtr& tune : Sounds::MenuTunes()) studio.Sound("music-menu-" + tune->Name(), tune);
     studio.Sound("music-quest-" + Sounds::TimedQuestLoop()->Name() + "-loop", Sounds::TimedQuestLoop());
     for (const Sounds::Station& station : Sounds::Stations()) {
-        for (const AudioClipPtr& tune : station.Tunes) studio.Sound(fmt::format("music-{}-{}", station.Name, tune->Name()), tune);
+        for (const AudioClipPtr& tune : station.Tunes)
+            studio.Sound(fmt::format("music-{}-{}", station.Name, tune->Name()), tune);
     }
 }
 

@@ -29,8 +29,7 @@ void HintNotePlacement::OnLateFrame() {
     const Rect screenRect = screen->ScreenRect();
     const Rect noteRect = note.ScreenRect();
     const float pixels = noteRect.Width() / std::max(note.Size().x, 1.f);
-    const Rect placed =
-        Place(Frame->ScreenRect(), noteRect.Size(), screenRect, Gap * pixels, MiddleShare);
+    const Rect placed = Place(Frame->ScreenRect(), noteRect.Size(), screenRect, Gap * pixels, MiddleShare);
     const Vec2 pivot = placed.Min + note.Pivot() * placed.Size();
     Object().SetPosition({pivot.x, pivot.y, Object().Position().z});
 }

@@ -12,8 +12,8 @@ namespace Game {
 /// out of the middle itself, where the player watches his hero.
 class HintNotePlacement : public Component {
 public:
-    Ref<Widget> Frame;      ///< Laid over the control by the hint manager.
-    float Gap = 24;         ///< Canvas units between the frame and the note, and from the screen's edges.
+    Ref<Widget> Frame;         ///< Laid over the control by the hint manager.
+    float Gap = 24;            ///< Canvas units between the frame and the note, and from the screen's edges.
     float MiddleShare = 0.4f;  ///< Of the screen's width and height, about its centre, that the note leaves clear.
 
     /// Where the note's rectangle goes, in screen pixels, for a control's rectangle on a screen.
