@@ -250,7 +250,8 @@ TEST_F(PeoplePlay, OneWhoFallsIntoDeepWaterDrownsAndFloats) {
     npc.StatusNpc->Health.Current = 5;
     ASSERT_TRUE(game.RunUntil([&] { return npc.StatusNpc->Dead; }, 5s));
     EXPECT_EQ(npc.StatusNpc->LastDamageType, DamageType::Water);
-    game.Wait(4s);
+    // Bobbing by some 0.4 m for the first seconds; by six it rides at its height.
+    game.Wait(6s);
     const std::vector<Ref<RagdollDrowning>> bodies = Around<RagdollDrowning>(Feet(), 30);
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_NEAR(bodies.front()->Object().Find("metarig/hips")->Position().y, City::SeaLevel - 1.6f, 0.8f);
