@@ -32,6 +32,7 @@ void AddInterface(Scene& scene) {
     AddPopUps(overlay, game);
     AddYesNoDialog(overlay);
     AddWaitingPanel(overlay);
+    AddStoryPanels(scene, game);
 }
 
 void ConnectInterface(Scene& scene) {
