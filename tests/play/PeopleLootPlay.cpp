@@ -174,7 +174,7 @@ TEST_F(PeoplePlay, ABossWaitsForHisTask) {
     BaseTask task;
     Qwest quest;
     quest.Name = "Showdown";
-    quest.currentTask = task;
+    quest.currentTask = &task;
     GameEventManager::Instance()->ActiveQwests = {quest};
     auto& respawner = AddRespawner<ObjectBossRespawner>({}, RespawnedObjectType::Entity, OnLawn({0, 0, 9}));
     respawner.QuestName = quest.Name;

@@ -414,7 +414,7 @@ TEST_F(ShopPlay, MarkersLeadToAQuestsItemAndItsTaskHearsOfThePurchase) {
         void BuyItemEvent(GameItem& item) override { Bought = item.ID; }
     } task;
     Qwest quest;
-    quest.currentTask = task;
+    quest.currentTask = &task;
     GameEventManager::Instance()->ActiveQwests = {quest};
     UIHighlightsManager& guide = *UIHighlightsManager::Instance();
     guide.SetTargetItem(Item(Hoodie));

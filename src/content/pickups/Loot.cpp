@@ -13,6 +13,24 @@
 #include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::Loot {
+
+/// Light is drawn with the particles, so that the halos and beams of all pick-ups in view share calls with the glints.
+MeshPtr OnParticleSheet(Shape shape) {
+    Mesh mesh = *shape.Build();
+    const Vec2 solid = ParticleCell(ParticleLook::Solid).Center();
+    for (Vertex& vertex : mesh.Vertices) vertex.Uv = solid;
+    return Share(std::move(mesh));
+}
+
+SceneObject& AddLight(SceneObject& root, std::string name, MeshPtr mesh, float height, Color colour) {
+    auto& renderer =
+        root.AddChild(std::move(name), Axis::Up * height).Add<MeshRenderer>(std::move(mesh), ParticleMaterial());
+    renderer.Tint = colour;
+    renderer.CastsShadow = false;
+    renderer.Loose = true;
+    return renderer.Object();
+}
+
 namespace {
 
 using Size = PickUpManager::HealthPackType;
@@ -56,14 +74,6 @@ void Fit(SceneObject& holder, float size) {
     holder.SetLocalPose({(holder.Position() - (low + high) / 2.f) * scale, {}, Vec3{scale}});
 }
 
-/// Light is drawn with the particles, so that the halos and beams of all pick-ups in view share calls with the glints.
-MeshPtr OnParticleSheet(Shape shape) {
-    Mesh mesh = *shape.Build();
-    const Vec2 solid = ParticleCell(ParticleLook::Solid).Center();
-    for (Vertex& vertex : mesh.Vertices) vertex.Uv = solid;
-    return Share(std::move(mesh));
-}
-
 /// A ring on the ground with a low sleeve of light that fades toward its top.
 MeshPtr HaloMesh() {
     constexpr float Radius = 0.45f, Height = 0.4f;
@@ -83,15 +93,6 @@ MeshPtr BeamMesh() {
             return Colors::White.WithAlpha(point.y == Brightest ? 0.55f : 0);
         }));
     return mesh;
-}
-
-SceneObject& AddLight(SceneObject& root, std::string name, MeshPtr mesh, float height, Color colour) {
-    auto& renderer =
-        root.AddChild(std::move(name), Axis::Up * height).Add<MeshRenderer>(std::move(mesh), ParticleMaterial());
-    renderer.Tint = colour;
-    renderer.CastsShadow = false;
-    renderer.Loose = true;
-    return renderer.Object();
 }
 
 void AddHalo(SceneObject& root, const Display& display) {

@@ -6,6 +6,7 @@
 #include "content/city/CityScene.h"
 #include "content/hero/Hero.h"
 #include "content/people/StreetLife.h"
+#include "content/quests/Quests.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/shop/Ads.h"
@@ -48,6 +49,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddHelpOffers,
         AddWorldAds,
         AddHints,
+        AddQuests,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

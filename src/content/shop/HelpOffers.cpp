@@ -28,6 +28,7 @@ void AddHelpOffers(Scene& scene) {
     AddHelp<SecondBreathAds>(offers, "Stamina", "to catch your breath");
     AddHelp<RepairAds>(offers, "VehicleRepair", "to have your vehicle repaired");
     AddHelp<AmmoAds>(offers, "Ammo", "for more ammunition");
+    AddHelp<TimeAds>(offers, "Time", "for more time");
     AddHelp<RessurectAds>(offers, "Ressurect", "and the hospital will waive its bill. Deal");
     AddPayment(offers, HelpfullAdsType::Money, 300, false);
     AddPayment(offers, HelpfullAdsType::FreeMoney, 300, false);

@@ -84,8 +84,8 @@ TEST_F(DamageTest, TheHubTellsTasksAndAchievementsWhatIsTheirs) {
     GameEventManager& hub = *GameEventManager::Instance();
     Witness<BaseTask> timedTask, otherTask;
     Qwest timed, other;
-    timed.currentTask = timedTask;
-    other.currentTask = otherTask;
+    timed.currentTask = &timedTask;
+    other.currentTask = &otherTask;
     auto& achievement = hub.Object().Add<Witness<Achievement>>();
     hub.ActiveQwests = {timed, other};
     hub.activeAchievements = {achievement};

@@ -2,6 +2,7 @@
 
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/quests/QwestTimerManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/stats/StatsManager.h"
@@ -47,6 +48,10 @@ void MoneyAds::HelpAccepted() {
 
 void AmmoAds::HelpAccepted() {
     Body().AddAmmoForCurrentWeapon();
+}
+
+void TimeAds::HelpAccepted() {
+    QwestTimerManager::Instance()->AddAdditionalTimeOfProcentMaxTime(ProcentTime);
 }
 
 }

@@ -54,6 +54,15 @@ public:
     void HelpAccepted() override;
 };
 
+/// More time for the running timed quest.
+class TimeAds : public HelpfulAds {
+public:
+    float ProcentTime = 0.25f;
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Time; }
+    void HelpAccepted() override;
+};
+
 /// The death sequence itself waives the hospital's bill.
 class RessurectAds : public HelpfulAds {
 public:

@@ -1,0 +1,125 @@
+#include "content/quests/Quests.h"
+
+#include "content/pickups/Loot.h"
+#include "content/scenes/Layers.h"
+#include "content/screens/Panels.h"
+#include "content/screens/Screens.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/QwestPoints.h"
+#include "game/missions/quests/QwestTimerManager.h"
+#include "game/missions/quests/ui/DirectionArrow.h"
+#include "game/missions/quests/ui/QwestCompletePanel.h"
+#include "game/missions/quests/ui/QwestPanelManager.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/map/MarkForMiniMap.h"
+
+namespace Content {
+
+namespace {
+
+using namespace Ui;
+
+constexpr Color StartGlow = Palette::Amber;
+constexpr Color PointGlow = Color::Hex(0x58C26B);
+
+/// A ring on the ground with a tall sleeve of light: seen down a street, and read as "walk in here".
+MeshPtr MarkerMesh() {
+    constexpr float Radius = 1, Height = 2.2f;
+    constexpr int Sides = 28;
+    static const MeshPtr mesh =
+        Loot::OnParticleSheet(Lathe({{Radius, 0}, {Radius, Height}}, Sides)
+                                  .Paint(Colors::White.WithAlpha(0.5f), Colors::White.WithAlpha(0))
+                                  .Add(Lathe({{Radius + 0.1f, 0.02f}, {Radius - 0.08f, 0.02f}}, Sides)));
+    return mesh;
+}
+
+/// A sphere trigger of radius 1 at the root, which its user scales or resizes.
+template <class Kind>
+Kind& AddMarker(SceneObject& root, Color glow) {
+    root.SetLayer(Layer::Zone);
+    root.Add<SphereCollider>(1.0f).SetTrigger(true);
+    Loot::AddLight(root, "Glow", MarkerMesh(), 0.02f, glow);
+    return root.Add<Kind>();
+}
+
+Template QuestStartTemplate() {
+    return Template::Shared("QuestStart", [](SceneObject& root) { AddMarker<QwestStart>(root, StartGlow); });
+}
+
+Template QuestPointTemplate() {
+    return Template::Shared("QuestPoint", [](SceneObject& root) { AddMarker<QwestPoint>(root, PointGlow); });
+}
+
+/// Its trigger is resized to the task's radius; the glow keeps to the road.
+Template QuestVehiclePointTemplate() {
+    return Template::Shared("QuestVehiclePoint", [](SceneObject& root) {
+        QwestVehiclePoint& point = AddMarker<QwestVehiclePoint>(root, PointGlow);
+        point.Trigger = root.Get<SphereCollider>();
+        root.Find("Glow")->SetLocalScale(Vec3(4, 1.4f, 4));
+    });
+}
+
+/// Points along its forward axis.
+MeshPtr ArrowMesh() {
+    static const MeshPtr mesh = Shape(Box({0.16f, 0.1f, 0.5f}, 0.03f).Move({0, 0, -0.15f}))
+                                    .Add(Cone(0.28f, 0, 0.45f, 4).Turn({90, 0, 45}).Move({0, 0, 0.1f}))
+                                    .Paint(Palette::Amber)
+                                    .Glow(0.6f)
+                                    .Build();
+    return mesh;
+}
+
+void AddDirectionArrow(Scene& scene) {
+    SceneObject& object = scene.Add("QuestArrow");
+    auto& renderer = object.AddChild("Model").Add<MeshRenderer>(ArrowMesh());
+    renderer.CastsShadow = false;
+    DirectionArrow& arrow = object.Add<DirectionArrow>();
+    arrow.Shift = {0, 2.4f, 0};
+    arrow.AnimSpeed = 0.08f;
+    // Nothing to point at yet: the hub shows it with the first target.
+    object.SetActive(false);
+}
+
+void AddMarks(Scene& scene, GameEventManager& hub) {
+    SceneObject& list = scene.Add("QuestStartMarks");
+    for (int i = 0; i < StoryLength(); ++i) {
+        SceneObject& mark = list.AddChild(fmt::format("StartMark{}", i));
+        AddMapMark(mark, Icon::Quest, Palette::Amber);
+        // The hub shows a quest's mark while the quest is on offer.
+        mark.SetActive(false);
+    }
+    hub.MapMarksListTransform = list;
+
+    SceneObject& target = scene.Add("QuestTargetMark");
+    hub.MMMark = &AddMapMark(target, Icon::Pin, PointGlow, true);
+    hub.MMMark->SortLayer = 1;
+    target.SetActive(false);
+}
+
+void AddTimer(Scene& scene) {
+    QwestTimerManager& timer = Hud(scene).Add<QwestTimerManager>();
+    // Under the wanted stars, in the middle of the top edge.
+    timer.TimerText = Heading(Hud(scene), "QuestTimer", At(Anchor::Top, {0, -150}, {260, 84}), "", 64);
+    timer.TimerText->Tint = Palette::Amber;
+    timer.TimerText->Object().SetActive(false);
+}
+
+}
+
+void AddQuests(Scene& scene) {
+    GameEventManager& hub = *scene.Get<GameEventManager>();
+    hub.SerializedQwests = Files::ReadAsset(std::string(QuestListAsset));
+    hub.QwestStartPrefab = QuestStartTemplate();
+    hub.QwestPointPrefab = QuestPointTemplate();
+    hub.QwestVehiclePointPrefab = QuestVehiclePointTemplate();
+    for (const QwestPickupType kind : EnumValues<QwestPickupType>()) hub.questPickUps.push_back(Loot::QuestItem(kind));
+    AddMarks(scene, hub);
+    AddDirectionArrow(scene);
+    AddTimer(scene);
+    AddQuestScreens(scene);
+}
+
+}

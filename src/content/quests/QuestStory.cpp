@@ -1,0 +1,361 @@
+#include "content/quests/Quests.h"
+
+#include "content/catalogue/Catalogue.h"
+#include "content/city/CityPlaces.h"
+#include "game/core/codec/ObjectGraph.h"
+#include "game/core/codec/OrvanSerializier.h"
+#include "game/missions/dialogs/Dialog.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/QuestList.h"
+#include "game/missions/quests/authoring/QwestMaker.h"
+#include "game/missions/quests/authoring/TaskNodes.h"
+#include "game/ui/map/MarkForMiniMap.h"
+
+// The city's story: who asks what of the hero, where, and what it pays.
+namespace Content {
+
+namespace {
+
+using enum Landmark;
+using Lines = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The people of the story.
+constexpr const char* Mara = "Mara";          // Runs the cafe on the market square.
+constexpr const char* Renner = "Dr Renner";   // Night shift at the hospital.
+constexpr const char* Brandt = "Sgt Brandt";  // The police station's last honest desk.
+constexpr const char* Tobin = "Tobin";        // The garage.
+constexpr const char* Quill = "Harbourmaster Quill";
+constexpr const char* Nico = "Nico";  // A courier who knows every roof in the Gardens.
+
+std::string DialogText(std::string name, Lines lines) {
+    Dialog dialog{.DialogName = std::move(name)};
+    for (const auto& [actor, line] : lines) dialog.Replics.push_back({actor, line});
+    return OrvanSerializier::JSONSerialize(dialog);
+}
+
+/// Places the task nodes of one quest under its node, in the order they are added.
+class Tasks {
+public:
+    explicit Tasks(SceneObject& quest) : quest(quest) {}
+
+    template <class Node>
+    Node& Add(std::string text, Vec3 at = {}) {
+        SceneObject& object = quest.AddChild(fmt::format("Task{}", ++count));
+        object.SetPosition(at);
+        Node& node = object.Add<Node>();
+        node.TaskText = std::move(text);
+        return node;
+    }
+
+    /// Each task leads to the next.
+    static void Chain(std::initializer_list<TaskNode*> nodes) {
+        for (auto node = nodes.begin(); node + 1 != nodes.end(); ++node) (*node)->NextTask = *(node + 1);
+    }
+
+private:
+    SceneObject& quest;
+    int count = 0;
+};
+
+struct Story {
+    std::string Name;    ///< The key of the finished set: never to change.
+    std::string Parent;  ///< Empty for a quest that is offered from the start.
+    std::string Title;
+    Vec3 Start;
+    UniversalReward Reward;
+    std::function<void(Tasks&)> Lay;
+    std::string StartDialog;
+    std::string EndDialog;
+    float Timer = 0;
+    bool Repeatable = false;
+};
+
+Vec3 Near(Landmark landmark, Vec3 offset = {}) {
+    return City::At(landmark).Offset(offset);
+}
+
+std::vector<Story> Chapters() {
+    namespace Id = ItemId;
+    std::vector<Story> story;
+
+    // Old Town: the first friend, the first errand, and a ledger that the red gang wants back.
+    story.push_back({
+        .Name = "FirstSteps",
+        .Title = "A Hand for the Hospital",
+        .Start = Near(StartSquare, {3, 0, 6}),
+        .Reward = {.ExperienceReward = 150, .MoneyReward = 300},
+        .Lay = [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Run to the hospital", Near(Hospital)); },
+        .StartDialog = DialogText("FirstStepsStart", {{Mara, "You're the one who jumps off roofs? Good."},
+                                                      {Mara, "Dr Renner at the hospital is short of hands tonight."},
+                                                      {Mara, "Go. Run. I'll keep your coffee warm."}}),
+        .EndDialog = DialogText("FirstStepsEnd", {{Renner, "Mara sent you? Then you'll do."},
+                                                  {Renner, "Come back when you can. There's always more."}}),
+    });
+    story.push_back({
+        .Name = "DoctorsKit",
+        .Parent = "FirstSteps",
+        .Title = "The Doctor's Kit",
+        .Start = Near(Hospital, {-3, 0, 3}),
+        .Reward = {.ExperienceReward = 200, .RelationRewards = {{Faction::Civilian, 5}}},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& buy = tasks.Add<BuyGameItemTaskNode>("Buy a health kit in the shop");
+                buy.ItemID = ItemId::HealthKit;
+                buy.AddMoneyBeforeStartTask = 250;
+                auto& back = tasks.Add<ReachPointTaskNode>("Bring it to Dr Renner", Near(Hospital));
+                Tasks::Chain({&buy, &back});
+            },
+        .StartDialog = DialogText("DoctorsKitStart", {{Renner, "Our cupboard is bare. Here's money for a kit."},
+                                                      {Renner, "The shop has them. Don't spend it on hats."}}),
+        .EndDialog = DialogText("DoctorsKitEnd", {{Renner, "That will patch up half the old town."}}),
+    });
+    story.push_back({
+        .Name = "RedLedger",
+        .Parent = "DoctorsKit",
+        .Title = "The Red Ledger",
+        .Start = Near(Alley, {0, 0, 3}),
+        .Reward = {.ExperienceReward = 400,
+                   .MoneyReward = 800,
+                   .RelationRewards = {{Faction::Police, 4}, {Faction::Mafia, -8}}},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& ledger = tasks.Add<CollectItemTaskNode>("Take the ledger pages from the red gang");
+                ledger.ItemCount = 3;
+                ledger.QwestPickupType = QwestPickupType::DocumentsFolder;
+                ledger.TagetFaction = Faction::Mafia;
+                ledger.MarksCount = 3;
+            },
+        .StartDialog = DialogText("RedLedgerStart", {{Renner, "The men in red collect from every shop here."},
+                                                     {Renner, "They keep it all written down. Three folders."},
+                                                     {Renner, "Take them, and Brandt can finally act."}}),
+        .EndDialog = DialogText("RedLedgerEnd", {{Mara, "Every name on our street is in there. Mine too."}}),
+    });
+    story.push_back({
+        .Name = "EvidenceRun",
+        .Parent = "RedLedger",
+        .Title = "Evidence Run",
+        .Start = Near(StartSquare, {-4, 0, 4}),
+        .Reward = {.ExperienceReward = 300, .ItemRewardID = Id::Cap, .RelationRewards = {{Faction::Police, 6}}},
+        .Lay =
+            [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Hand the ledger to Sgt Brandt", Near(PoliceStation)); },
+        .StartDialog = DialogText("EvidenceRunStart", {{Mara, "Don't stop for anyone in red."},
+                                                       {Mara, "Brandt is at the station. Only Brandt."}}),
+        .EndDialog = DialogText("EvidenceRunEnd", {{Brandt, "This is enough for twenty warrants."},
+                                                   {Brandt, "Here, wear this. Our lads will know you."}}),
+    });
+
+    // The garage and the docks: a car for Tobin, a race to the port, and a yard that needs clearing.
+    story.push_back({
+        .Name = "TobinsCustomer",
+        .Parent = "FirstSteps",
+        .Title = "Tobin's Customer",
+        .Start = Near(Garage, {4, 0, 6}),
+        .Reward = {.ExperienceReward = 250, .MoneyReward = 600},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& steal = tasks.Add<StealAVehicleTaskNode>("Find a Falchion and get in");
+                steal.VehicleName = VehicleList::Falchion;
+                steal.MarksCount = 3;
+                steal.MarksType = "Enter";
+                auto& park = tasks.Add<LeaveACarAtPointTaskNode>("Park it in Tobin's garage", Near(Garage));
+                park.VehicleName = VehicleList::Falchion;
+                park.PointRadius = 4;
+                park.AtPointDialog = DialogText("TobinsCustomerAtPoint", {{Tobin, "That's the one. Hop out."}});
+                park.PrevTask = &steal;
+                Tasks::Chain({&steal, &park});
+            },
+        .StartDialog =
+            DialogText("TobinsCustomerStart", {{Tobin, "A customer wants a Falchion. Red, blue, I don't care."},
+                                               {Tobin, "Bring one in and leave it in the bay."}}),
+        .EndDialog = DialogText("TobinsCustomerEnd", {{Tobin, "Lovely. I never saw you."}}),
+    });
+    story.push_back({
+        .Name = "HarbourRush",
+        .Parent = "TobinsCustomer",
+        .Title = "Harbour Rush",
+        .Start = Near(Garage, {-5, 0, 8}),
+        .Reward = {.ExperienceReward = 350, .MoneyReward = 10, .RewardInGems = true},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& steal = tasks.Add<StealAVehicleTaskNode>("Grab any car");
+                steal.MarksCount = 2;
+                steal.MarksType = "Enter";
+                auto& drive = tasks.Add<DriveToPointTaskNode>("Race to the cargo port", Near(CargoPort));
+                drive.PointRadius = 6;
+                drive.AdditionalTimer = 30;
+                drive.PrevTask = &steal;
+                auto& quay = tasks.Add<ReachPointTaskNode>("Run down to the quay", Near(Quay));
+                Tasks::Chain({&steal, &drive, &quay});
+            },
+        .StartDialog = DialogText("HarbourRushStart", {{Quill, "A ship sails at the turn of the tide."},
+                                                       {Quill, "Two minutes. Get to my quay before it does."}}),
+        .EndDialog = DialogText("HarbourRushEnd", {{Quill, "Just in time. The captain owes you one."}}),
+        .Timer = 125,
+    });
+    story.push_back({
+        .Name = "CraneYard",
+        .Parent = "HarbourRush",
+        .Title = "The Crane Yard",
+        .Start = Near(CargoPort, {6, 0, 4}),
+        .Reward = {.ExperienceReward = 600,
+                   .MoneyReward = 1200,
+                   .ItemRewardID = Id::Of(WeaponNameList::Shotgun),
+                   .RelationRewards = {{Faction::Yakuza, -10}}},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& fight = tasks.Add<MassacreTaskNode>("Clear the purple gang out of the yard");
+                fight.WeaponItemID = Id::Of(WeaponNameList::Uzi);
+                fight.RequiredVictimsCount = 8;
+                fight.MarksCount = 5;
+            },
+        .StartDialog = DialogText("CraneYardStart", {{Quill, "The purple lot have moved into my crane yard."},
+                                                     {Quill, "Take this. Bring it back empty."}}),
+        .EndDialog = DialogText("CraneYardEnd", {{Quill, "The yard is ours again. Keep the shotgun."}}),
+    });
+
+    // The park and the beach: practice, laps and a lifeguard's thanks.
+    story.push_back({
+        .Name = "StreetRhythm",
+        .Parent = "FirstSteps",
+        .Title = "Street Rhythm",
+        .Start = Near(Lawn, {0, 0, 6}),
+        .Reward = {.ExperienceReward = 300, .MoneyReward = 400},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& combo = tasks.Add<ComboTaskNode>("Take down three thugs in a row");
+                combo.WeaponDependent = false;
+                combo.RequiredComboCount = 3;
+            },
+        .StartDialog = DialogText("StreetRhythmStart", {{Mara, "Fighting is a rhythm. One, two, three."},
+                                                        {Mara, "Don't let them catch their breath."}}),
+    });
+    story.push_back({
+        .Name = "BatterUp",
+        .Parent = "StreetRhythm",
+        .Title = "Batter Up",
+        .Start = Near(Lawn, {-6, 0, -4}),
+        .Reward = {.ExperienceReward = 400, .MoneyReward = 500},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& combo = tasks.Add<ComboTaskNode>("A combo of four with the bat");
+                combo.RequiredWeapon = WeaponNameList::Bat;
+                combo.RequiredComboCount = 4;
+            },
+        .StartDialog = DialogText("BatterUpStart", {{Mara, "Someone lost a bat in the park."},
+                                                    {Mara, "Find it. Then show me four in a row."}}),
+    });
+    story.push_back({
+        .Name = "LifeguardLaps",
+        .Parent = "FirstSteps",
+        .Title = "Lifeguard Laps",
+        .Start = Near(Lawn, {8, 0, 0}),
+        .Reward = {.ExperienceReward = 120, .MoneyReward = 200},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& sand = tasks.Add<ReachPointTaskNode>("Run down to the beach", Near(Beach, {0, 0, -4}));
+                auto& grass = tasks.Add<ReachPointTaskNode>("Run back up to the lawn", Near(Lawn, {0, 0, -8}));
+                auto& laps = tasks.Add<CounterTaskNode>("Three laps");
+                laps.Counts = 3;
+                laps.ReturnTask = &sand;
+                laps.DialogData = DialogText("LifeguardLapsAgain", {{"Lifeguard", "Again! You call that running?"}});
+                auto& home = tasks.Add<ReachPointTaskNode>("Cool down by the beach", Near(Beach, {10, 0, -6}));
+                Tasks::Chain({&sand, &grass, &laps, &home});
+            },
+        .Repeatable = true,
+    });
+
+    // The Gardens and the towers: a courier's shortcut over the roofs.
+    story.push_back({
+        .Name = "RoofShortcut",
+        .Parent = "FirstSteps",
+        .Title = "Nico's Shortcut",
+        .Start = Near(MetroGardens, {3, 0, 4}),
+        .Reward = {.ExperienceReward = 250, .MoneyReward = 300},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& lift = tasks.Add<TeleportPlayerToPositionTaskNode>("Ride with Nico");
+                lift.m_TargetPositon = Near(Helipad, {0, 0, -4});
+                lift.m_TargetRotation = City::At(Helipad).Rotation();
+                auto& run =
+                    tasks.Add<ReachPointTaskNode>("Deliver the parcel downtown", Near(MetroDowntown, {0, 0, 3}));
+                Tasks::Chain({&lift, &run});
+            },
+        .StartDialog = DialogText("RoofShortcutStart",
+                                  {{Nico, "Parcel for the towers. I'm late."}, {Nico, "Hold on, I know a shortcut."}}),
+        .EndDialog = DialogText("RoofShortcutEnd", {{Nico, "Told you. Faster than the metro."}}),
+    });
+    story.push_back({
+        .Name = "DepotJob",
+        .Parent = "RoofShortcut",
+        .Title = "The Depot Job",
+        .Start = Near(MetroDowntown, {-4, 0, 5}),
+        .Reward = {.ExperienceReward = 450, .MoneyReward = 900, .RelationRewards = {{Faction::Gang, -6}}},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& steal = tasks.Add<StealAVehicleTaskNode>("Take a Drayman van");
+                steal.VehicleName = VehicleList::Drayman;
+                steal.MarksCount = 2;
+                steal.MarksType = "Enter";
+                auto& drive = tasks.Add<DriveToPointTaskNode>("Drive it to the depot", Near(Depot));
+                drive.VehicleName = VehicleList::Drayman;
+                drive.PointRadius = 8;
+                drive.PrevTask = &steal;
+                auto& park = tasks.Add<LeaveACarAtPointTaskNode>("Leave it by the gate", Near(Depot, {0, 0, 6}));
+                park.VehicleName = VehicleList::Drayman;
+                park.PointRadius = 4;
+                park.PrevTask = &steal;
+                Tasks::Chain({&steal, &drive, &park});
+            },
+        .StartDialog = DialogText("DepotJobStart", {{Nico, "The green thugs took my uncle's van."},
+                                                    {Nico, "Any Drayman will do. Nobody checks plates at the depot."}}),
+        .EndDialog = DialogText("DepotJobEnd", {{Nico, "My uncle says you can have free parcels for life."}}),
+    });
+    return story;
+}
+
+}
+
+int StoryLength() {
+    return static_cast<int>(Chapters().size());
+}
+
+void LayOutQuests(SceneObject& container, SceneObject& marks) {
+    std::map<std::string, Ref<SceneObject>, std::less<>> placed;
+    for (const Story& chapter : Chapters()) {
+        SceneObject& parent = chapter.Parent.empty() ? container : *placed.at(chapter.Parent);
+        SceneObject& node = parent.AddChild(chapter.Name);
+        node.SetPosition(chapter.Start);
+        placed[chapter.Name] = node;
+
+        QwestNode& quest = node.Add<QwestNode>();
+        quest.QwestTitle = chapter.Title;
+        quest.Rewards = chapter.Reward;
+        quest.ShowQwestCompletePanel = true;
+        quest.TimerValue = chapter.Timer;
+        quest.RepeatableQuest = chapter.Repeatable;
+        quest.StartDialog = chapter.StartDialog;
+        quest.EndDialog = chapter.EndDialog;
+        quest.AdditionalPointRadius = 0.5f;
+        quest.MMMark = marks.AddChild(chapter.Name + "Mark").Add<MarkForMiniMap>();
+
+        Tasks tasks(node);
+        chapter.Lay(tasks);
+    }
+}
+
+std::string QuestListDocument() {
+    SceneObject& hub = SceneObject::Create("QuestAuthoring");
+    // Nothing of the authoring tree may come to life.
+    hub.SetActive(false);
+    hub.Add<GameEventManager>();
+    SceneObject& marks = hub.AddChild("Marks");
+    QwestMaker& maker = hub.AddChild("Maker").Add<QwestMaker>();
+    LayOutQuests(maker.Object().AddChild("Quests"), marks);
+
+    ObjectGraph graph;
+    const std::string document = WriteQuestList(maker.Rebuild(graph));
+    hub.DestroyNow();
+    return document;
+}
+
+}

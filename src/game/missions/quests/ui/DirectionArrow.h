@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Game {
+
+/// A 3D arrow that bobs beside the player, or over the driven vehicle, and points at the marked quest's target. With
+/// nothing to point at it switches its own object off; the hub switches it on again.
+class DirectionArrow : public Component {
+public:
+    static constexpr float AmpValue = 0.3f;  ///< Metres of bob.
+    static constexpr float FollowRate = 5;   ///< Share of the way to the hips per second.
+
+    Vec3 Shift{};         ///< From the player.
+    float AnimSpeed = 0;  ///< Radians added to the bob's phase each physics step.
+
+    static Ref<DirectionArrow> Instance() { return instance; }
+
+    void RefreshShift(Vec3 offset) { currShift = Shift + offset; }
+
+protected:
+    void OnCreated() override { instance = this; }
+    void OnStarted() override;
+    void OnPhysicsStep() override;
+
+private:
+    static inline Ref<DirectionArrow> instance;
+
+    float animValue = 0;
+    Vec3 currShift{};
+};
+
+}
