@@ -14,7 +14,10 @@ public:
     Vec3 Shift{};         ///< From the player.
     float AnimSpeed = 0;  ///< Radians added to the bob's phase each physics step.
 
-    static Ref<DirectionArrow> Instance() { return instance; }
+    /// Found while it is switched off, too.
+    static Ref<DirectionArrow> Instance() {
+        return instance ? instance : instance = Scenes::Find<DirectionArrow>(Inactive::Include);
+    }
 
     void RefreshShift(Vec3 offset) { currShift = Shift + offset; }
 

@@ -1,0 +1,68 @@
+#include "QuestPlay.h"
+
+#include "content/quests/Quests.h"
+#include "engine/platform/Files.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/quests/ui/DirectionArrow.h"
+#include "game/ui/map/MarkForMiniMap.h"
+#include "game/ui/marks/UIMarkManager.h"
+
+using namespace Game;
+using Content::Landmark;
+
+TEST_F(QuestPlay, TheGameReadsTheStoryAsItsNodesWriteIt) {
+    EXPECT_EQ(Files::ReadAsset(std::string(Content::QuestListAsset)), Content::QuestListDocument() + "\n")
+        << "run quest_list to write the document again";
+    ASSERT_EQ(std::ssize(Hub().allQwests), Content::StoryLength());
+    for (const auto& quest : Hub().allQwests) {
+        SCOPED_TRACE(quest->Name);
+        EXPECT_FALSE(quest->TasksList.empty());
+        EXPECT_EQ(IsOffered(quest->Name), !quest->ParentQwest);
+        EXPECT_EQ(quest->MarkForMiniMap && quest->MarkForMiniMap->Object().IsActive(), IsOffered(quest->Name));
+    }
+}
+
+TEST_F(QuestPlay, AChainRunsFromItsFirstRingToItsRewardAndARestartKeepsWhatWasFinished) {
+    const int money = Counters::Money();
+    Begin("FirstSteps");
+    EXPECT_FALSE(IsOffered("FirstSteps"));
+    EXPECT_FALSE(Quest("FirstSteps").MarkForMiniMap->Object().IsActive());
+    EXPECT_TRUE(Logged("'A Hand for the Hospital' starting."));
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    ASSERT_TRUE(marks.TargetStaticMark());
+    const Vec3 hospital = marks.TargetStaticMark()->Position();
+    EXPECT_LT(Distance(hospital, Content::City::At(Landmark::Hospital).Position), 0.5f);
+    EXPECT_TRUE(DirectionArrow::Instance()->Object().IsActive());
+
+    WalkInto(hospital);
+    ReadDialogs();
+    EXPECT_TRUE(game.Shows("Mission complete"));
+    EXPECT_TRUE(game.Shows("+300 money!"));
+    EXPECT_TRUE(game.Shows("+150 EXP!"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Collect();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.IsShown("Mission complete"));
+    EXPECT_EQ(Counters::Money(), money + 300);
+    EXPECT_TRUE(IsFinished("FirstSteps"));
+    for (const char* next : {"DoctorsKit", "TobinsCustomer", "StreetRhythm", "LifeguardLaps", "RoofShortcut"}) {
+        EXPECT_TRUE(IsOffered(next)) << next;
+    }
+
+    Begin("DoctorsKit");
+    game.RestartInWorld();
+    EXPECT_FALSE(IsOffered("FirstSteps"));
+    EXPECT_TRUE(IsOffered("DoctorsKit"));
+    EXPECT_TRUE(Hub().ActiveQwests.empty());
+
+    // A purchase in the shop is what the task waits for.
+    Begin("DoctorsKit");
+    EXPECT_EQ(TaskOf("DoctorsKit"), "Buy a health kit in the shop");
+    ShopManager::Instance()->Buy(Item(Content::ItemId::HealthKit));
+    EXPECT_EQ(TaskOf("DoctorsKit"), "Bring it to Dr Renner");
+    WalkInto(Content::City::At(Landmark::Hospital).Position);
+    ReadDialogs();
+    Collect();
+    EXPECT_TRUE(IsFinished("DoctorsKit"));
+    EXPECT_TRUE(IsOffered("RedLedger"));
+}
