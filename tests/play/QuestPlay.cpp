@@ -11,14 +11,22 @@ using namespace Game;
 using Content::Landmark;
 
 TEST_F(QuestPlay, TheGameReadsTheStoryAsItsNodesWriteIt) {
-    EXPECT_EQ(Files::ReadAsset(std::string(Content::QuestListAsset)), Content::QuestListDocument() + "\n")
-        << "run quest_list to write the document again";
+    EXPECT_TRUE(Files::ReadAsset(std::string(Content::QuestListAsset)) == Content::QuestListDocument() + "\n")
+        << "quest_list writes the document again";
     ASSERT_EQ(std::ssize(Hub().allQwests), Content::StoryLength());
     for (const auto& quest : Hub().allQwests) {
         SCOPED_TRACE(quest->Name);
         EXPECT_FALSE(quest->TasksList.empty());
         EXPECT_EQ(IsOffered(quest->Name), !quest->ParentQwest);
         EXPECT_EQ(quest->MarkForMiniMap && quest->MarkForMiniMap->Object().IsActive(), IsOffered(quest->Name));
+        // Where the city's set pieces are played, a ring would start a quest by accident.
+        for (const Landmark landmark : EnumValues<Landmark>()) {
+            EXPECT_GT(Distance(quest->StartPosition, Content::City::At(landmark).Position), 12) << EnumName(landmark);
+        }
+        for (const auto& other : Hub().allQwests) {
+            if (other == quest) continue;
+            EXPECT_GT(Distance(quest->StartPosition, other->StartPosition), 6) << other->Name;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/missions/quests/Qwest.h"
 #include "game/missions/quests/QwestProfile.h"
 #include "game/missions/quests/QwestTimerManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/progression/shop/ShopManager.h"
@@ -57,6 +58,7 @@ protected:
         for (const char* name : names) finished[name] = true;
         Game::QwestProfile::QwestStatus(finished);
         game.RestartInWorld();
+        Game::HelpfullAdsManager::Instance()->HelpTimerLength = Engine::Infinity;
     }
 
     /// Walks the last few metres into a ring on the ground.

@@ -74,15 +74,39 @@ Vec3 Near(Landmark landmark, Vec3 offset = {}) {
     return City::At(landmark).Offset(offset);
 }
 
+/// Hands out the start rings: each on a sidewalk near the wanted place, clear of the others and of the landmarks,
+/// where people gather to climb, fight or drive and a ring would start a quest by accident.
+class RingPlaces {
+public:
+    Vec3 Beside(Landmark landmark, Vec3 offset) {
+        constexpr float FromLandmarks = 15, FromRings = 10;
+        for (const Spot& spot : City::Nearest(SpotKind::Sidewalk, Near(landmark, offset), 20)) {
+            const auto near = [&](Vec3 other, float distance) { return Distance(spot.Position, other) < distance; };
+            if (std::ranges::any_of(EnumValues<Landmark>(),
+                                    [&](Landmark l) { return near(City::At(l).Position, FromLandmarks); }))
+                continue;
+            if (std::ranges::any_of(used, [&](Vec3 ring) { return near(ring, FromRings); })) continue;
+            used.push_back(spot.Position);
+            return spot.Position;
+        }
+        Fail(fmt::format("No room for a quest ring near {}", EnumName(landmark)));
+    }
+
+private:
+    std::vector<Vec3> used;
+};
+
 std::vector<Story> Chapters() {
     namespace Id = ItemId;
     std::vector<Story> story;
+    RingPlaces rings;
+    const auto Beside = [&rings](Landmark landmark, Vec3 offset) { return rings.Beside(landmark, offset); };
 
     // Old Town: the first friend, the first errand, and a ledger that the red gang wants back.
     story.push_back({
         .Name = "FirstSteps",
         .Title = "A Hand for the Hospital",
-        .Start = Near(StartSquare, {3, 0, 6}),
+        .Start = Beside(StartSquare, {18, 0, 20}),
         .Reward = {.ExperienceReward = 150, .MoneyReward = 300},
         .Lay = [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Run to the hospital", Near(Hospital)); },
         .StartDialog = DialogText("FirstStepsStart", {{Mara, "You're the one who jumps off roofs? Good."},
@@ -95,7 +119,7 @@ std::vector<Story> Chapters() {
         .Name = "DoctorsKit",
         .Parent = "FirstSteps",
         .Title = "The Doctor's Kit",
-        .Start = Near(Hospital, {-3, 0, 3}),
+        .Start = Beside(Hospital, {-20, 0, 8}),
         .Reward = {.ExperienceReward = 200, .RelationRewards = {{Faction::Civilian, 5}}},
         .Lay =
             [](Tasks& tasks) {
@@ -113,7 +137,7 @@ std::vector<Story> Chapters() {
         .Name = "RedLedger",
         .Parent = "DoctorsKit",
         .Title = "The Red Ledger",
-        .Start = Near(Alley, {0, 0, 3}),
+        .Start = Beside(Alley, {0, 0, 25}),
         .Reward = {.ExperienceReward = 400,
                    .MoneyReward = 800,
                    .RelationRewards = {{Faction::Police, 4}, {Faction::Mafia, -8}}},
@@ -134,7 +158,7 @@ std::vector<Story> Chapters() {
         .Name = "EvidenceRun",
         .Parent = "RedLedger",
         .Title = "Evidence Run",
-        .Start = Near(StartSquare, {-4, 0, 4}),
+        .Start = Beside(StartSquare, {-22, 0, 18}),
         .Reward = {.ExperienceReward = 300, .ItemRewardID = Id::Cap, .RelationRewards = {{Faction::Police, 6}}},
         .Lay =
             [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Hand the ledger to Sgt Brandt", Near(PoliceStation)); },
@@ -149,7 +173,7 @@ std::vector<Story> Chapters() {
         .Name = "TobinsCustomer",
         .Parent = "FirstSteps",
         .Title = "Tobin's Customer",
-        .Start = Near(Garage, {4, 0, 6}),
+        .Start = Beside(Garage, {20, 0, 20}),
         .Reward = {.ExperienceReward = 250, .MoneyReward = 600},
         .Lay =
             [](Tasks& tasks) {
@@ -173,7 +197,7 @@ std::vector<Story> Chapters() {
         .Name = "HarbourRush",
         .Parent = "TobinsCustomer",
         .Title = "Harbour Rush",
-        .Start = Near(Garage, {-5, 0, 8}),
+        .Start = Beside(Garage, {-24, 0, 22}),
         .Reward = {.ExperienceReward = 350, .MoneyReward = 10, .RewardInGems = true},
         .Lay =
             [](Tasks& tasks) {
@@ -196,7 +220,7 @@ std::vector<Story> Chapters() {
         .Name = "CraneYard",
         .Parent = "HarbourRush",
         .Title = "The Crane Yard",
-        .Start = Near(CargoPort, {6, 0, 4}),
+        .Start = Beside(CargoPort, {25, 0, 15}),
         .Reward = {.ExperienceReward = 600,
                    .MoneyReward = 1200,
                    .ItemRewardID = Id::Of(WeaponNameList::Shotgun),
@@ -218,7 +242,7 @@ std::vector<Story> Chapters() {
         .Name = "StreetRhythm",
         .Parent = "FirstSteps",
         .Title = "Street Rhythm",
-        .Start = Near(Lawn, {0, 0, 6}),
+        .Start = Beside(Lawn, {0, 0, 45}),
         .Reward = {.ExperienceReward = 300, .MoneyReward = 400},
         .Lay =
             [](Tasks& tasks) {
@@ -233,7 +257,7 @@ std::vector<Story> Chapters() {
         .Name = "BatterUp",
         .Parent = "StreetRhythm",
         .Title = "Batter Up",
-        .Start = Near(Lawn, {-6, 0, -4}),
+        .Start = Beside(Lawn, {-45, 0, 0}),
         .Reward = {.ExperienceReward = 400, .MoneyReward = 500},
         .Lay =
             [](Tasks& tasks) {
@@ -248,7 +272,7 @@ std::vector<Story> Chapters() {
         .Name = "LifeguardLaps",
         .Parent = "FirstSteps",
         .Title = "Lifeguard Laps",
-        .Start = Near(Lawn, {8, 0, 0}),
+        .Start = Beside(Lawn, {45, 0, 0}),
         .Reward = {.ExperienceReward = 120, .MoneyReward = 200},
         .Lay =
             [](Tasks& tasks) {
@@ -269,7 +293,7 @@ std::vector<Story> Chapters() {
         .Name = "RoofShortcut",
         .Parent = "FirstSteps",
         .Title = "Nico's Shortcut",
-        .Start = Near(MetroGardens, {3, 0, 4}),
+        .Start = Beside(MetroGardens, {20, 0, 15}),
         .Reward = {.ExperienceReward = 250, .MoneyReward = 300},
         .Lay =
             [](Tasks& tasks) {
@@ -288,7 +312,7 @@ std::vector<Story> Chapters() {
         .Name = "DepotJob",
         .Parent = "RoofShortcut",
         .Title = "The Depot Job",
-        .Start = Near(MetroDowntown, {-4, 0, 5}),
+        .Start = Beside(MetroDowntown, {-20, 0, 15}),
         .Reward = {.ExperienceReward = 450, .MoneyReward = 900, .RelationRewards = {{Faction::Gang, -6}}},
         .Lay =
             [](Tasks& tasks) {
