@@ -63,6 +63,7 @@ protected:
 
     /// Walks the last few metres into a ring on the ground.
     void WalkInto(Engine::Vec3 point) {
+        CloseAds();
         game.PlacePlayerAt(point - Engine::Vec3{0, 0, 4}, 0);
         game.HoldStick("Move", {0, 1}, 1.4s);
     }

@@ -10,6 +10,8 @@
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/pickups/PickUps.h"
+#include "engine/ui/controls/Button.h"
+#include "game/ui/UniversalYesNoPanel.h"
 #include "game/ui/map/MarkForMiniMap.h"
 
 using namespace Game;
@@ -101,4 +103,19 @@ TEST_F(QuestPlay, DeathLosesWhatWasCollectedButNotTheQuest) {
     Hero().OnHit(DamageType::Bullet, nullptr, 10000, Feet(), Axis::Forward);
     ASSERT_TRUE(game.RunUntil([] { return Quest("RedLedger").GetQwestStatus().ends_with("0/3"); }, 20s));
     EXPECT_TRUE(IsRunning("RedLedger"));
+}
+
+TEST_F(QuestPlay, UnderFiveSecondsTheTimeHelpOffersAQuarterOfTheTimeAgain) {
+    AfterFinishing({"FirstSteps", "TobinsCustomer"});
+    Begin("HarbourRush");
+    HelpfullAdsManager::Instance()->HelpTimerLength = 0;
+    Timer().AddAdditionalTime(4.5f - Timer().TimeLeft());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Watch a short ad for more time?"); }, 1s));
+    const float left = Timer().TimeLeft();
+    game.Tap(UniversalYesNoPanel::Instance()->YesButton->Object().Name);
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_NEAR(Timer().TimeLeft(), left + 125 * 0.25f, 0.5f);
+    EXPECT_TRUE(Logged("+31 seconds"));
+    EXPECT_TRUE(IsRunning("HarbourRush"));
 }

@@ -98,7 +98,7 @@ Player& AddPlayer(SceneObject& root, const Stature& stature) {
     player.NpcShootVectorOffset = {0, 1.3f * stature.Size, 0};
     player.stats.upgradeValues = PlayerStats(stature.Toughness, stature.Strength);
     player.BlockedLayerMask = Masks::Scenery;
-    player.DriverStatusPrefab = DriverHitBoxTemplate();
+    player.DriverStatusPrefab = PlayerDriverHitBoxTemplate();
     player.RagdollWakeUper = WakeUpTemplate();
     player.LayerNumber = Layer::SmallDynamic;
     player.SwimOffset = -1.6f * stature.Size;

@@ -1,4 +1,5 @@
 #include "content/vehicles/VehicleKit.h"
+#include "game/characters/sensors/CharacterSource.h"
 
 #include "content/effects/Particles.h"
 #include "content/scenes/Layers.h"
@@ -66,13 +67,27 @@ AudioSource& AddVehicleSpeaker(SceneObject& parent, std::string name, float volu
     return source;
 }
 
+namespace {
+
+void BuildDriverHitBox(SceneObject& root) {
+    root.SetLayer(Layer::Character);
+    DriverStatus& status = root.Add<DriverStatus>();
+    status.MainCollider = root.Add<BoxCollider>(Vec3{0.5f, 0.6f, 0.45f}, Vec3{0, 0.5f, -0.05f});
+    status.MainCollider->SetTrigger(true);
+    status.NpcShootVectorOffset = {0, 0.55f, 0};
+}
+
+}
+
 Template DriverHitBoxTemplate() {
-    return Template::Shared("DriverHitBox", [](SceneObject& root) {
-        root.SetLayer(Layer::Character);
-        DriverStatus& status = root.Add<DriverStatus>();
-        status.MainCollider = root.Add<BoxCollider>(Vec3{0.5f, 0.6f, 0.45f}, Vec3{0, 0.5f, -0.05f});
-        status.MainCollider->SetTrigger(true);
-        status.NpcShootVectorOffset = {0, 0.55f, 0};
+    return Template::Shared("DriverHitBox", BuildDriverHitBox);
+}
+
+Template PlayerDriverHitBoxTemplate() {
+    return Template::Shared("PlayerDriverHitBox", [](SceneObject& root) {
+        BuildDriverHitBox(root);
+        // The body's own collider is off while he drives, so this is what drives into quest points.
+        root.Add<CharacterSource>();
     });
 }
 

@@ -27,6 +27,8 @@ BoxCollider& AddBox(SceneObject& object, const Bounds& box);
 
 /// Centred on a seated driver's hips. For the player and for puppets.
 Template DriverHitBoxTemplate();
+/// The same, for the player, whom quest points know by it.
+Template PlayerDriverHitBoxTemplate();
 Template ScrapeSparksTemplate();
 
 }
