@@ -51,6 +51,7 @@ void StepIdleQuestHub(benchmark::State& state) {
     object.SetActive(true);
     world.RunFrames(10);
     for (auto _ : state) world.RunFrames();
+    state.counters["rings"] = static_cast<double>(hub.availableQwests.size());
 }
 BENCHMARK(StepIdleQuestHub)->Unit(benchmark::kMicrosecond);
 
