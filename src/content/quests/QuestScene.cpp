@@ -62,13 +62,15 @@ Template QuestVehiclePointTemplate() {
     });
 }
 
-/// Points along its forward axis.
+/// A flat arrow lying level, pointing along its forward axis: read from behind and above, as the camera sees it.
 MeshPtr ArrowMesh() {
-    static const MeshPtr mesh = Shape(Box({0.16f, 0.1f, 0.5f}, 0.03f).Move({0, 0, -0.15f}))
-                                    .Add(Cone(0.28f, 0, 0.45f, 4).Turn({90, 0, 45}).Move({0, 0, 0.1f}))
-                                    .Paint(Palette::Amber)
-                                    .Glow(0.6f)
-                                    .Build();
+    static const MeshPtr mesh =
+        ExtrudeUp({{-0.1f, -0.4f}, {0.1f, -0.4f}, {0.1f, 0}, {0.3f, 0}, {0, 0.42f}, {-0.3f, 0}, {-0.1f, 0}}, 0.22f,
+                  0.04f)
+            .Move({0, -0.11f, 0})
+            .Paint(Palette::Amber)
+            .Glow(0.5f)
+            .Build();
     return mesh;
 }
 
@@ -77,7 +79,7 @@ void AddDirectionArrow(Scene& scene) {
     auto& renderer = object.AddChild("Model").Add<MeshRenderer>(ArrowMesh());
     renderer.CastsShadow = false;
     DirectionArrow& arrow = object.Add<DirectionArrow>();
-    arrow.Shift = {0, 2.4f, 0};
+    arrow.Shift = {0, 0.8f, 0};
     arrow.AnimSpeed = 0.08f;
     // Nothing to point at yet: the hub shows it with the first target.
     object.SetActive(false);

@@ -227,7 +227,7 @@ std::vector<Story> Chapters() {
                    .RelationRewards = {{Faction::Yakuza, -10}}},
         .Lay =
             [](Tasks& tasks) {
-                auto& fight = tasks.Add<MassacreTaskNode>("Clear the purple gang out of the yard");
+                auto& fight = tasks.Add<MassacreTaskNode>("Take down eight in the crane yard");
                 fight.WeaponItemID = Id::Of(WeaponNameList::Uzi);
                 fight.RequiredVictimsCount = 8;
                 fight.MarksCount = 5;
