@@ -19,12 +19,6 @@ namespace Game {
 
 namespace {
 
-bool PlayerIsTransformer() {
-    if (!PlayerInteractionsManager::HasInstance()) return false;
-    const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
-    return player && player->IsTransformer;
-}
-
 Ref<GameItem> ItemOf(int id) {
     const Ref<ItemsManager> catalogue = ItemsManager::Instance();
     return catalogue ? catalogue->GetItem(id) : Ref<GameItem>();
@@ -47,6 +41,12 @@ void UniversalReward::Describe(Archive& archive) {
     archive.Member("RewardInGems", RewardInGems);
     archive.Member("ItemRewardID", ItemRewardID);
     archive.Member("RelationRewards", RelationRewards);
+}
+
+bool UniversalReward::PlayerIsTransformer() {
+    if (!PlayerInteractionsManager::HasInstance()) return false;
+    const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
+    return player && player->IsTransformer;
 }
 
 std::string UniversalReward::WithVipBonus(int amount, PlayerInfoType counter) {

@@ -36,6 +36,8 @@ struct UniversalReward {
 
     /// The money part alone, logged and credited as a reward's: gems bare, money with the VIP bonus.
     static void GiveMoney(int amount, bool inGems);
+    /// A transformer body earns experience where others earn money.
+    static bool PlayerIsTransformer();
     /// The amount, followed at a VIP level above 0 by " + " and that counter's bonus on it.
     static std::string WithVipBonus(int amount, PlayerInfoType counter);
 

@@ -23,6 +23,11 @@ SceneObject& MakeSearchObject(std::string_view kindName) {
     return SceneObject::Create("SearchProcessing_" + std::string(kindName));
 }
 
+void DestroySearchObject(Ref<SceneObject>& search) {
+    if (search) search->Destroy();
+    search = nullptr;
+}
+
 namespace SearchSupport {
 
 Ref<MarkContainer> AddMark(std::string_view markType) {

@@ -84,6 +84,8 @@ private:
 
 /// A scene object named for the task kind that carries one search for each kind given.
 SceneObject& MakeSearchObject(std::string_view kindName);
+/// Destroys the object, which takes its marks away, and forgets it.
+void DestroySearchObject(Ref<SceneObject>& search);
 /// Adds a started search of T to the object.
 template <class T>
 void AddSearch(SceneObject& searchObject, int countMarks, std::string markType,

@@ -31,11 +31,6 @@ Ref<GameItemWeapon> WeaponItem(int id) {
     return catalogue ? catalogue->GetItem(id).As<GameItemWeapon>() : nullptr;
 }
 
-void DestroySearch(Ref<SceneObject>& search) {
-    if (search) search->Destroy();
-    search = nullptr;
-}
-
 }
 
 // Massacre
@@ -99,7 +94,7 @@ void MassacreTask::Release() {
 
 void MassacreTask::DropSearch() {
     if (const Ref<EntityManager> entities = EntityManager::Instance()) entities->PlayerKillEvent.UnsubscribeAll(this);
-    DestroySearch(search);
+    DestroySearchObject(search);
 }
 
 std::string MassacreTask::TaskStatus() const {
@@ -154,13 +149,13 @@ std::string CollectItemsTask::TaskStatus() const {
 }
 
 void CollectItemsTask::Finished() {
-    DestroySearch(search);
+    DestroySearchObject(search);
     BaseTask::Finished();
 }
 
 void CollectItemsTask::Release() {
     BaseTask::Release();
-    DestroySearch(search);
+    DestroySearchObject(search);
 }
 
 void CollectItemsTask::Describe(Archive& archive) {

@@ -111,14 +111,12 @@ void StealAVehicleTask::GetIntoVehicleEvent(DrivableVehicle& vehicle) {
 }
 
 void StealAVehicleTask::Finished() {
-    if (search) search->Destroy();
-    search = nullptr;
+    DestroySearchObject(search);
     BaseTask::Finished();
 }
 
 void StealAVehicleTask::Release() {
-    if (search) search->Destroy();
-    search = nullptr;
+    DestroySearchObject(search);
     BaseTask::Release();
 }
 

@@ -3,8 +3,6 @@
 #include "engine/base/Names.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
-#include "game/characters/player/Player.h"
-#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/GameplayUtils.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/missions/quests/UniversalReward.h"
@@ -13,16 +11,6 @@
 #include "game/ui/BackButton.h"
 
 namespace Game {
-
-namespace {
-
-bool PlayerIsTransformer() {
-    if (!PlayerInteractionsManager::HasInstance()) return false;
-    const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
-    return player && player->IsTransformer;
-}
-
-}
 
 void QwestCompletePanel::ShowCompletedQwestInfo(std::string_view header, const UniversalReward& reward) {
     if (!reward.IsHaveReward()) return;
@@ -36,7 +24,7 @@ void QwestCompletePanel::ShowCompletedQwestInfo(std::string_view header, const U
 
     if (reward.MoneyReward > 0) {
         const std::string amount = UniversalReward::WithVipBonus(reward.MoneyReward, PlayerInfoType::Money);
-        if (!PlayerIsTransformer()) {
+        if (!UniversalReward::PlayerIsTransformer()) {
             AddTextInfo(
                 reward.RewardInGems ? "+" + std::to_string(reward.MoneyReward) + " gems!" : "+" + amount + " money!",
                 LineColor);
