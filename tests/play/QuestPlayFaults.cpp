@@ -13,11 +13,13 @@
 #include "game/core/codec/OrvanSerializier.h"
 #include "game/core/music/BackgroundMusic.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/missions/quests/QwestPoints.h"
 #include "game/missions/quests/tasks/QuestTasks.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemWeapon.h"
+#include "game/ui/UIGame.h"
 
 using namespace Game;
 using Content::Crowd;
@@ -157,4 +159,24 @@ TEST_F(QuestPlay, AMassacreHandsOutItsWeaponLocksTheSetAndGivesTheOldOneBackAtTh
     EXPECT_FALSE(Hub().MassacreTaskActive);
     EXPECT_EQ(PlayerStoreProfile::CurrentLoadout().Weapons.at(fmt::format("WeaponSlot{}", slot)), Sidearm);
     EXPECT_EQ(Weapons().WeaponSet.WeaponInSlot(slot), own);
+}
+
+TEST_F(QuestPlay, LeavingForTheMenuMidQuestLeavesNothingOfItInTheNextGame) {
+    AfterFinishing({"FirstSteps", "TobinsCustomer", "HarbourRush"});
+    Begin("CraneYard");
+    Begin("LifeguardLaps");
+    ASSERT_TRUE(Hub().MassacreTaskActive);
+    game.Tap("PauseButton");
+    game.Tap("Pause/Exit");
+    game.Tap("Yes");
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    Scenes::Load("Game");
+    ASSERT_TRUE(game.WaitForScene("Game"));
+    game.Wait(1s);
+
+    EXPECT_TRUE(Hub().ActiveQwests.empty());
+    EXPECT_TRUE(IsOffered("CraneYard") && IsOffered("LifeguardLaps"));
+    EXPECT_FALSE(Hub().MassacreTaskActive);
+    EXPECT_FALSE(Weapons().WeaponSet.Locked);
+    EXPECT_TRUE(Scenes::FindAll<QwestPoint>().empty());
 }
