@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/powers/SuperKick.h"
 #include "game/core/music/RadioManager.h"
+#include "game/missions/events/GameEventManager.h"
 #include "game/ui/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -141,6 +142,7 @@ void PlayerInteractionsManager::AnnounceEntry() {
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar, model);
     MiniMap::Instance()->Target = LastDrivableVehicle->Object();
     inVehicle = true;
+    if (GameEventManager::HasInstance()) GameEventManager::Instance()->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::OnFrame() {

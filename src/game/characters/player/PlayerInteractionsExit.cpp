@@ -7,6 +7,7 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/music/RadioManager.h"
 #include "game/input/Controls.h"
+#include "game/missions/events/GameEventManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
@@ -101,7 +102,9 @@ void PlayerInteractionsManager::HandBackVehicle() {
     LastDrivableVehicle->GetOut();
     Player()->ProceedDriverStatus(*LastDrivableVehicle, false, 0);
     outFromCar = true;
-    inVehicle = sitInVehicle = false;
+    inVehicle = false;
+    if (GameEventManager::HasInstance()) GameEventManager::Instance()->RefreshQwestArrow();
+    sitInVehicle = false;
 }
 
 void PlayerInteractionsManager::DieInCar() {

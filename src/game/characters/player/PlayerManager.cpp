@@ -13,6 +13,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponManager.h"
+#include "game/missions/events/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DriverStatus.h"
 
@@ -140,6 +141,7 @@ void PlayerManager::Present(PlayerSetuperHelper& body, Ref<CameraMode> cameraMod
     CameraManager::Instance()->ActivateModeOnStart = cameraMode;
     CameraCollision::Instance()->SetCollisionConfig(body.CollisionConfigName);
     CameraManager::Instance()->ResetCameraMode();
+    if (GameEventManager::HasInstance()) GameEventManager::Instance()->RefreshQwestArrow();
     if (const auto kick = defaultHelper->Object().GetInChildren<SuperKick>(Inactive::Include)) kick->Reset();
 }
 
