@@ -134,6 +134,13 @@ TEST_F(QuestPlay, AMassacreHandsOutItsWeaponLocksTheSetAndGivesTheOldOneBackAtTh
     EXPECT_TRUE(Weapons().WeaponSet.Locked);
     EXPECT_FALSE(PlayerInteractionsManager::Instance()->InteractionsAllowed());
     EXPECT_TRUE(Scenes::FindObject("SearchProcessing_MassacreTask"));
+    // The yard's owner comes out for it.
+    EXPECT_TRUE(game.RunUntil(
+        [] {
+            return std::ranges::any_of(Scenes::FindAll<HumanoidStatusNPC>(),
+                                       [](const auto& npc) { return npc->Faction == Faction::Boss; });
+        },
+        3s));
 
     const Vec3 marina = Content::City::At(Landmark::Marina).Position;
     game.PlacePlayerAt(marina, 0);

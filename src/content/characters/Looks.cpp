@@ -271,6 +271,22 @@ std::span<const Look> PurpleGang() {
     return looks;
 }
 
+std::span<const Look> Bosses() {
+    static const Look looks[] = {
+        {.Name = "HarbourKing",
+         .Scale = 1.06f,
+         .Build = Builds::Stout,
+         .Skin = Bronze,
+         .Hair = {HairStyle::Cropped, Raven, BeardStyle::Goatee},
+         .Face = {EyeWear::Sunglasses, 1},
+         .Hat = {HatStyle::Brimmed, Gold},
+         .Top = {TopStyle::Suit, Purple, Gold, Sleeves::Long},
+         .Legs = {LegWear::Trousers, Purple},
+         .Shoes = {ShoeStyle::Shoes, Gold}},
+    };
+    return looks;
+}
+
 std::span<const Look> Thugs() {
     static const Look looks[] = {
         {.Name = "Wrecker",

@@ -15,5 +15,6 @@ std::span<const Look> Police();
 std::span<const Look> RedGang();     ///< Red and black.
 std::span<const Look> PurpleGang();  ///< Purple and white.
 std::span<const Look> Thugs();       ///< Green and black.
+std::span<const Look> Bosses();      ///< Who waits at the end of a quest.
 
 }

@@ -43,6 +43,7 @@ const CrowdRow& RowOf(Crowd crowd) {
         {Crowd::RedGang,    Looks::RedGang,    Faction::Mafia,    Neutral,   100, 100, {Bat, PistolAndKnife}},
         {Crowd::PurpleGang, Looks::PurpleGang, Faction::Yakuza,   Agressive,  90, 100, {MachinePistolAndKnife, PistolAndKnife}},
         {Crowd::Thugs,      Looks::Thugs,      Faction::Gang,     Agressive, 120, 150, {Bat, PistolAndKnife, RifleAndKnife}},
+        {Crowd::Bosses,     Looks::Bosses,     Faction::Boss,     Agressive, 600, 800, {RifleAndKnife}},
     };
     // clang-format on
     return *std::ranges::find(rows, crowd, &CrowdRow::Name);

@@ -16,6 +16,7 @@ enum class Crowd {
     RedGang,     ///< The Mafia: they fight back until badly hurt.
     PurpleGang,  ///< The Yakuza, at war with the Mafia: they fight to the end.
     Thugs,       ///< The faction Gang, in green: everybody's enemies.
+    Bosses,      ///< Whom a quest sends the hero to; they come out only then.
 };
 
 namespace People {

@@ -1,5 +1,7 @@
 #include "content/quests/Quests.h"
 
+#include "content/city/CityPlaces.h"
+#include "content/people/People.h"
 #include "content/pickups/Loot.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/Panels.h"
@@ -15,6 +17,7 @@
 #include "game/missions/quests/ui/QwestPanelManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/map/MarkForMiniMap.h"
+#include "game/world/respawners/ObjectRespawner.h"
 
 namespace Content {
 
@@ -101,6 +104,17 @@ void AddMarks(Scene& scene, GameEventManager& hub) {
     target.SetActive(false);
 }
 
+/// The crane yard's owner, who comes out only when the hero is sent to clear it.
+void AddBoss(Scene& scene) {
+    const Spot yard = City::Nearest(SpotKind::Open, City::At(Landmark::CargoPort).Position, 1).front();
+    SceneObject& point = scene.Add("QuestBosses").AddChild("HarbourKingRespawner", yard.Position, yard.Rotation());
+    auto& boss = point.Add<ObjectBossRespawner>();
+    boss.ObjectPrefab = People::All(Crowd::Bosses).front();
+    boss.ObjectType = RespawnedObjectType::Entity;
+    boss.QuestName = "CraneYard";
+    boss.TaskName = "Take down eight in the crane yard";
+}
+
 void AddTimer(Scene& scene) {
     QwestTimerManager& timer = Hud(scene).Add<QwestTimerManager>();
     // Under the wanted stars, in the middle of the top edge.
@@ -121,6 +135,7 @@ void AddQuests(Scene& scene) {
     AddMarks(scene, hub);
     AddDirectionArrow(scene);
     AddTimer(scene);
+    AddBoss(scene);
     AddQuestScreens(scene);
 }
 
