@@ -60,9 +60,7 @@ ClipPtr Stretched(std::string name, float length, std::vector<StanceKey> keys) {
 }
 
 Stance Riding() {
-    Stance stance = Stance().Body({}, {18, 0, 0}, {14, 0, 0}).BothHands({0.3f, 0.2f, 0.6f}, 25);
-    for (const Side side : BothSides) stance.Foot(side, {0.24f * Outward(side), -0.55f, 0.05f}, {10, 0, 0}, 22);
-    return stance.Move(SaddleFromDoor);
+    return Astride().Move(SaddleFromDoor);
 }
 
 Stance LegOver() {
@@ -184,6 +182,12 @@ ClipPtr FallOutDead() {
     const Stance lying = OnChest().Turn(-100).Move({-0.45f, 0.08f, 0.35f});
     return Share(Keyed("FallOutDead",
                        {{0, slumped}, {0.5f, slumped}, {1.15f, toppling, Easing::In}, {1.7f, lying, Easing::Linear}}));
+}
+
+Stance Astride() {
+    Stance stance = Stance().Body({}, {18, 0, 0}, {14, 0, 0}).BothHands(RidersRightWrist, 25);
+    for (const Side side : BothSides) stance.Foot(side, {0.24f * Outward(side), -0.55f, 0.05f}, {10, 0, 0}, 22);
+    return stance;
 }
 
 ClipPtr SeatedOnBike(Side side) {

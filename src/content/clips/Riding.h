@@ -26,6 +26,11 @@ ClipPtr DiveOut(std::string name, float length);
 ClipPtr DraggedOut();
 ClipPtr FallOutDead();
 
+/// From a rider's hips; the left wrist is its mirror image.
+inline constexpr Vec3 RidersRightWrist{0.3f, 0.2f, 0.6f};
+/// On a motorbike, with the hips at the origin and the hands on the grips.
+Stance Astride();
+
 /// `side` is the side of the motorbike on which the rider stands.
 ClipPtr SeatedOnBike(Side side);
 AnimationClip MountBike(Side side);

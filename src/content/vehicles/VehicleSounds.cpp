@@ -24,6 +24,9 @@ Voice VoiceOf(EngineVoice voice) {
         case EngineVoice::Buzzy: return {128, 11, 3, 0.1f};
         case EngineVoice::Diesel: return {84, 8, 2.5f, 0.5f};
         case EngineVoice::Snarling: return {116, 15, 7, 0.2f};
+        // Two-wheelers: a high, raspy twin, and a slow single that thuds.
+        case EngineVoice::Revving: return {168, 16, 6, 0.15f};
+        case EngineVoice::Thumping: return {62, 10, 4, 0.45f};
         default: return {104, 8, 2, 0.12f};
     }
 }

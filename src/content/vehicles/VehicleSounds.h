@@ -6,7 +6,7 @@
 
 namespace Content {
 
-enum class EngineVoice { Smooth, Buzzy, Diesel, Snarling };
+enum class EngineVoice { Smooth, Buzzy, Diesel, Snarling, Revving, Thumping };
 
 namespace VehicleSounds {
 

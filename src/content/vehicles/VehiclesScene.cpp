@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/motorcycles/Motorcycles.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -36,21 +37,24 @@ void AddParkedCars(SceneObject& root) {
         Park(root, car, spot);
         return true;
     };
-    const auto parkNear = [&](Landmark landmark, VehicleList model) {
+    const auto parkNear = [&](Landmark landmark, const Template& vehicle) {
         constexpr int Choices = 20;
         for (const Spot& spot : City::Nearest(SpotKind::Parking, City::At(landmark).Position, Choices)) {
-            if (park(Cars::Of(model), spot)) return;
+            if (park(vehicle, spot)) return;
         }
         Log::Error("There is no room to park near {}", EnumName(landmark));
     };
 
     park(Cars::Of(VehicleList::Burgess), City::At(Landmark::StartCar));
     for (const VehicleList model : {VehicleList::Taxi, VehicleList::Pipit, VehicleList::Drayman})
-        parkNear(Landmark::StartSquare, model);
-    parkNear(Landmark::Hospital, VehicleList::Taxi);
-    parkNear(Landmark::PoliceStation, VehicleList::Police);
-    parkNear(Landmark::CargoPort, VehicleList::Drayman);
-    parkNear(Landmark::Marina, VehicleList::Falchion);
+        parkNear(Landmark::StartSquare, Cars::Of(model));
+    parkNear(Landmark::Hospital, Cars::Of(VehicleList::Taxi));
+    parkNear(Landmark::PoliceStation, Cars::Police());
+    parkNear(Landmark::CargoPort, Cars::Of(VehicleList::Drayman));
+    parkNear(Landmark::Marina, Cars::Of(VehicleList::Falchion));
+    parkNear(Landmark::StartSquare, Motorcycles::Of(VehicleList::Kestrel));
+    parkNear(Landmark::Marina, Motorcycles::Of(VehicleList::Bramble));
+    parkNear(Landmark::Hospital, Motorcycles::Of(VehicleList::Bramble));
 
     const auto civil = Cars::Civil();
     for (const Spot& spot : City::Spread(City::Spots(SpotKind::Parking), CarsParkedAboutTown))
@@ -76,9 +80,14 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInVehicleButton->Clicked.Subscribe(&interactions, &PlayerInteractionsManager::GetIntoVehicle);
     interactions.GetInIcon = getIn.FindDeep("Icon")->Get<Image>();
     interactions.GetInSprites.Car = Icons::Plain(Icon::Car);
+    interactions.GetInSprites.Motorbike = Icons::Plain(Icon::Motorbike);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
-    interactions.GetOutVehicleButton->Clicked.Subscribe(&interactions,
-                                                        [&interactions] { interactions.GetOutFromVehicle(false); });
+    // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.
+    for (const char* panel : {"Car", "Moto"}) {
+        ControlButton(scene, std::string(panel) + "/GetOutButton")
+            .Get<Button>()
+            ->Clicked.Subscribe(&interactions, [&interactions] { interactions.GetOutFromVehicle(false); });
+    }
 }
 
 }

@@ -83,6 +83,16 @@ Figure CarFront() {
     return cabin | body | Slab(14, 68, 30, 86).Mirrored(50);
 }
 
+/// From its right side, riding to the right.
+Figure MotorbikeSide() {
+    const Figure wheels = (Circle({21, 68}, 16) - Circle({21, 68}, 8)) | (Circle({79, 68}, 16) - Circle({79, 68}, 8));
+    const Figure tank = Soft({{36, 42}, {60, 38}, {66, 50}, {42, 56}}, 4);
+    const Figure seat = Soft({{14, 40}, {40, 38}, {40, 46}, {18, 48}}, 3);
+    const Figure frame =
+        Path({{21, 68}, {44, 54}, {60, 54}}, 7) | Line({79, 68}, {68, 28}, 7) | Line({60, 27}, {76, 22}, 6);
+    return wheels | tank | seat | frame;
+}
+
 Figure Notes() {
     const Figure heads = Ellipse({27, 76}, {14, 11}) | Ellipse({69, 68}, {14, 11});
     return heads | Path({{37, 74}, {37, 22}, {79, 13}, {79, 66}}, 8) | Line({40, 29}, {76, 21}, 13);
@@ -225,6 +235,7 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::GetIn: return Door() | Arrow({10, 50}, {66, 50}, 10);
         case Icon::GetOut: return Door().Flipped(50) | Arrow({36, 50}, {90, 50}, 10);
         case Icon::Car: return CarFront();
+        case Icon::Motorbike: return MotorbikeSide();
         case Icon::Gas:
             return Soft({{38, 13}, {62, 13}, {69, 87}, {31, 87}}, 7) - Line({40, 24}, {60, 24}, 6).Repeated(5, {0, 13});
         case Icon::Brake: return Slab(10, 24, 90, 76, 11) - Line({26, 38}, {26, 62}, 7).Repeated(4, {16, 0});

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/characters/helpers/MyCustomIK.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
@@ -13,6 +14,7 @@
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleParts.h"
+#include "game/vehicles/motorcycle/MotorcycleSpecific.h"
 
 namespace Game {
 namespace {
@@ -172,6 +174,7 @@ void PlayerInteractionsManager::OnLateFrame() {
     if (tweakTimer > tweakTimeOut) {
         StopTweakingSkeleton();
         sitInVehicle = true;
+        SetHandsOnHandlebar(true);
     } else {
         tweakTimer += Time::Delta();
     }
@@ -199,6 +202,20 @@ void PlayerInteractionsManager::TweakingSkeleton(SceneObject& character, const S
 void PlayerInteractionsManager::StopTweakingSkeleton() {
     Motor().TweakStart = false;
     tweakTimer = 0;
+}
+
+void PlayerInteractionsManager::SetHandsOnHandlebar(bool on) {
+    const Ref<VehicleController> controller = LastDrivableVehicle ? LastDrivableVehicle->controller : nullptr;
+    const Ref<MotorcycleSpecific> motorcycle =
+        controller ? controller->VehicleSpecific.As<MotorcycleSpecific>() : nullptr;
+    if (!motorcycle || !motorcycle->HandsIKController) return;
+    std::vector<MyCustomIK::Limb>& limbs = motorcycle->HandsIKController->Limbs;
+    constexpr std::size_t Hands = 2;
+    for (std::size_t limb = 0; limb < std::min(Hands, limbs.size()); ++limb) {
+        // The seated pose is the one that the arms bend from.
+        if (on) limbs[limb].Initialialization();
+        limbs[limb].IsEnabled = on;
+    }
 }
 
 }

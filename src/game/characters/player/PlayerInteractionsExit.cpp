@@ -97,6 +97,7 @@ void PlayerInteractionsManager::GetOutInDeepWater() {
 }
 
 void PlayerInteractionsManager::HandBackVehicle() {
+    SetHandsOnHandlebar(false);
     if (LastDrivableVehicle->VehicleSpecificPrefab->HasRadio) RadioManager::Instance()->DisableRadio();
     MiniMap::Instance()->ResetTarget();
     LastDrivableVehicle->GetOut();

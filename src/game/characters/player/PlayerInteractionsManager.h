@@ -83,6 +83,8 @@ public:
     void TweakingSkeleton(SceneObject& character, const SceneObject& sample, float tic);
     void ResetCharacterHipsParent();
     void StopTweakingSkeleton();
+    /// Holds a motorcycle's grips, or lets go of them.
+    void SetHandsOnHandlebar(bool on);
 
     /// Takes place as soon as the player is on foot and upright. False when there is no player.
     bool TeleportPlayerToPosition(Vec3 position, Quat rotation = {});

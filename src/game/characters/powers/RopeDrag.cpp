@@ -34,6 +34,7 @@ void RopeDrag::Apply(SceneObject& target) const {
         for (const Ref<IRopeActivable>& trap : traps) trap->Activate(Puller.Object());
     } else if (const Ref<RigidBody> carrier = target.GetInParents<RigidBody>()) {
         Victims::ReleaseBrakes(*carrier);
+        Victims::ThrowOffRider(*carrier, Puller);
         Push(*carrier, VehicleFactor, 1, Grip);
     }
 }

@@ -11,6 +11,7 @@
 #include "game/input/Controls.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 
 namespace Game {
@@ -139,8 +140,10 @@ void SuperKick::KickLooseBody(RigidBody& body) {
 
 void SuperKick::KickCarrier(RigidBody& body) {
     const bool isVehicle = static_cast<bool>(body.Object().Get<DrivableVehicle>());
+    const bool isMotorcycle = static_cast<bool>(body.Object().Get<DrivableMotorcycle>());
     Victims::ReleaseBrakes(body);
-    Push(body, isVehicle ? multipliers.car : multipliers.none);
+    Victims::ThrowOffRider(body, *player);
+    Push(body, isMotorcycle ? multipliers.motorcycle : isVehicle ? multipliers.car : multipliers.none);
     Play(TypeOfSound::KickCar);
 }
 

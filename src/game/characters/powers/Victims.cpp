@@ -7,7 +7,9 @@
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/health/BodyPartDamageReciever.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
+#include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/car/DrivableCar.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 
 namespace Game::Victims {
 
@@ -30,6 +32,13 @@ Ref<RigidBody> HipsOf(const RigidBody& part) {
 void ReleaseBrakes(const RigidBody& body) {
     if (!body.Object().Get<DrivableCar>()) return;
     for (const Ref<WheelCollider>& wheel : body.Object().GetAllInChildren<WheelCollider>()) wheel->BrakeTorque = 0;
+}
+
+void ThrowOffRider(RigidBody& body, Player& player) {
+    const Ref<DrivableMotorcycle> motorcycle = body.Object().Get<DrivableMotorcycle>();
+    if (!motorcycle || !motorcycle->DummyDriver) return;
+    motorcycle->MainRigidbody()->SetLocks({});
+    motorcycle->DummyDriver->DropRagdoll(player, motorcycle->Object().Up(), false, false, 0);
 }
 
 }

@@ -26,4 +26,8 @@ Ref<RigidBody> HipsOf(const RigidBody& part);
 /// Takes a car's brakes off, so that it rolls where it is sent. Any other body is left as it is.
 void ReleaseBrakes(const RigidBody& body);
 
+/// Throws a motorcycle's NPC rider off as a ragdoll that stays down, and lets the motorcycle fall. Any other body is
+/// left as it is.
+void ThrowOffRider(RigidBody& body, Player& player);
+
 }

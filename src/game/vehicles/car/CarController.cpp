@@ -114,7 +114,7 @@ void CarController::ApplyDrive(float throttle) {
 }
 
 void CarController::ShiftGears(float throttle) {
-    shiftGearTimer -= Time::Step;
+    shiftGearTimer -= Time::Delta();
     if (shiftGearTimer > 0 || std::abs(throttle) < LeastThrottleToShift || std::abs(speed) < LeastSpeedToShift) return;
 
     const float gear = static_cast<float>(currGear), intoGear = speed - speedToNextGear * (gear - 1);
@@ -130,7 +130,7 @@ void CarController::ShiftGears(float throttle) {
     } else if (currGear >= 2 && intoGear < -0.5f * speedToNextGear) {
         ShiftTo(currGear - 1);
     }
-    gearEffect = Lerp(gearEffect, 1, std::abs(rate) * Time::Step);
+    gearEffect = Lerp(gearEffect, 1, std::abs(rate) * Time::Delta());
 }
 
 void CarController::ShiftTo(int gear) {

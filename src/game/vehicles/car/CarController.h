@@ -55,7 +55,8 @@ protected:
     std::vector<Ref<WheelCollider>> steerWheels;
     float speed = 0;  ///< Forward, in km/h.
     bool isBraking = false;
-    float gearEffect = 0;  ///< Factor on the pull: it drops with every change up, and recovers.
+    float gearEffect = 0;       ///< Factor on the pull: it drops with every change up, and recovers.
+    float speedToNextGear = 0;  ///< The km/h that one gear covers.
 
 private:
     static constexpr int GearsCount = 6;
@@ -68,8 +69,7 @@ private:
 
     Ref<VehicleStatus> vehicleStatus;
     Ref<VehicleSound> vehicleSound;
-    int currGear = 0;           ///< 0 is for starting and reversing.
-    float speedToNextGear = 0;  ///< The km/h that one gear covers.
+    int currGear = 0;  ///< 0 is for starting and reversing.
     float shiftGearTimer = 0;
     float shiftGearTimeOut = 0;
     float averageSpeed = 0;

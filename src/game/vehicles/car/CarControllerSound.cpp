@@ -41,7 +41,7 @@ void CarController::TakeSounds() {
 
 void CarController::ProceedEnginePitchSound(float throttle) {
     if (!MainRigidbody || !EngineAudioSource) return;
-    averageSpeed = Lerp(averageSpeed, speed, Time::Step);
+    averageSpeed = Lerp(averageSpeed, speed, Time::Delta());
     const auto [min, target, max] = PitchIn(currGear, averageSpeed / speedToNextGear, carSpecific->PitchOffset);
     const bool coasting = std::abs(throttle) < LeastAudibleThrottle;
     if (!coasting) ProceedEngineSound(currGear);
@@ -49,12 +49,12 @@ void CarController::ProceedEnginePitchSound(float throttle) {
     float& pitch = EngineAudioSource->Pitch;
     if (isBraking || coasting) {
         reducePitch = true;
-        pitch = Lerp(pitch, min, PitchGlideRate * Time::Step);
+        pitch = Lerp(pitch, min, PitchGlideRate * Time::Delta());
     } else if (reducePitch) {
-        pitch = Clamp(Lerp(pitch, target, PitchGlideRate * Time::Step), min, max);
+        pitch = Clamp(Lerp(pitch, target, PitchGlideRate * Time::Delta()), min, max);
         reducePitch = std::abs(pitch - target) >= PitchReached;
     } else {
-        pitch = OnGround() ? Clamp(target, min, max) : Lerp(pitch, max / 2, max * Time::Step);
+        pitch = OnGround() ? Clamp(target, min, max) : Lerp(pitch, max / 2, max * Time::Delta());
     }
 }
 
