@@ -1,9 +1,17 @@
 #include "RidePlay.h"
 
+#include "content/people/People.h"
+#include "content/traffic/Drivers.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/characters/helpers/MyCustomIK.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/player/StuffHelper.h"
+#include "game/core/GameplayUtils.h"
+#include "game/characters/powers/Victims.h"
+#include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/DummyDriver.h"
+#include "game/vehicles/ai/Drivers.h"
+#include "game/vehicles/motorcycle/MotorcicleHandsPositionController.h"
 #include "game/vehicles/motorcycle/MotorcycleSpecific.h"
 
 using namespace Content;
@@ -46,4 +54,119 @@ TEST_F(RidePlay, TheHeroMountsAMotorcycleRidesItLeaningIntoTurnsWithHisHandsOnTh
     EXPECT_FALSE(Interactions().inVehicle);
     EXPECT_FALSE(Hero().Object().Parent());
     EXPECT_TRUE(motorcycle.SimpleModel->IsActive());
+}
+
+TEST_F(RidePlay, AKnockAtFifteenMetresASecondThrowsTheRiderOffAsARagdollWhoGetsUpAgain) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    GetOn();
+    AddWall(ground.Offset({0, 1, 8}), {6, 2, 0.4f});
+    motorcycle.MainRigidbody()->SetVelocity(motorcycle.Object().Forward() * 16.f);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.5s));
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_FALSE(motorcycle.controller);
+    EXPECT_EQ(motorcycle.MainRigidbody()->Locks(), RotationLocks{});
+    ASSERT_TRUE(game.RunUntil([&] { return Hero().IsLive() && Hero().Object().IsActive(); }, 15s));
+    const Vec3 before = game.PlayerPosition();
+    game.HoldStick("Move", {-1, 0}, 1.2s);
+    EXPECT_GT(Distance(game.PlayerPosition(), before), 2.5f);
+}
+
+TEST_F(RidePlay, ReversingHasATopSpeedAndTheThrottleDoesNothingWhileBlockedOrPaused) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    GetOn();
+    MotorcycleController& controller = Controller(motorcycle);
+
+    game.KeyDown("S");
+    game.Wait(6s);
+    EXPECT_TRUE(controller.reversing);
+    EXPECT_LT(motorcycle.Speed(), -5);
+    EXPECT_GT(motorcycle.Speed(), -11);
+    game.KeyUp("S");
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(motorcycle.Speed()) < 0.5f; }, 5s));
+
+    // As at the start of a race.
+    controller.crashed = true;
+    game.KeyDown("W");
+    game.Wait(2s);
+    EXPECT_LT(std::abs(motorcycle.Speed()), 1);
+    controller.crashed = false;
+    game.KeyUp("W");
+    game.Wait(0.5s);
+
+    GameplayUtils::PauseGame();
+    game.KeyDown("W");
+    game.RunFrames(120);
+    GameplayUtils::ResumeGame();
+    game.RunFrames(2);
+    EXPECT_LT(motorcycle.Speed(), 3);
+    game.KeyUp("W");
+}
+
+TEST_F(RidePlay, AControllerThatHasLetGoDrivesNothingUntilTheRiderIsOff) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    GetOn();
+    MotorcycleController& controller = Controller(motorcycle);
+    const Ref<WheelCollider> rear = controller.RearWheelCollider;
+    game.KeyDown("W");
+    game.Wait(2s);
+    const float speed = motorcycle.Speed();
+    controller.DeInit();
+    game.Wait(1s);
+    EXPECT_LT(motorcycle.Speed(), speed);
+    EXPECT_EQ(rear->MotorTorque, 0);
+    game.KeyUp("W");
+    Interactions().GetOutFromVehicle(false);
+    game.Wait(2s);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_FALSE(motorcycle.controller);
+}
+
+TEST_F(RidePlay, DeepWaterDrownsTheRiderAndTheWarningGoesOnceTheMotorcycleIsOut) {
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+    Motorcycle& motorcycle = ParkAt(City::At(Landmark::Quay));
+    GetOn();
+    game.KeyDown("W");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("You are drowning."); }, 12s));
+    game.KeyUp("W");
+    EXPECT_EQ(Controller(motorcycle).MotorInput, 0);
+    EXPECT_FALSE(motorcycle.IsAbleToEnter());
+
+    motorcycle.Object().SetPositionAndRotation(City::At(Landmark::Quay).Offset({0, 0.5f, 0}), {});
+    motorcycle.MainRigidbody()->SetVelocity({});
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.Shows("You are drowning."));
+}
+
+TEST_F(RidePlay, ATrafficRiderTurnsHisBarAndFallsOffWhenShotOrKickedLeavingHisMotorcycleToFall) {
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+    const Spot road = City::At(Landmark::StartCar);
+    const auto ridden = [&](float x) -> Motorcycle& {
+        Game::DrivableVehicle& vehicle = PoolManager::Instance()->GetFromPool(
+            Motorcycles::Of(VehicleList::Bramble), road.Offset({x, 0, 0}), road.Rotation());
+        SeatPuppet(vehicle, Drivers::Riders(Crowd::Civilian).front());
+        game.Wait(0.5s);
+        return *vehicle.Object().Get<Motorcycle>();
+    };
+    Motorcycle& shot = ridden(0);
+    ASSERT_TRUE(shot.DummyDriver && shot.DummyDriver->IsSeated());
+    const auto& pose = *shot.DummyDriver->Object().GetInChildren<MotorcicleHandsPositionController>();
+    EXPECT_EQ(pose.SteeringWheel, shot.Helm);
+    const Vec3 straight = pose.RightArm.Forearm.bone->Position();
+    shot.SteerStabilization(30);
+    game.RunFrames(2);
+    EXPECT_GT(Distance(pose.RightArm.Forearm.bone->Position(), straight), 0.03f);
+
+    shot.DummyDriver->DriverStatus->OnHit(DamageType::Bullet, Hero(), 20, shot.Object().Position(), Axis::Forward);
+    game.Wait(0.5s);
+    EXPECT_FALSE(shot.DummyDriver);
+    EXPECT_EQ(shot.MainRigidbody()->Locks(), RotationLocks{});
+
+    Motorcycle& kicked = ridden(6);
+    Victims::ThrowOffRider(*kicked.MainRigidbody(), Hero());
+    game.Wait(0.5s);
+    EXPECT_FALSE(kicked.DummyDriver);
+    EXPECT_EQ(kicked.MainRigidbody()->Locks(), RotationLocks{});
 }

@@ -190,6 +190,15 @@ Stance Astride() {
     return stance;
 }
 
+Stance Astride(float degrees, Vec3 pivot, Vec3 axis) {
+    const Quat turn = AngleAxis(degrees, axis);
+    const Vec3 right = pivot + turn * (RidersRightWrist - pivot);
+    const Vec3 left = pivot + turn * (RidersRightWrist * Vec3{-1, 1, 1} - pivot);
+    Stance stance = Astride().Hand(Right, right, 25).Hand(Left, left, 25);
+    if (degrees != 0) stance.Torso += Vec3{8, 0, 0};
+    return stance;
+}
+
 ClipPtr SeatedOnBike(Side side) {
     return Share(FromSide("SeatedOnBike", side, {{0, Riding()}, {SeatedLength, Riding()}}));
 }

@@ -30,6 +30,9 @@ ClipPtr FallOutDead();
 inline constexpr Vec3 RidersRightWrist{0.3f, 0.2f, 0.6f};
 /// On a motorbike, with the hips at the origin and the hands on the grips.
 Stance Astride();
+/// The same with the bar turned by `degrees` (positive to the right) about `axis` through `pivot`, both from the
+/// hips. The shoulders drop into any turn alike.
+Stance Astride(float degrees, Vec3 pivot, Vec3 axis);
 
 /// `side` is the side of the motorbike on which the rider stands.
 ClipPtr SeatedOnBike(Side side);

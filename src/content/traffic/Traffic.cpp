@@ -5,6 +5,7 @@
 #include "content/scenes/Layers.h"
 #include "content/traffic/Drivers.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/motorcycles/Motorcycles.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/TouringCar.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -52,6 +53,9 @@ VehicleDriversWeight& AddDrivers(SceneObject& root) {
         AddEvenly(drivers.VehicleDistributions.emplace_back(car).Distribution, Drivers::Puppets(crowd));
     };
     for (const Template& car : Cars::Civil()) seat(car, Crowd::Civilian);
+    for (const Template& motorcycle : Motorcycles::All()) {
+        AddEvenly(drivers.VehicleDistributions.emplace_back(motorcycle).Distribution, Drivers::Riders(Crowd::Civilian));
+    }
     seat(Cars::Police(), Crowd::Police);
     drivers.DefaultDriver = Drivers::Puppets(Crowd::Civilian).front();
     return drivers;
@@ -82,6 +86,8 @@ void AddTraffic(Scene& scene) {
     traffic.TrafficDriverPrefab = Drivers::Civil();
     traffic.AutopilotPrefab = Drivers::Autopilot();
     traffic.VehiclesPrefab = Cars::Civil();
+    for (const TemplateOf<DrivableVehicle>& motorcycle : Motorcycles::All())
+        traffic.VehiclesPrefab.push_back(motorcycle);
     traffic.CopVehiclesPrefab = {Cars::Police()};
     traffic.CiviliansWeightPoints = AddNeighbourhoods(root);
     traffic.VehicleDriversWeight = AddDrivers(root);

@@ -127,6 +127,19 @@ void AddCrashSensor(SceneObject& root, DrivableMotorcycle& motorcycle, const Mot
     motorcycle.BikeTrigger->SetEnabled(false);
 }
 
+/// The bar turns about the fork. Its local Z axis runs up the fork and rests at 180 degrees, so that the turn, read
+/// back in 0..360, never crosses 0. Under it, "Bars" carries the parts in the motorcycle's own axes.
+SceneObject& AddHandlebar(SceneObject& parent, const MotorcycleModel& model) {
+    SceneObject& column = parent.AddChild("Column", model.Pivot());
+    column.SetLocalRotation(LookRotation(-model.ForkAxis(), Axis::Forward));
+    SceneObject& helm = column.AddChild("Helm");
+    helm.SetLocalRotation(Euler(0, 0, 180));
+    SceneObject& bars = helm.AddChild("Bars");
+    bars.SetLocalRotation(Inverse(column.LocalRotation() * helm.LocalRotation()));
+    bars.Add<MeshRenderer>(MotorcycleMeshes::Of(model).Handlebar);
+    return helm;
+}
+
 /// The seat pose: a "metarig" astride, with the hips on the saddle.
 Skeleton AddRidingPose(SceneObject& interior, const MotorcycleModel& model) {
     SceneObject& pose = interior.AddChild("Skeleton", model.Seat());
@@ -163,17 +176,15 @@ void BuildInterior(SceneObject& root, const MotorcycleModel& model) {
     interior.MaxWidth = 0.8f;
     interior.HasRadio = false;
     interior.ArrowPosOffset = {0, 2, 0};
+    // What traffic rides it with: a car's pull for a motorcycle's weight and a tighter lock.
+    interior.PullForce = 130000;
+    interior.EngineTorque = 4000;
+    interior.RotateForce = 1500;
+    interior.SteerMaxAngle = 35;
     interior.BodyRenderers.push_back(meshes.AddPainted(root.AddChild("Frame"), meshes.Frame));
 
-    // The bar turns about the fork. Its local Z axis runs up the fork and rests at 180 degrees, so that the turn, read
-    // back in 0..360, never crosses 0.
-    SceneObject& column = root.AddChild("Column", model.Pivot());
-    column.SetLocalRotation(LookRotation(-model.ForkAxis(), Axis::Forward));
-    SceneObject& helm = column.AddChild("Helm");
-    helm.SetLocalRotation(Euler(0, 0, 180));
-    SceneObject& bars = helm.AddChild("Bars");
-    bars.SetLocalRotation(Inverse(column.LocalRotation() * helm.LocalRotation()));
-    bars.Add<MeshRenderer>(meshes.Handlebar);
+    SceneObject& helm = AddHandlebar(root, model);
+    SceneObject& bars = *helm.Find("Bars");
     interior.Helm = helm;
     interior.FrontWheelPoint = root.AddChild("FrontWheelPoint", model.Hub(true));
 
@@ -220,7 +231,8 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& model) {
 
     const MotorcycleMeshes& meshes = MotorcycleMeshes::Of(model);
     motorcycle.SimpleModel = root.AddChild("SimpleModel");
-    motorcycle.BodyRenderers = {meshes.AddPainted(*motorcycle.SimpleModel, meshes.Whole)};
+    motorcycle.BodyRenderers = {meshes.AddPainted(*motorcycle.SimpleModel, meshes.Frame)};
+    motorcycle.Helm = AddHandlebar(*motorcycle.SimpleModel, model);
     AddSideStand(*motorcycle.SimpleModel);
     motorcycle.BodyMaterials = meshes.Paints;
     motorcycle.Tuning = true;

@@ -10,6 +10,7 @@
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/bike/BikeTrigger.h"
+#include "game/vehicles/motorcycle/MotorcicleHandsPositionController.h"
 #include "game/vehicles/motorcycle/MotorcycleController.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ namespace {
 constexpr float StoppedBrakeTorque = 400;
 constexpr float NpcLeanPerSteerDegree = 0.5f;
 constexpr float NpcLeanRate = 15;  ///< Per second.
+constexpr float HelmLock = 40;     ///< Degrees either way.
 
 /// Turns the body about its forward axis to `roll` degrees, keeping its heading and pitch.
 void SetRoll(RigidBody& body, float roll) {
@@ -25,6 +27,11 @@ void SetRoll(RigidBody& body, float roll) {
     body.Object().SetRotation(Euler(angles.x, angles.y, roll));
 }
 
+}
+
+void DrivableMotorcycle::OnCreated() {
+    DrivableVehicle::OnCreated();
+    if (Helm) helmRest = Helm->LocalEulerAngles();
 }
 
 Ref<Animator> DrivableMotorcycle::animator() const {
@@ -81,6 +88,11 @@ void DrivableMotorcycle::SteerStabilization(float steer) {
     RigidBody& body = *MainRigidbody();
     const float roll = body.Object().EulerAngles().z;
     SetRoll(body, LerpAngle(roll, -steer * NpcLeanPerSteerDegree, NpcLeanRate * Time::Delta()));
+    TurnHelm(steer);
+}
+
+void DrivableMotorcycle::TurnHelm(float degrees) {
+    if (Helm) Helm->SetLocalRotation(Euler(helmRest + Vec3{0, 0, Clamp(degrees, -HelmLock, HelmLock)}));
 }
 
 void DrivableMotorcycle::SetDummyDriver(Ref<Game::DummyDriver> driver) {
@@ -88,12 +100,16 @@ void DrivableMotorcycle::SetDummyDriver(Ref<Game::DummyDriver> driver) {
     if (!DummyDriver || !DummyDriver->IsSeated() || !DummyDriver->DriverStatus) return;
     watchedRider = DummyDriver;
     DummyDriver->DriverStatus->DamageEvent.Subscribe(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    // The rider's arms and shoulders follow the bar.
+    const auto pose = DummyDriver->Object().GetInChildren<MotorcicleHandsPositionController>();
+    if (pose) pose->SteeringWheel = Helm;
     PoolManager::Instance()->AddBeforeReturnEvent(*DummyDriver, {this, &DrivableMotorcycle::OnRiderReturned});
 }
 
 void DrivableMotorcycle::OnRiderReturned(SceneObject&) {
     if (watchedRider && watchedRider->DriverStatus) watchedRider->DriverStatus->DamageEvent.UnsubscribeAll(this);
     watchedRider = nullptr;
+    TurnHelm(0);
     if (controller) return;
     ConstraintsSetup(false);
     MainRigidbody()->ResetInertia();

@@ -19,6 +19,8 @@ public:
 
     Ref<SceneObject> DriverStatPoint;
     Ref<Game::BikeTrigger> BikeTrigger;  ///< May be none.
+    /// The light model's handlebar, which an NPC rider turns about its local Z axis as he steers. May be none.
+    Ref<SceneObject> Helm;
 
     Ref<Animator> animator() const;
 
@@ -46,13 +48,18 @@ public:
     bool IsDoorBlockedOffset(LayerMask blockedLayerMask, const SceneObject& driver, Vec3& offset,
                              bool horizontalCheckOnly) override;
 
+protected:
+    void OnCreated() override;
+
 private:
+    void TurnHelm(float degrees);
     void UnseatRider(Ref<HitEntity> disturber, Vec3 direction);
     void FreeRoll();
     void OnRiderReturned(SceneObject&);
     void OnReturned(SceneObject&);
 
     Ref<Game::DummyDriver> watchedRider;  ///< Whose damage it listens to.
+    Vec3 helmRest{};                      ///< Local Euler angles.
 };
 
 }

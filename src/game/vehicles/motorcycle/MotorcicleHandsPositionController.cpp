@@ -21,8 +21,11 @@ Quat MotorcicleHandsPositionController::BoneState::QRotation() {
 }
 
 void MotorcicleHandsPositionController::BoneHandler::Lerp(float t) {
-    curState = t < 0 ? TurnLeftState : TurnRightState;
-    if (bone) bone->SetLocalRotation(Engine::Lerp(MiddleState.QRotation(), curState.QRotation(), std::abs(t)));
+    // The pose's own cache is filled, so that it keeps the rotation that it was first used with.
+    BoneState& turned = t < 0 ? TurnLeftState : TurnRightState;
+    const Quat to = turned.QRotation();
+    curState = turned;
+    if (bone) bone->SetLocalRotation(Engine::Lerp(MiddleState.QRotation(), to, std::abs(t)));
 }
 
 void MotorcicleHandsPositionController::Arm::Lerp(float t) {

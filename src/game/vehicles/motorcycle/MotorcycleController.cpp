@@ -97,6 +97,11 @@ Routine MotorcycleController::SwithDriverModelDelay(bool isGetin, float time) {
 }
 
 void MotorcycleController::DeInit(std::function<void()> callbackAfterDeInit) {
+    // A ride ends once; a second call, as when the body goes back to its pool, only reports that it is over.
+    if (!Riding()) {
+        if (callbackAfterDeInit) callbackAfterDeInit();
+        return;
+    }
     helm->SetLocalRotation(Euler(helmStartRotation));
     FrontWheelController->WheelPoint = nullptr;
     MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
