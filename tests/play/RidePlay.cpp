@@ -8,6 +8,8 @@
 #include "game/characters/player/StuffHelper.h"
 #include "game/core/GameplayUtils.h"
 #include "game/characters/powers/Victims.h"
+#include "game/combat/aiming/TargetManager.h"
+#include "engine/ui/Image.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Drivers.h"
@@ -21,18 +23,19 @@ TEST_F(RidePlay, TheHeroMountsAMotorcycleRidesItLeaningIntoTurnsWithHisHandsOnTh
     Motorcycle& motorcycle = ParkAt(ground);
     GetOn();
     EXPECT_TRUE(game.IsShown("Moto/Move"));
+    EXPECT_FALSE(TargetManager::Instance()->CrosshairImage->IsEnabled());
     EXPECT_EQ(PlayerManager::Instance()->PlayerAsTarget(), motorcycle.CurrentDriver);
     MotorcycleController& controller = Controller(motorcycle);
     const auto& hands = controller.VehicleSpecific.As<MotorcycleSpecific>()->HandsIKController->Limbs;
     EXPECT_TRUE(hands.at(0).IsEnabled && hands.at(1).IsEnabled);
 
     const Vec3 start = motorcycle.Object().Position();
-    game.KeyDown("W");
+    auto gas = game.Press("Moto/Gas");
     EXPECT_TRUE(game.RunUntil([&] { return motorcycle.Speed() > 60; }, 6s));
     EXPECT_GT(motorcycle.Object().Up().y, 0.99f);
 
     float deepest = 0;
-    game.KeyDown("D");
+    auto bar = game.PushStick("Moto/Move", {1, 0});
     for (int frame = 0; frame < 90; ++frame) {
         game.RunFrames();
         deepest = std::min(deepest, Engine::DeltaAngle(0, motorcycle.Object().EulerAngles().z));
@@ -41,8 +44,12 @@ TEST_F(RidePlay, TheHeroMountsAMotorcycleRidesItLeaningIntoTurnsWithHisHandsOnTh
     EXPECT_GT(deepest, -35.5f);
     const Vec3 grip = hands.at(0).target->Position();
     EXPECT_THAT(PlayerManager::Instance()->CurrentStuffHelper->RightHand->Position(), IsNear(grip, 0.05f));
-    game.KeyUp("D");
-    game.KeyUp("W");
+    // Leaning back lifts the front wheel.
+    bar.Lift();
+    auto back = game.PushStick("Moto/Move", {0, -1});
+    ASSERT_TRUE(game.RunUntil([&] { return Engine::DeltaAngle(0, motorcycle.Object().EulerAngles().x) < -4; }, 1s));
+    back.Lift();
+    gas.Lift();
     game.Wait(1s);
     EXPECT_GT(Distance(motorcycle.Object().Position(), start), 40);
 
@@ -60,6 +67,9 @@ TEST_F(RidePlay, AKnockAtFifteenMetresASecondThrowsTheRiderOffAsARagdollWhoGetsU
     const Spot ground = OpenGround();
     Motorcycle& motorcycle = ParkAt(ground);
     GetOn();
+    Controller(motorcycle).DropFromSpeed(14.9f);
+    game.Wait(0.3s);
+    EXPECT_TRUE(Interactions().inVehicle);
     AddWall(ground.Offset({0, 1, 8}), {6, 2, 0.4f});
     motorcycle.MainRigidbody()->SetVelocity(motorcycle.Object().Forward() * 16.f);
     ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.5s));

@@ -1,4 +1,5 @@
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/motorcycles/Motorcycles.h"
 
 #include "content/catalogue/Shelves.h"
 #include "game/progression/items/GameItemVehicle.h"
@@ -21,7 +22,13 @@ const Row Rows[] = {
     {VehicleList::Drayman,  {703, "Drayman",  Cash(4500),  "A heavy van that wins every argument.", 2},         Icon::Shield, "Shoves other cars aside"},
     {VehicleList::Taxi,     {704, "Gull cab", Cash(3600),  "Retired from the rank, still bright yellow.", 2},   Icon::Star,   "Easy to find again"},
     {VehicleList::Falchion, {705, "Falchion", Gems(60),    "Low, loud, and gone before the sirens start.", 3},  Icon::Bolt,   "The fastest on the island"},
+    {VehicleList::Bramble,  {706, "Bramble",  Cash(2200),  "A scrambler that thuds through any gap.", 2},      Icon::Right,  "Slips between the lanes"},
+    {VehicleList::Kestrel,  {707, "Kestrel",  Cash(5200),  "A sports bike that leans hard and pulls harder.", 3}, Icon::Bolt, "Quicker off the line than any car"},
 };
+
+bool IsMotorcycle(VehicleList model) {
+    return model == VehicleList::Bramble || model == VehicleList::Kestrel;
+}
 // clang-format on
 
 }
@@ -29,10 +36,11 @@ const Row Rows[] = {
 void AddCars(SceneObject& catalogue) {
     SceneObject& shelf = AddShelf(catalogue, ItemsTypes::Vehicle, 700, "Cars", Icon::Car);
     for (const auto& [model, offer, feature, boast] : Rows) {
-        const Template showpiece = Cars::Showpiece(model);
+        const bool motorcycle = IsMotorcycle(model);
+        const Template showpiece = motorcycle ? Motorcycles::Showpiece(model) : Cars::Showpiece(model);
         auto& car =
             Stock<GameItemVehicle>(shelf, ItemsTypes::Vehicle, offer, PictureOf(showpiece, {.Yaw = 230, .Margin = 0}));
-        car.VehiclePrefab = Cars::Of(model);
+        car.VehiclePrefab = motorcycle ? Motorcycles::Of(model) : Cars::Of(model);
         car.StatAttributes = {{StatsList::DrivingMaxSpeed}, {StatsList::CarAcceleration}, {StatsList::CarHealth}};
         car.AdditionalFeatures = {{Icons::Plain(feature), boast}, {Icons::Plain(Icon::Garage), "Waits in your garage"}};
         car.PreviewVariables = {.PreviewModel = showpiece,

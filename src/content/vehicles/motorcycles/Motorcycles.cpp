@@ -89,10 +89,11 @@ SceneObject& AddWheels(SceneObject& root, const MotorcycleModel& model) {
 
 /// Props a parked motorcycle on its left, and folds away while it is ridden: it lives under the light model.
 void AddSideStand(SceneObject& simpleModel) {
-    SceneObject& stand = simpleModel.AddChild("SideStand", {-0.3f, 0.05f, -0.1f});
+    // Its foot meets the road at a lean of 18 degrees, more than a rider in traffic leans.
+    SceneObject& stand = simpleModel.AddChild("SideStand", {-0.32f, 0.13f, -0.1f});
     stand.SetLayer(Layer::BigDynamic);
-    stand.Add<BoxCollider>(Vec3{0.06f, 0.06f, 0.06f});
-    stand.Add<MeshRenderer>(Beam({0.2f, 0.3f, 0}, {0, 0, 0}, 0.025f).Paint(Palette::Charcoal).Build());
+    stand.Add<BoxCollider>(Vec3{0.05f, 0.05f, 0.05f});
+    stand.Add<MeshRenderer>(Beam({0.18f, 0.25f, 0}, {0, -0.02f, 0}, 0.025f).Paint(Palette::Charcoal).Build());
 }
 
 VehicleStatus& AddHull(SceneObject& root, const MotorcycleModel& model) {

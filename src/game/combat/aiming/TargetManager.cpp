@@ -18,11 +18,12 @@ namespace Game {
 
 namespace {
 
-/// A car has nothing to aim.
-bool IsDrivingACar() {
+/// A car or a two-wheeler has nothing to aim.
+bool IsDrivingUnarmed() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return false;
-    return interactions->LastDrivableVehicle->GetVehicleType() == VehicleType::Car;
+    const VehicleType kind = interactions->LastDrivableVehicle->GetVehicleType();
+    return kind == VehicleType::Car || kind == VehicleType::Motorbike || kind == VehicleType::Bicycle;
 }
 
 /// A climber cannot shoot, and the camera looks over his back, where the crosshair would sit.
@@ -68,7 +69,7 @@ void TargetManager::OnFrame() {
 }
 
 void TargetManager::UpdateCrosshair() {
-    const bool isHidden = HideCrosshair || IsDrivingACar() || IsClimbingAWall(player);
+    const bool isHidden = HideCrosshair || IsDrivingUnarmed() || IsClimbingAWall(player);
     CrosshairImage->SetEnabled(!isHidden);
     if (isHidden) return;
 
