@@ -180,3 +180,41 @@ TEST_F(RidePlay, ATrafficRiderTurnsHisBarAndFallsOffWhenShotOrKickedLeavingHisMo
     EXPECT_FALSE(kicked.DummyDriver);
     EXPECT_EQ(kicked.MainRigidbody()->Locks(), RotationLocks{});
 }
+
+TEST_F(RidePlay, AWreckThrowsTheRiderOffAndTheSameMotorcycleComesBackWholeToBeRiddenAgain) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    GetOn();
+    motorcycle.GetVehicleStatus()->OnHit(DamageType::Explosion, nullptr, 5000, motorcycle.Object().Position(),
+                                         Axis::Up);
+    ASSERT_TRUE(game.RunUntil([&] { return !Interactions().inVehicle; }, 2s));
+    EXPECT_FALSE(motorcycle.Object().IsActive());
+    EXPECT_FALSE(Hero().Object().IsUnder(motorcycle.Object()));
+    ASSERT_TRUE(game.RunUntil([&] { return Hero().IsLive() && Hero().Object().IsActive(); }, 20s));
+
+    // The pool hands out its vacant objects in turn: take them until the wrecked one comes back.
+    bool back = false;
+    for (int taken = 0; taken < 3 && !back; ++taken) {
+        back = &ParkAt({ground.Offset({6.f * static_cast<float>(taken), 0, 0}), ground.Yaw}) == &motorcycle;
+    }
+    ASSERT_TRUE(back);
+    EXPECT_EQ(motorcycle.GetVehicleStatus()->Health.Current, 600);
+    EXPECT_TRUE(motorcycle.SimpleModel->IsActive());
+    GetOn();
+    EXPECT_TRUE(Controller(motorcycle).IsInitialized);
+    game.Tap("Moto/GetOutButton");
+    game.Wait(2s);
+    EXPECT_FALSE(Interactions().inVehicle);
+}
+
+TEST_F(RidePlay, ARiderWhoIsShotDeadFallsOffAsARagdoll) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    GetOn();
+    motorcycle.MainRigidbody()->SetVelocity(motorcycle.Object().Forward() * 10.f);
+    motorcycle.CurrentDriver->OnHit(DamageType::Bullet, nullptr, 100000, motorcycle.Object().Position(), Axis::Right);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 2s));
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_FALSE(motorcycle.controller);
+    EXPECT_EQ(motorcycle.MainRigidbody()->Locks(), RotationLocks{});
+}

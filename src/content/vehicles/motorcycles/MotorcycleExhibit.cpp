@@ -6,7 +6,7 @@ namespace Content {
 namespace {
 
 const Exhibit motorcycles("motorcycles", [](Studio& studio) {
-    std::vector<Specimen> all, interiors;
+    std::vector<Specimen> all;
     for (const MotorcycleModel& model : MotorcycleModels()) {
         const std::string name = EnumName(model.Name);
         all.push_back({name, [&](SceneObject& root) { Motorcycles::Showpiece(model.Name).AddTo(root); }});
