@@ -101,18 +101,7 @@ VehicleStatus& AddHull(SceneObject& root, const MotorcycleModel& model) {
     const Bounds hull{{-HullHalfWidth, HullBottom, -half + 0.15f}, {HullHalfWidth, 1.05f, half - 0.15f}};
     VehicleStatus& status = AddVehicleStatus(root, hull, model.Health, {0, 0.75f, 0.1f});
     status.MainCollider->Material.Friction = CarHullFriction;
-    status.DestroyReplace = Template::Shared(EnumName(model.Name) + "Wreck", [&model, half](SceneObject& wreck) {
-        wreck.SetLayer(Layer::BigDynamic);
-        wreck.Add<MeshRenderer>(MotorcycleMeshes::Of(model).Wreck);
-        AddBox(wreck, {{-0.25f, 0, -half + 0.1f}, {0.25f, 0.95f, half - 0.1f}});
-        RigidBody& body = wreck.Add<RigidBody>(700);
-        body.AngularDrag = 0.6f;
-        body.MaxAngularSpeed = 4;
-        wreck.Add<DestroyedCar>();
-        SceneObject& blaze = wreck.AddChild("Blaze", {0, 0.6f, 0});
-        AddFire(blaze, 0.8f);
-        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
-    });
+    status.DestroyReplace = Motorcycles::Wreck(model.Name);
     status.Explosion = Explosions::Wreck();
     AddVehicleSensors(root, {{-0.45f, 0, -half}, {0.45f, 1.3f, half}});
     return status;
@@ -257,6 +246,23 @@ std::vector<TemplateOf<DrivableVehicle>> Motorcycles::All() {
     std::vector<TemplateOf<DrivableVehicle>> all;
     for (const MotorcycleModel& model : MotorcycleModels()) all.push_back(Of(model.Name));
     return all;
+}
+
+Template Motorcycles::Wreck(VehicleList name) {
+    return Template::Shared(EnumName(name) + "Wreck", [name](SceneObject& wreck) {
+        const MotorcycleModel& model = MotorcycleNamed(name);
+        const float half = model.Length() / 2;
+        wreck.SetLayer(Layer::BigDynamic);
+        wreck.Add<MeshRenderer>(MotorcycleMeshes::Of(model).Wreck);
+        AddBox(wreck, {{-0.25f, 0, -half + 0.1f}, {0.25f, 0.95f, half - 0.1f}});
+        RigidBody& body = wreck.Add<RigidBody>(700);
+        body.AngularDrag = 0.6f;
+        body.MaxAngularSpeed = 4;
+        wreck.Add<DestroyedCar>();
+        SceneObject& blaze = wreck.AddChild("Blaze", {0, 0.6f, 0});
+        AddFire(blaze, 0.8f);
+        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+    });
 }
 
 Template Motorcycles::Showpiece(VehicleList name) {
