@@ -4,6 +4,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/npc/calm/PedestrianHumanoidController.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/world/traffic/TrafficDriver.h"
 #include "game/world/traffic/TrafficManager.h"
 #include "support/PlayTest.h"
@@ -56,7 +57,7 @@ TEST_P(TrafficPlaySoak, TenUnattendedMinutesAtFullDensity) {
     traffic.ChangeTrafficDensity(10);
 
     std::unordered_map<Ref<SceneObject>, CarWatch> watches;
-    int carSeconds = 0, walkerSeconds = 0, strayedSeconds = 0;
+    int carSeconds = 0, riderSeconds = 0, walkerSeconds = 0, strayedSeconds = 0;
     for (int second = 0; second < 600; ++second) {
         game.RunFor(1s);
         for (const Ref<TrafficDriver>& driver : traffic.Object().GetAllInChildren<TrafficDriver>()) {
@@ -65,6 +66,7 @@ TEST_P(TrafficPlaySoak, TenUnattendedMinutesAtFullDensity) {
             ASSERT_EQ(fault, "") << car.Name << " at " << testing::PrintToString(car.Position()) << " after " << second
                                  << " s";
             ++carSeconds;
+            if (car.Get<DrivableMotorcycle>()) ++riderSeconds;
         }
         for (const Ref<PedestrianHumanoidController>& walker :
              traffic.Object().GetAllInChildren<PedestrianHumanoidController>()) {
@@ -74,6 +76,7 @@ TEST_P(TrafficPlaySoak, TenUnattendedMinutesAtFullDensity) {
     }
     EXPECT_LT(strayedSeconds, walkerSeconds / 100);
     EXPECT_GT(carSeconds, 5000);
+    EXPECT_GT(riderSeconds, 1000) << "motorcycles ride in the traffic too";
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TrafficPlaySoak, testing::Values(30, 60), testing::PrintToStringParamName());

@@ -115,6 +115,7 @@ void AddCrashSensor(SceneObject& root, DrivableMotorcycle& motorcycle, const Mot
     sensor.Add<BoxCollider>(Vec3{0.3f, 0.4f, 0.16f}).SetTrigger(true);
     motorcycle.BikeTrigger = sensor.Add<BikeTrigger>();
     motorcycle.BikeTrigger->SetEnabled(false);
+    sensor.SetActive(false);
 }
 
 /// The bar turns about the fork. Its local Z axis runs up the fork and rests at 180 degrees, so that the turn, read

@@ -67,13 +67,17 @@ void DrivableMotorcycle::Drive(Player& driver) {
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ConstraintsSetup(true);
     if (!BikeTrigger) return;
+    // Its volume is off too while nobody rides, so that traffic does not pay for what it feels.
+    BikeTrigger->Object().SetActive(true);
     BikeTrigger->SetEnabled(true);
     BikeTrigger->Init();
 }
 
 void DrivableMotorcycle::GetOut() {
     DrivableVehicle::GetOut();
-    if (BikeTrigger) BikeTrigger->SetEnabled(false);
+    if (!BikeTrigger) return;
+    BikeTrigger->SetEnabled(false);
+    BikeTrigger->Object().SetActive(false);
 }
 
 void DrivableMotorcycle::StopVehicle() {
