@@ -3,16 +3,17 @@
 #include "content/people/People.h"
 #include "content/traffic/Drivers.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
 #include "game/characters/helpers/MyCustomIK.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/player/StuffHelper.h"
-#include "game/core/GameplayUtils.h"
 #include "game/characters/powers/Victims.h"
 #include "game/combat/aiming/TargetManager.h"
-#include "engine/ui/Image.h"
+#include "game/core/GameplayUtils.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Drivers.h"
+#include "game/vehicles/bike/BikeTrigger.h"
 #include "game/vehicles/motorcycle/MotorcicleHandsPositionController.h"
 #include "game/vehicles/motorcycle/MotorcycleSpecific.h"
 
@@ -154,8 +155,8 @@ TEST_F(RidePlay, ATrafficRiderTurnsHisBarAndFallsOffWhenShotOrKickedLeavingHisMo
     TrafficManager::Instance()->AllowSpawnTraffic(false);
     const Spot road = City::At(Landmark::StartCar);
     const auto ridden = [&](float x) -> Motorcycle& {
-        Game::DrivableVehicle& vehicle = PoolManager::Instance()->GetFromPool(
-            Motorcycles::Of(VehicleList::Bramble), road.Offset({x, 0, 0}), road.Rotation());
+        Game::DrivableVehicle& vehicle = PoolManager::Instance()->GetFromPool(Motorcycles::Of(VehicleList::Bramble),
+                                                                              road.Offset({x, 0, 0}), road.Rotation());
         SeatPuppet(vehicle, Drivers::Riders(Crowd::Civilian).front());
         game.Wait(0.5s);
         return *vehicle.Object().Get<Motorcycle>();
@@ -217,4 +218,16 @@ TEST_F(RidePlay, ARiderWhoIsShotDeadFallsOffAsARagdoll) {
     EXPECT_FALSE(Interactions().inVehicle);
     EXPECT_FALSE(motorcycle.controller);
     EXPECT_EQ(motorcycle.MainRigidbody()->Locks(), RotationLocks{});
+}
+
+TEST_F(RidePlay, TheCrashSensorThrowsTheRiderOffAtAWallEvenSlowlyButOnlyWhileRidden) {
+    const Spot ground = OpenGround();
+    Motorcycle& motorcycle = ParkAt(ground);
+    EXPECT_FALSE(motorcycle.BikeTrigger->Object().IsActive());
+    GetOn();
+    EXPECT_TRUE(motorcycle.BikeTrigger->IsEnabled());
+    AddWall(ground.Offset({0, 1, 5}), {6, 2, 0.4f});
+    motorcycle.MainRigidbody()->SetVelocity(motorcycle.Object().Forward() * 4.f);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 3s));
+    EXPECT_FALSE(motorcycle.BikeTrigger->Object().IsActive());
 }

@@ -49,8 +49,8 @@ protected:
     Motorcycle& ParkAt(Content::Spot spot, Game::VehicleList model = Game::VehicleList::Kestrel) {
         game.PlacePlayerAt(spot.Offset({1.6f, 0, 0}), spot.Yaw);
         game.Wait(2.5s);
-        Game::DrivableVehicle& vehicle = Game::PoolManager::Instance()->GetFromPool(
-            Content::Motorcycles::Of(model), spot.Position, spot.Rotation());
+        Game::DrivableVehicle& vehicle =
+            Game::PoolManager::Instance()->GetFromPool(Content::Motorcycles::Of(model), spot.Position, spot.Rotation());
         game.Wait(0.5s);
         return *vehicle.Object().Get<Motorcycle>();
     }
@@ -59,8 +59,8 @@ protected:
     void GetOn() {
         ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
         game.Tap("GetInButton");
-        ASSERT_TRUE(game.RunUntil(
-            [&] { return game.CanTap("Moto/GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.CanTap("Moto/GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
     }
 
     static Game::MotorcycleController& Controller(Motorcycle& motorcycle) {

@@ -39,12 +39,8 @@ protected:
 
 TEST_F(RiderPoseTest, TheArmsBlendFromTheStraightPoseTowardTheSideThatTheBarTurnsTo) {
     // The bar's angle, then the upper arm's yaw and the spine's pitch.
-    for (const auto& [z, yaw, pitch] : {std::tuple{180.f, 0.f, 10.f},
-                                        {220, 50, 30},
-                                        {140, -30, 30},
-                                        {200, 25, 20},
-                                        {160, -15, 20},
-                                        {260, 50, 30}}) {
+    for (const auto& [z, yaw, pitch] :
+         {std::tuple{180.f, 0.f, 10.f}, {220, 50, 30}, {140, -30, 30}, {200, 25, 20}, {160, -15, 20}, {260, 50, 30}}) {
         TurnBar(z);
         EXPECT_NEAR(UpperArmYaw(), yaw, 1) << z;
         EXPECT_NEAR(SpinePitch(), pitch, 1) << z;
