@@ -226,7 +226,7 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& model) {
     motorcycle.Helm = AddHandlebar(*motorcycle.SimpleModel, model);
     AddSideStand(*motorcycle.SimpleModel);
     motorcycle.BodyMaterials = meshes.Paints;
-    motorcycle.Tuning = true;
+    motorcycle.Tuning = false;  // Each model keeps its first paint.
     motorcycle.Wheels = AddWheels(root, model);
 
     VehicleStatus& status = AddHull(root, model);
