@@ -39,6 +39,9 @@ protected:
 
     /// The only civil car in town, brought to a stop by the player, who stands in its lane.
     Vehicle& StopACar() {
+        // These are the rules of cars: motorcycles stay out.
+        std::erase_if(Traffic().VehiclesPrefab,
+                      [](const auto& prefab) { return prefab->GetVehicleType() != Game::VehicleType::Car; });
         Traffic().MaxCountVehicles = 1;
         Traffic().MaxCountPedestrians = 0;
         Ref<Vehicle> car;

@@ -49,7 +49,7 @@ DrivableVehicle::VehiclePointsContainer AddPoints(SceneObject& root, const Motor
     DrivableVehicle::VehiclePointsContainer points{
         .CenterOfMass = holder.AddChild("CenterOfMass", {0, CentreOfMassHeight, 0.05f}),
         .DriverPosition = holder.AddChild("Driver", model.Seat()),
-        .TrafficDriverPosition = holder.AddChild("TrafficDriver", model.Seat())};
+        .TrafficDriverPosition = holder.AddChild("TrafficDriver", {0, 0, model.Length() / 2})};
     for (const Vec3& door : DoorPoints(model)) points.EnterFromPositions.push_back(holder.AddChild("Door", door));
     points.JumpOutPosition = points.EnterFromPositions.at(1);
     return points;
