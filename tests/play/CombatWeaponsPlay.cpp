@@ -210,8 +210,17 @@ TEST_F(CombatPlay, AutoAimMarksATargetUntilItIsSwitchedOff) {
 
 TEST_F(CombatPlay, ShotsPierceATrafficCarWhereItsDriverSits) {
     TrafficManager::Instance()->AllowSpawnTraffic(true);
-    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<TrafficDriver>() != nullptr; }, 60s));
-    DrivableVehicle& car = *Scenes::Find<TrafficDriver>()->Object().GetInParents<DrivableVehicle>();
+    Ref<DrivableVehicle> found;
+    const auto aCar = [&] {
+        for (const Ref<TrafficDriver>& driver :
+             TrafficManager::Instance()->Object().GetAllInChildren<TrafficDriver>()) {
+            found = driver->Object().GetInParents<DrivableVehicle>();
+            if (found->GetVehicleType() == VehicleType::Car) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.RunUntil(aCar, 60s));
+    DrivableVehicle& car = *found;
     car.MainRigidbody()->SetKinematic(true);
     car.Object().SetPositionAndRotation(OnLawn({0, 0, 8}), City::At(Landmark::Lawn).Rotation() * Euler(0, -90, 0));
     const HitEntity& shell = *car.GetVehicleStatus();
