@@ -93,7 +93,8 @@ void Bot::ReturnToStreet() {
     game.Wait(Reaction);
     if (game.CanTap("Move") || game.CanTap("Gas")) return;
     const char* answer = random.Chance(0.5f) ? "Yes" : "No";
-    for (const char* way : {"CloseAd", answer, "Claim", "Play"}) {
+    // A story's lines pause the game until they are read on.
+    for (const char* way : {"Continue", "CloseAd", answer, "Claim", "Play"}) {
         if (Try(way)) return;
     }
     if (Time::Scale() == 0) game.PressBack();
