@@ -105,7 +105,7 @@ void AddCameraRigFor(Scene& scene, SceneObject& target) {
 }
 
 Template CutsceneCameraModeTemplate() {
-    return Template::Shared("CutsceneCameraMode", AddMode<EmptyCameraMode, EmptyConfig>);
+    return Template::Shared("CutsceneCameraMode", AddMode<LookAtCameraMode, EmptyConfig>);
 }
 
 }

@@ -9,7 +9,7 @@ void AddCameraRig(Scene& scene);
 /// The same for any target.
 void AddCameraRigFor(Scene& scene, SceneObject& target);
 
-/// A mode for the pool that leaves the camera to whoever moves it.
+/// A mode for the pool that turns the camera toward its target and leaves its place to whoever moves it.
 Template CutsceneCameraModeTemplate();
 
 }

@@ -4,6 +4,7 @@
 #include "content/camera/CameraRig.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
+#include "content/cutscenes/Cutscenes.h"
 #include "content/hero/Hero.h"
 #include "content/people/StreetLife.h"
 #include "content/quests/Quests.h"
@@ -50,6 +51,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddWorldAds,
         AddHints,
         AddQuests,
+        AddCutscenes,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

@@ -18,7 +18,7 @@ void AddWeaponChoice(Scene& scene, SceneObject& overlay);
 void AddPauseMenu(Scene& scene, UIGame& game);
 void AddLevelEndings(Scene& scene, UIGame& game);
 void AddPopUps(SceneObject& overlay, UIGame& game);
-/// The dialog panel, over everything else of the interface.
+/// The cutscene and dialog panels, over everything else of the interface.
 void AddStoryPanels(Scene& scene, UIGame& game);
 
 }

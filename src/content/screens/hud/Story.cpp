@@ -1,4 +1,6 @@
 #include "content/screens/hud/HudParts.h"
+#include "engine/animation/AnimationClip.h"
+#include "game/missions/cutscenes/CutscenePanel.h"
 #include "game/missions/dialogs/DialogManager.h"
 
 namespace Content {
@@ -31,11 +33,35 @@ void AddDialogPanel(SceneObject& canvas, UIGame& game) {
     next.Clicked.Subscribe(&dialogs, &DialogManager::Continue);
 }
 
+/// Bars above and below, and under them the picture that fades.
+void AddCutscenePanel(SceneObject& canvas, UIGame& game) {
+    constexpr float BarHeight = 120;
+    // No opening fade: the picture may have to stay black from one cutscene to the next.
+    SceneObject& screen = Group(canvas, "Cutscene");
+    screen.SetActive(false);
+    Animator& panel = AddRealTimeAnimator(screen, GraphOf({.Name = "Shown", .Length = 1}));
+    CutscenePanel& cutscenes = panel.Object().Add<CutscenePanel>();
+    cutscenes.CutsceneAnimator = panel;
+    cutscenes.mainAnimator = game.GamePanel;
+    cutscenes.MenuManager = game.PanelManager;
+    panel.Object().Add<Image>().Tint = Colors::Clear;
+
+    for (const float edge : {0.f, 1.f}) {
+        Widget& bar = *Plate(panel.Object(), edge ? "Top" : "Bottom", Fill({}, {0, edge}, {1, edge}),
+                             Palette::Black.WithAlpha(0.9f), 0)
+                           .Object()
+                           .Get<Widget>();
+        bar.SetPivot({0.5f, edge});
+        bar.SetSizeDelta({0, BarHeight});
+    }
+}
+
 }
 
 void AddStoryPanels(Scene& scene, UIGame& game) {
     // Over the dialogs and pop-ups of the overlay: a story line stops the game and must be read first.
     SceneObject& canvas = AddCanvas(*scene.Find("UI"), "Story", OverlayOrder + 1).Object();
+    AddCutscenePanel(canvas, game);
     AddDialogPanel(canvas, game);
 }
 

@@ -13,6 +13,10 @@ void EmptyCameraMode::Init() {
     config = Object().Get<Config>();
 }
 
+void LookAtCameraMode::PostUpdate() {
+    if (Target) CameraObject().LookAt(GetTargetHeadPos());
+}
+
 void DeadCameraMode::OnActivate() {
     targetDistance = Distance(CameraObject().Position(), cameraTarget);
 }

@@ -11,6 +11,13 @@ public:
     void Init() override;
 };
 
+/// Stays where it is put, and turns toward the target's head.
+class LookAtCameraMode : public EmptyCameraMode {
+public:
+    Modes::Type Type() const override { return Modes::Type::LookAt; }
+    void PostUpdate() override;
+};
+
 /// Circles a body from above.
 class DeadCameraMode : public EmptyCameraMode {
 public:
