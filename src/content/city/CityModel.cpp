@@ -78,7 +78,8 @@ public:
         // The map and the signs read the plans of the city, and nothing below changes those.
         auto paintingMap = std::async(std::launch::async, [&] { return SharedMap(bareIsland.get()); });
         auto letteringSigns = std::async(std::launch::async, [&] { return LetterSigns(model.Whole.Signs); });
-        model.Ground = MakeCollisionMesh(SolidLand().Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
+        model.Ground =
+            MakeCollisionMesh(SolidLand(model.Whole.Shafts).Add(std::exchange(model.Whole.Walkways, {})).ToMesh());
         model.Hulls = MakeCollisionMesh(std::exchange(model.Whole.Hulls, {}).ToMesh());
         const auto [lettering, letters] = letteringSigns.get();
         model.Looks.push_back({"Signs", lettering, letters});
@@ -156,7 +157,8 @@ private:
         std::map<std::pair<Surface, bool>, Shape> layers{{{Surface::Fine, false}, RoadsAndKerbs().Add(Banks())}};
         for (const Patch& patch : patches) {
             const Vec3 level{0, PavementLevel + patch.Tier * TierLift, 0};
-            layers[{patch.Kind, patch.Tier > 0}].Add(Floor(patch.Plan).Move(level).Paint(patch.Tint));
+            for (const Outline& piece : CutAway(patch.Plan, model.Whole.Shafts))
+                layers[{patch.Kind, patch.Tier > 0}].Add(Floor(piece).Move(level).Paint(patch.Tint));
         }
         for (auto& [layer, shape] : layers) {
             model.Looks.push_back(

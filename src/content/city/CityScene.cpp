@@ -35,11 +35,50 @@ void AddLooks(SceneObject& parent) {
     }
 }
 
+/// The shafts that go down through the ground, as boxes round them.
+std::vector<Rect> ShaftAreas() {
+    std::vector<Rect> areas;
+    for (const Outline& shaft : Model().Whole.Shafts) {
+        Rect area{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec2& corner : shaft) area = {glm::min(area.Min, corner), glm::max(area.Max, corner)};
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+/// The area in pieces that leave out every hole that overlaps it.
+std::vector<Rect> SplitAround(Rect area, const std::vector<Rect>& holes) {
+    std::vector<Rect> pieces{area};
+    for (const Rect& hole : holes) {
+        std::vector<Rect> kept;
+        for (const Rect& piece : pieces) {
+            if (!piece.Intersects(hole)) {
+                kept.push_back(piece);
+                continue;
+            }
+            const Rect cut{glm::max(piece.Min, hole.Min), glm::min(piece.Max, hole.Max)};
+            const Rect sides[] = {{piece.Min, {cut.Min.x, piece.Max.y}},
+                                  {{cut.Max.x, piece.Min.y}, piece.Max},
+                                  {{cut.Min.x, piece.Min.y}, {cut.Max.x, cut.Min.y}},
+                                  {{cut.Min.x, cut.Max.y}, {cut.Max.x, piece.Max.y}}};
+            for (const Rect& side : sides) {
+                if (side.Width() > 0 && side.Height() > 0) kept.push_back(side);
+            }
+        }
+        pieces = std::move(kept);
+    }
+    return pieces;
+}
+
 void AddSolids(SceneObject& parent) {
     AddPart(parent, "Land", Layer::Terrain).Add<MeshCollider>(Model().Ground);
+    const std::vector<Rect> shafts = ShaftAreas();
     for (const CityBlock& block : Blocks()) {
-        const Vec3 slab = AtHeight(block.Area.Size() + 2 * CornerSetback, -SeaBedLevel);
-        AddPart(parent, "Roads", Layer::Terrain).Add<BoxCollider>(slab, AtHeight(block.Area.Center(), -slab.y / 2));
+        const Rect area = Rect::FromCenter(block.Area.Center(), block.Area.Size() + 2 * CornerSetback);
+        for (const Rect& piece : SplitAround(area, shafts)) {
+            const Vec3 slab = AtHeight(piece.Size(), -SeaBedLevel);
+            AddPart(parent, "Roads", Layer::Terrain).Add<BoxCollider>(slab, AtHeight(piece.Center(), -slab.y / 2));
+        }
     }
     AddPart(parent, "Structures", Layer::ComplexStaticObject).Add<MeshCollider>(Model().Hulls);
     for (const Obstacle& box : Model().Whole.Boxes)
@@ -54,8 +93,11 @@ void AddFixtures(SceneObject& parent) {
 
 void AddSea(SceneObject& parent) {
     constexpr float Depth = SeaLevel - SeaBedLevel, Wall = 20, WallHeight = 2000;
+    // No water fills the shafts that go down below the sea's level.
     SceneObject& water = AddPart(parent, "Water", Layer::Water, {{0, SeaLevel, 0}});
-    water.Add<BoxCollider>(Vec3{Extent, Depth, Extent}, Vec3{0, -Depth / 2, 0}).SetTrigger(true);
+    for (const Rect& piece : SplitAround(Rect::FromCenter({}, Vec2(Extent)), ShaftAreas())) {
+        water.Add<BoxCollider>(AtHeight(piece.Size(), Depth), AtHeight(piece.Center(), -Depth / 2)).SetTrigger(true);
+    }
     AddPart(parent, "Sea bed", Layer::Terrain)
         .Add<BoxCollider>(Vec3{Extent, Wall, Extent}, Vec3{0, SeaBedLevel - Wall / 2, 0});
 

@@ -5,6 +5,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
 #include "content/cutscenes/Cutscenes.h"
+#include "content/metro/Metro.h"
 #include "content/hero/Hero.h"
 #include "content/people/StreetLife.h"
 #include "content/quests/Quests.h"
@@ -52,6 +53,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddHints,
         AddQuests,
         AddCutscenes,
+        AddMetro,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

@@ -117,7 +117,7 @@ std::vector<Site> SeasideHouses(RandomSource& random) {
         sites[i].Add(Street(3, random), middle, 270);
         sites[i].Offer(SpotKind::Open, AtHeight(middle + Vec2{-22, 54}));
     }
-    sites[0].Add(MetroEntrance(Landmark::MetroGardens), {-267, 54}, 270);
+    sites[0].Add(MetroEntrance(Landmark::MetroGardens), {-264.4f, 54}, 270);
     return sites;
 }
 

@@ -170,7 +170,7 @@ Site SquareBlock(Vec2 size, RandomSource& random) {
     square.Add(ParkingBays(), {-4, -size.y / 2});
     square.Add(Kiosk(), {27, -4}, 90);
     square.Stand(TreeTemplate(Tree::Cherry), {6, -19}, 0, 1.1f);
-    square.Add(MetroEntrance(Landmark::MetroSquare), {10, -29}, 180);
+    square.Add(MetroEntrance(Landmark::MetroSquare), {9.6f, -29}, 180);
     square.Add(Grove({24, 18}, Tree::Cherry, random), {23, 25});
     square.Add(Grove({16, 14}, Tree::Lime, random), {27, -28});
 

@@ -94,7 +94,7 @@ std::vector<Site> Waterfront(RandomSource& random) {
     add(Promenade(60), Side::South, -18);
     add(Pier(32, random), Side::South, 30);
     add(Lighthouse(), Side::South, -56);
-    sites[3].Add(MetroEntrance(Landmark::MetroDowntown), {267, 140}, 90);
+    sites[3].Add(MetroEntrance(Landmark::MetroDowntown), {268, 147}, 180);
 
     for (Vec2 place : {Vec2{-330, -230}, {-240, -345}, {-150, -370}, {-385, 60}, {60, 380}, {370, 120}}) {
         const Color paint = random.Pick(BoatPaints);

@@ -203,13 +203,92 @@ Shape RoadsAndKerbs() {
     return roads;
 }
 
-Shape SolidLand() {
+/// Like Pierced, but across from the rim's nearest point, so that a rim with holes already can take one more.
+Outline PiercedNearest(const Outline& outer, Outline hole) {
+    if (Outlines::SignedArea(outer) * Outlines::SignedArea(hole) > 0) std::ranges::reverse(hole);
+    size_t across = 0, entry = 0;
+    float nearest = Infinity;
+    for (size_t i = 0; i < outer.size(); ++i) {
+        for (size_t j = 0; j < hole.size(); ++j) {
+            if (const float distance = Distance(outer[i], hole[j]); distance < nearest) {
+                nearest = distance;
+                across = i;
+                entry = j;
+            }
+        }
+    }
+    std::ranges::rotate(hole, hole.begin() + static_cast<std::ptrdiff_t>(entry));
+    hole.push_back(hole.front());
+    Outline pierced(outer.begin(), outer.begin() + static_cast<std::ptrdiff_t>(across) + 1);
+    pierced.insert(pierced.end(), hole.begin(), hole.end());
+    pierced.insert(pierced.end(), outer.begin() + static_cast<std::ptrdiff_t>(across), outer.end());
+    return pierced;
+}
+
+Rect BoundsOf(const Outline& outline) {
+    Rect box{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec2& point : outline) box = {glm::min(box.Min, point), glm::max(box.Max, point)};
+    return box;
+}
+
+/// The convex pieces without what lies over the hole, in five pieces at most where there was one.
+std::vector<Outline> CutOut(std::vector<Outline> pieces, const Rect& hole) {
+    std::vector<Outline> touching;
+    std::erase_if(pieces, [&](Outline& piece) {
+        if (!BoundsOf(piece).Intersects(hole)) return false;
+        touching.push_back(std::move(piece));
+        return true;
+    });
+    // Across the hole's width, then only the strip over it along its depth.
+    touching = Cut(Cut(touching, 0, hole.Min.x), 0, hole.Max.x);
+    std::vector<Outline> strip;
+    std::erase_if(touching, [&](Outline& piece) {
+        const Rect box = BoundsOf(piece);
+        if (box.Min.x < hole.Min.x - 0.001f || box.Max.x > hole.Max.x + 0.001f) return false;
+        strip.push_back(std::move(piece));
+        return true;
+    });
+    for (Outline& piece : Cut(Cut(strip, 1, hole.Min.y), 1, hole.Max.y)) touching.push_back(std::move(piece));
+    for (Outline& piece : touching) {
+        Vec2 middle{};
+        for (const Vec2& point : piece) middle += point / static_cast<float>(piece.size());
+        if (!hole.Contains(middle)) pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+std::vector<Outline> CutAway(const Outline& plan, const std::vector<Outline>& shafts) {
+    const Rect area = BoundsOf(plan);
+    Outline pierced = plan;
+    std::vector<Rect> across;  ///< Holes that the plan's rim runs through.
+    for (const Outline& shaft : shafts) {
+        const Rect hole = BoundsOf(shaft);
+        if (!hole.Intersects(area)) continue;
+        if (std::ranges::all_of(shaft, [&](Vec2 corner) { return Outlines::Contains(plan, corner); })) {
+            pierced = PiercedNearest(pierced, shaft);
+        } else if (std::ranges::any_of(plan, [&](Vec2 corner) { return hole.Contains(corner); }) ||
+                   std::ranges::any_of(shaft, [&](Vec2 corner) { return Outlines::Contains(plan, corner); })) {
+            across.push_back(hole);
+        }
+    }
+    if (across.empty()) return {pierced};
+
+    std::vector<Outline> pieces;
+    const std::vector<int> corners = Outlines::Triangulate(pierced);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3)
+        pieces.push_back({pierced[corners[i]], pierced[corners[i + 1]], pierced[corners[i + 2]]});
+    for (const Rect& hole : across) pieces = CutOut(std::move(pieces), hole);
+    return pieces;
+}
+
+Shape SolidLand(const std::vector<Outline>& shafts) {
     constexpr float Foot = KerbLine - 0.3f, Top = KerbLine + 0.1f;
     Shape land = Banks();
     for (const Outline& loop : RoadLoops()) {
         const Outline top = Alongside(loop, Top);
         land.Add(Bands({{Alongside(loop, Foot), 0}, {top, PavementLevel}}));
-        land.Add(Floor(Outlines::SignedArea(loop) > 0 ? top : Pierced(Coastline(0), top)).Move({0, PavementLevel, 0}));
+        const Outline floor = Outlines::SignedArea(loop) > 0 ? top : Pierced(Coastline(0), top);
+        for (const Outline& piece : CutAway(floor, shafts)) land.Add(Floor(piece).Move({0, PavementLevel, 0}));
     }
     return land;
 }

@@ -20,6 +20,7 @@ void Site::Add(Site part, Spot where) {
     take(Boxes, part.Boxes, [&](Obstacle& box) { box.Middle = placed(box.Middle); });
     take(Buildings, part.Buildings, [&](Building& building) { place(building.Plan); });
     take(Driveways, part.Driveways, place);
+    take(Shafts, part.Shafts, place);
     for (const auto& [landmark, spot] : part.Landmarks) Landmarks[landmark] = placed(spot);
     for (auto& [kind, spots] : part.Spots) take(Spots[kind], spots, [&](Spot& spot) { spot = placed(spot); });
 }

@@ -66,6 +66,7 @@ struct Site {
 
     std::vector<Building> Buildings;
     std::vector<Outline> Driveways;  ///< Street furniture and parking keep out of these.
+    std::vector<Outline> Shafts;     ///< Openings in the ground, such as stairs down: no ground lies over them.
     std::map<Landmark, Spot> Landmarks;
     std::map<SpotKind, std::vector<Spot>> Spots;
 

@@ -38,12 +38,17 @@ const PlaceKind PlaceKinds[] = {
     {"Hospital", Icon::Hospital, Palette::Health, {Landmark::Hospital}},
     {"Police", Icon::Police, Palette::Blue, {Landmark::PoliceStation}},
     {"Garage", Icon::Garage, Palette::Orange, {Landmark::Garage}},
-    {"Metro", Icon::Metro, Palette::Teal, {Landmark::MetroSquare, Landmark::MetroDowntown, Landmark::MetroGardens}},
+    // The stations bring their own marks.
+    {"Metro", Icon::Metro, Palette::Teal, {}},
 };
+
+}
 
 SpritePtr OnMap(const SpritePtr& icon) {
     return MakeSprite(icon->Picture, icon->Name, Vec4(0), icon->Size.x / SpriteMetres);
 }
+
+namespace {
 
 /// What the camera sees, pointing up from the middle.
 SpritePtr ViewCone() {
@@ -131,6 +136,8 @@ void AddLegend(SceneObject& card) {
         MutedText;
 }
 
+}
+
 void AddFullMapView(SceneObject& card, const TexturePtr& picture) {
     SceneObject& area = Group(card, "FullMap", At(Anchor::Right, {-30, 0}, Vec2(FullMapSize)));
     TextureView& view = area.Add<TextureView>();
@@ -145,6 +152,8 @@ void AddFullMapView(SceneObject& card, const TexturePtr& picture) {
     area.Add<TouchPadForUserMark>().MainRect = area.Get<Widget>();
 }
 
+namespace {
+
 /// Back leads to where the map was opened: the pause panel stays paused, the HUD plays on.
 void ReturnsToItsOpener(Button& open, Button& close) {
     auto opener = std::make_shared<Ref<Animator>>();
@@ -158,12 +167,8 @@ void ReturnsToItsOpener(Button& open, Button& close) {
     });
 }
 
-/// The small map is drawn in every frame, so it has a small picture of its own.
-Callback<> ShowsMap(MiniMap& map, bool full, TexturePtr picture) {
-    return {&map, [&map, full, picture] {
-                map.MiniMapCamera->Target = picture;
-                map.ChangeMapSize(full);
-            }};
+Callback<> ShowsMap(MiniMap& map, bool full) {
+    return {&map, [&map, full] { map.ChangeMapSize(full); }};
 }
 
 }
@@ -182,8 +187,8 @@ void AddMap(Scene& scene) {
     AddMapRig(scene, map);
     AddPlaceMarks(scene, map);
 
-    const TexturePtr small = map.MiniMapCamera->Target = CameraTarget(MinimapPixels);
-    const TexturePtr large = CameraTarget(FullMapPixels);
+    const TexturePtr small = map.MiniMapCamera->Target = map.MiniMapPicture = CameraTarget(MinimapPixels);
+    const TexturePtr large = map.FullMapPicture = CameraTarget(FullMapPixels);
     Animator& panel = AddGamePanel(scene, "Map");
     SceneObject& card = AddCard(panel.Object(), "City map", {1440, 1000});
     AddLegend(card);
@@ -194,9 +199,13 @@ void AddMap(Scene& scene) {
         TextButton(card, "Back", At(Anchor::BottomLeft, {56, 40}, {370, 120}), "BACK", Style::Primary, Icon::Back);
     ReturnsToItsOpener(open, close);
     OpensPaused(open, panel);
-    open.Clicked.Subscribe(ShowsMap(map, true, large));
+    open.Clicked.Subscribe(ShowsMap(map, true));
     close.Object().Add<KeyButton>(std::vector<Key>{"M"});
-    close.Clicked.Subscribe(ShowsMap(map, false, small));
+    close.Clicked.Subscribe(ShowsMap(map, false));
+}
+
+float MapIconScale() {
+    return IconScale;
 }
 
 MarkForMiniMap& AddMapMark(SceneObject& object, Icon icon, Color color, bool withArrow) {

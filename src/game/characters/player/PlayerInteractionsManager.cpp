@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/world/metro/MetroManager.h"
 
 namespace Game {
 namespace {
@@ -31,6 +32,10 @@ SpritePtr SpritesForGetInButton::Of(VehicleType type) const {
 
 void PlayerInteractionsManager::OnCreated() {
     if (!instance) instance = this;
+}
+
+bool PlayerInteractionsManager::IsPlayerInMetro() {
+    return MetroManager::InstanceExists() && MetroManager::Instance()->InMetro;
 }
 
 Ref<Player> PlayerInteractionsManager::Player() const {

@@ -27,6 +27,7 @@ class PlayerInteractionsManager : public Component {
 public:
     Ref<Button> GetInVehicleButton;
     Ref<Button> GetOutVehicleButton;
+    Ref<Button> GetInMetroButton;  ///< Shown and hidden by the metro.
     Ref<Image> GetInIcon;  ///< On the get-in button.
     SpritesForGetInButton GetInSprites;
     float MovePlayerToVehicleSpeed = 10;   ///< Rate of the glide to the door, per second.
@@ -51,6 +52,8 @@ public:
     bool IsReplaceOnRagdollAfterAnimation() const;
     bool IsPossibleGetOut() const;
     bool IsDrivingAVehicle() const;
+    /// From the way down into a station to the way up.
+    static bool IsPlayerInMetro();
 
     /// The get-in button: begins the walk to the door, where that is needed.
     void GetIntoVehicle();

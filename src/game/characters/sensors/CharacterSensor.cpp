@@ -5,6 +5,7 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/world/metro/MetroManager.h"
 
 namespace Game {
 
@@ -14,6 +15,11 @@ void CharacterSensor::OnVolumeEnter(Collider& other) {
 }
 
 void CharacterSensor::OnVolumeStay(Collider& other) {
+    if (const Ref<Metro> station = other.Object().Get<Metro>()) {
+        const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
+        if (player && !player->IsFlying() && MetroManager::InstanceExists()) MetroManager::Instance()->ShowGetInButton(*station);
+        return;
+    }
     const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();
     if (!vehicle) return;
     PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();

@@ -12,6 +12,7 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/cutscenes/CutscenePanel.h"
+#include "game/world/metro/MetroManager.h"
 
 namespace Game {
 
@@ -87,6 +88,9 @@ Routine CutscenePlayerMoveToPoint::Walk() {
             co_return;
         }
         if (player->agent && player->agent->IsEnabled()) player->agent->SetDestination(EndPosition->Position());
+        if (MetroManager::InstanceExists()) {
+            if (const Ref<Metro> station = MetroManager::Instance()->CurrentMetro) station->RemoveObstructive();
+        }
         co_await Seconds(RetryDelay);
     }
 }

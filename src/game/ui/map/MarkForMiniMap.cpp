@@ -5,6 +5,8 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/world/metro/MetroManager.h"
+#include "game/world/metro/MetroPanel.h"
 
 namespace Game {
 
@@ -110,6 +112,22 @@ void MetroMarkForMiniMap::DrawIcon() {
 
 void MetroMarkForMiniMap::SetTint(Engine::Color tint) {
     drawedIconSprite->Tint = tint;
+}
+
+Engine::Color MetroMarkForMiniMap::Tint() const {
+    return drawedIconSprite->Tint;
+}
+
+void MetroMarkForMiniMap::MarckOnClick() {
+    if (!MetroManager::InstanceExists()) return;
+    MetroManager& metro = *MetroManager::Instance();
+    if (!metro.InMetro || !MainMetro) return;
+    if (metro.TerminusMetro == MainMetro) {
+        metro.TakeTheSubway();
+    } else {
+        metro.SetTerminus(MainMetro);
+    }
+    if (const Ref<MetroPanel> panel = MetroPanel::Instance()) panel->CheckSelected();
 }
 
 void MetroMarkForMiniMap::SetMetroSprite(SpritePtr sprite) {

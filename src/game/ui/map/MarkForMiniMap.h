@@ -9,6 +9,7 @@ class SpriteRenderer;
 
 namespace Game {
 
+class Metro;
 class MiniMap;
 
 /// Puts its object on the map: an icon, or when that is out of the minimap's view an arrow at the edge.
@@ -76,18 +77,22 @@ class MetroMarkForMiniMap : public MarkForMiniMap {
 public:
     static constexpr float ColliderScaleRate = 2;
 
+    Ref<Metro> MainMetro;
+
     void Select() { SetTint(Colors::Green); }
     /// The station where the player is.
     void SetCurrent() { SetTint({2, 0.92156863f, 0.015686275f, 2}); }
     void DisableSelected() { SetTint(Colors::White); }
     void SetMetroSprite(SpritePtr sprite);
     void SetNormalSprite();
+    void SetTint(Engine::Color tint);
+    Engine::Color Tint() const;
+
+    /// In the metro: the chosen station's mark rides there, any other is chosen.
+    void MarckOnClick() override;
 
 protected:
     void DrawIcon() override;
-
-private:
-    void SetTint(Engine::Color tint);
 };
 
 }

@@ -78,6 +78,7 @@ void MiniMap::ControlFullMap() {
 
 void MiniMap::ChangeMapSize(bool fullScreen) {
     IsFullScreen = fullScreen;
+    if (const TexturePtr& picture = fullScreen ? FullMapPicture : MiniMapPicture) MiniMapCamera->Target = picture;
     MiniMapCamera->OrthographicSize = fullScreen ? FullMapOrthographicSize : MiniMapOrthographicSize;
     if (fullScreen && Target) {
         PlayerMark->SetPosition(Target->Position());

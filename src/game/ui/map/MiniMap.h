@@ -28,6 +28,9 @@ public:
     Ref<SceneObject> PlayerIcon;
     Ref<SceneObject> VisibleAreaImage;
     TexturePtr MapTexture;
+    /// What the map camera draws into at each size; the small map is drawn in every frame, so it is small.
+    TexturePtr MiniMapPicture;
+    TexturePtr FullMapPicture;
     Color tintColor{1, 1, 1, 0.9f};
     Ref<SceneObject> m_NoSignalPanel;
     Ref<SceneObject> UserMark;
