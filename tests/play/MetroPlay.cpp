@@ -5,6 +5,11 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/map/MiniMap.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/world/doors/ClosedRoom.h"
+#include "game/world/doors/DoorAnimator.h"
 #include "game/world/metro/MetroManager.h"
 #include "support/HeroPlayTest.h"
 
@@ -112,6 +117,95 @@ TEST_F(MetroPlay, TheButtonGoesWhenThePlayerWalksAway) {
     game.PlacePlayerAt(Landmark::MetroDowntown, {0, 0, 9});
     EXPECT_TRUE(game.RunUntil([&] { return !game.IsShown("GetInMetro"); }, 2.2s));
     EXPECT_FALSE(Manager().InMetro);
+}
+
+
+static bool SoundPlays(std::string_view name) {
+    return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+        return source->IsPlaying() && source->Clip() && source->Clip()->Name().starts_with(name);
+    });
+}
+
+TEST_F(MetroPlay, ADoorSlidesOpenWithItsSoundClosesBehindTheHeroAndStaysShutForACar) {
+    DoorOpenerOnlyPlayer& door = *Scenes::Find<DoorOpenerOnlyPlayer>();
+    ASSERT_FALSE(Ref(door).As<RoomAnimatableDoor>());
+    const Vec3 front = door.Object().TransformPoint({0, 0, -5});
+    game.PlacePlayerAt(front, Yaw(door.Object().Position() - front));
+    EXPECT_EQ(door.State(), DoorAnimator::DoorState::FullClose);
+    // The stick steers by the view, which the last walk may have turned.
+    const auto walk = [&](Vec3 toward, TestWorld::Duration time) {
+        const SceneObject& view = View().RenderCamera->Object();
+        const Vec3 way = Flat(toward - Feet());
+        game.HoldStick("Move", Normalized(Vec2{Dot(way, Flat(view.Right())), Dot(way, Flat(view.Forward()))}), time);
+    };
+    const auto walkIn = [&](TestWorld::Duration time = 1.5s) { walk(door.Object().Position(), time); };
+    const auto walkOut = [&] { walk(front + (front - door.Object().Position()), 1.5s); };
+
+    walkIn(0.8s);
+    EXPECT_TRUE(game.RunUntil([&] { return SoundPlays("OpenDoorSound"); }, 1s));
+    EXPECT_TRUE(game.RunUntil([&] { return door.State() == DoorAnimator::DoorState::FullOpen; }, 2s));
+    walkOut();
+    EXPECT_TRUE(game.RunUntil([&] { return door.State() == DoorAnimator::DoorState::FullClose; }, 2s));
+
+    // A car in the doorway keeps it shut; one that leaves unseen, as a wreck or to its pool, no longer does.
+    SceneObject& car = SceneObject::Create("ParkedCar");
+    car.SetLayer(LayerNamed("BigDynamic"));
+    car.SetPosition(door.Object().TransformPoint({1.8f, 0, -2}));
+    car.Add<RigidBody>().SetKinematic(true);
+    car.Add<BoxCollider>(Vec3{1.8f, 1.4f, 4}, Vec3{0, 0.7f, 0});
+    game.Wait(0.2s);
+    walkIn();
+    game.Wait(1s);
+    EXPECT_EQ(door.State(), DoorAnimator::DoorState::FullClose);
+    walkOut();
+    car.SetActive(false);
+    walkIn();
+
+    EXPECT_TRUE(game.RunUntil([&] { return door.State() == DoorAnimator::DoorState::FullOpen; }, 2s));
+}
+
+TEST_F(MetroPlay, TheArenaDoorWalksTheHeroIntoARoomWithItsOwnSoundAndBringsHimBackOut) {
+    RoomAnimatableDoor& door = *Scenes::Find<RoomAnimatableDoor>();
+    const Vec3 front = door.Object().TransformPoint({0, 0, -5});
+    game.PlacePlayerAt(front, Yaw(door.Object().Position() - front));
+    game.HoldStick("Move", {0, 1}, 0.6s);
+    ASSERT_TRUE(game.RunUntil([&] { return ClosedRoom::Current() == door.m_closedRoom; }, 10s));
+    Picture("arena-door.png");
+    EXPECT_LT(Distance(Flat(Feet()), Flat(door.Object().Position())), 1);
+    EXPECT_TRUE(game.RunUntil([] { return SoundPlays("ArenaHall"); }, 1s));
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("LeaveRoom"); }, 3s));
+
+    game.Tap("LeaveRoom");
+    ASSERT_TRUE(game.RunUntil([&] { return !ClosedRoom::Current(); }, 6s));
+    EXPECT_FALSE(SoundPlays("ArenaHall"));
+    EXPECT_FALSE(game.IsShown("LeaveRoom"));
+    EXPECT_LT(Distance(Flat(Feet()), Flat(door.Object().TransformPoint({0, 0, -4}))), 0.5f);
+    ExpectNormalControl();
+}
+
+TEST_F(MetroPlay, OneRoomIsCurrentAtATimeAndARoomThatGoesTakesThatWithIt) {
+    ClosedRoom& first = SceneObject::Create("First").Add<ClosedRoom>();
+    ClosedRoom& second = SceneObject::Create("Second").Add<ClosedRoom>();
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
+    first.m_OnExitEvent.Subscribe(&first, note("first left"));
+    second.m_OnEnterEvent.Subscribe(&second, note("second entered"));
+    ClosedRoom::OnChangeCurrent().Subscribe(&first, [&](Ref<ClosedRoom> room) {
+        heard.push_back(room ? room->Object().Name : "none");
+    });
+
+    first.Enter();
+    second.Enter();
+    EXPECT_EQ(heard, (std::vector<std::string>{"First", "none", "first left", "Second", "second entered"}));
+    first.Exit();
+    EXPECT_EQ(ClosedRoom::Current(), &second);
+
+    second.Object().Destroy();
+    game.Wait(0.1s);
+    EXPECT_FALSE(ClosedRoom::Current());
+    heard.clear();
+    first.Enter();
+    EXPECT_EQ(heard, (std::vector<std::string>{"First"}));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "content/camera/CameraRig.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
+#include "content/city/fixtures/Doors.h"
 #include "content/cutscenes/Cutscenes.h"
 #include "content/metro/Metro.h"
 #include "content/hero/Hero.h"
@@ -54,6 +55,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddQuests,
         AddCutscenes,
         AddMetro,
+        AddDoorControls,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

@@ -83,6 +83,10 @@ std::vector<SoundRow> AmbientLoops() {
             {.Shape = Saw, .Pitch = 46, .Gain = 0.18f, .LowPass = 190, .Tremolo = {7, 0.4f}},
             Clang(210, 1.2f, 0.45f, 2.5f), Clang(150, 1.5f, 0.5f, 8.2f), Clang(260, 0.8f, 0.3f, 8.7f), Clang(180, 1.2f, 0.35f, 20.5f),
             FarHorn(87, 13, 2.2f, 0.6f), Gull(4.6f, 4, 0.15f), Gull(18.4f, 2, 0.12f)}}},
+        // A crowd behind the arena's walls: a murmur that now and then swells into a cheer.
+        {"ArenaHall", 1, {.Length = 16, .Loop = true, .Loudness = 0.5f, .Reverb = 0.7f, .Layers = {
+            Wash(330, 0.3f, 0.4f, 0.5f), Wash(760, 0.45f, 0.5f, 0.3f),
+            Swell({600, 1500}, 2.5f, 2.2f, 0.6f, {4, 6, 0.4f}), Swell({700, 1700}, 10.5f, 1.8f, 0.5f, {4, 6, 0.35f})}}},
     };
     // clang-format on
 }

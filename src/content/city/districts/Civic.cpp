@@ -1,3 +1,4 @@
+#include "content/city/fixtures/Doors.h"
 #include "content/city/districts/Districts.h"
 #include "content/city/fixtures/Furnishings.h"
 #include "content/city/fixtures/Plants.h"
@@ -57,6 +58,7 @@ Site Hospital(RandomSource& random) {
     site.Mass.Add(CareBadge().Move({-8.5f, main.Height() - 2, -0.5f}));
     site.Signs.push_back({"HOSPITAL", {{3.2f, main.Height() - 1.8f, -0.35f}, 180}, {16, 2.4f}, Palette::Health});
     site.Add(Porch("HOSPITAL", {12, 6}, Palette::Health));
+    site.Stand(SlidingDoorTemplate(), {0, -0.55f});
     site.Landmarks[Landmark::Hospital] = {{0, 0, -9}, 180};
     return site;
 }
@@ -152,6 +154,8 @@ Site ArenaBlock(Vec2 size, RandomSource&) {
     mast.Add(Panel({{0, 9}, {0, 7.2f}, {3.4f, 8.1f}}).TwoSided().Paint(Palette::Amber));
     arena.Relief.Add(mast.Move({0, shell.Height(), Radius - 2}).RepeatAround(8));
     arena.Add(Porch("GATE 1", {11, 4}, Palette::Charcoal), {0, 0.7f - Radius});
+    // Against the flat face of the sixteen-sided wall.
+    arena.Stand(ArenaDoorTemplate(), {0, -Radius * std::cos(Pi / Sides) - 0.55f});
     arena.Add(Fascia("ARENA", {17, 4.6f}, 11, Palette::Red), {0, 0.2f - Radius});
     arena.Landmarks[Landmark::Arena] = {{0, 0, -Radius - 5.5f}, 180};
 
