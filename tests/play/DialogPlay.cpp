@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include "content/cutscenes/Cutscenes.h"
+
 #include "engine/scene/time/Routine.h"
 #include "game/missions/dialogs/DialogManager.h"
 
@@ -102,5 +104,19 @@ TEST_F(DialogPlay, DialogsQueueByNameAndNeverLeaveTheGameStuck) {
 
     Dialogs().StartDialog(std::string_view(R"({"DialogName": "Broken", "Replics": [)"));
     EXPECT_EQ(game.TakeErrors("Dialog can't be read"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DialogPlay, TheArenaTrainerIsReadToTheEndByTapping) {
+    const Dialog trainer = Content::ArenaTutorialDialog();
+    Dialogs().StartDialog(trainer);
+    for (const Dialog::DialogReplica& line : trainer.Replics) {
+        game.Tap("Continue");
+        EXPECT_EQ(Line(game), line.Replica);
+        EXPECT_EQ(game.TextOf("Dialog/Actor"), line.Actor);
+        game.Tap("Continue");
+        game.Wait(0.1s);
+    }
+    EXPECT_FALSE(Dialogs().IsPlaying());
     EXPECT_EQ(Time::Scale(), 1);
 }

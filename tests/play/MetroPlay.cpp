@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.h"
 #include "game/world/doors/ClosedRoom.h"
 #include "game/world/doors/DoorAnimator.h"
+#include "game/world/doors/TriggerVolumes.h"
+#include "engine/physics/Physics.h"
 #include "game/world/metro/MetroManager.h"
 #include "support/HeroPlayTest.h"
 
@@ -206,6 +208,26 @@ TEST_F(MetroPlay, OneRoomIsCurrentAtATimeAndARoomThatGoesTakesThatWithIt) {
     heard.clear();
     first.Enter();
     EXPECT_EQ(heard, (std::vector<std::string>{"First"}));
+}
+
+TEST_F(MetroPlay, AHeroInsideABuildingIsPutBackOnTheGroundButNotOneOnItsRoof) {
+    const Ref<DontGoTrowBuilding> guard = Scenes::Find<DontGoTrowBuilding>();
+    ASSERT_TRUE(guard);
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetPosition(guard->Object().Position());
+    crate.Add<BoxCollider>(Vec3{1, 1, 1});
+    game.PlacePlayerAt(guard->Object().Position());
+    game.Wait(0.5s);
+    const auto ground = Physics::Raycast(Feet() + Vec3{0, 0.5f, 0}, Axis::Down, 3, {LayerMask::All(), Triggers::Ignore});
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->Object().Layer(), 8) << ground->Object().Name;
+    EXPECT_EQ(crate.Position(), guard->Object().Position());
+
+    for (const Content::Spot& roof : City::Spread(City::Spots(Content::SpotKind::Roof), 12)) {
+        game.PlacePlayerAt(roof.Position, roof.Yaw);
+        game.Wait(0.5s);
+        EXPECT_LT(Distance(Flat(Feet()), Flat(roof.Position)), 1) << roof.Position.x << " " << roof.Position.z;
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/cutscenes/CutsceneParts.h"
+#include "game/missions/dialogs/Dialog.h"
 
 namespace Content {
 
@@ -44,6 +45,13 @@ CutscenePair AddRaceFades(Scene& scene) {
 
 void AddCutscenes(Scene& scene) {
     AddRaceFades(scene);
+}
+
+Game::Dialog ArenaTutorialDialog() {
+    return {.DialogName = "ArenaTutorial",
+            .Replics = {{"Coach Brann", "Welcome to the pit. The crowd came for a show, so give them one."},
+                        {"Coach Brann", "Fists first. Keep moving, hit when they swing and miss."},
+                        {"Coach Brann", "Beat them all and the prize wheel is yours. Spin it before you leave."}}};
 }
 
 }

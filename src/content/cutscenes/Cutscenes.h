@@ -4,6 +4,7 @@
 
 namespace Game {
 class CutsceneManager;
+struct Dialog;
 }
 
 // The scripted moments of the world: the fades round a race, the walks into and out of the metro and the arena.
@@ -27,5 +28,8 @@ void AddCutscenes(Scene& scene);
 
 /// Under "Cutscenes/Race": to black while the grid is set, and back.
 CutscenePair AddRaceFades(Scene& scene);
+
+/// What the trainer says as the arena's first bout begins.
+Game::Dialog ArenaTutorialDialog();
 
 }

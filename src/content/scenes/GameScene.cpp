@@ -56,6 +56,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddCutscenes,
         AddMetro,
         AddDoorControls,
+        AddTriggerVolumes,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

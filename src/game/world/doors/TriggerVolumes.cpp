@@ -18,7 +18,7 @@ constexpr Vec3 Down{0, -1000, 0};
 
 void DontGoTrowBuilding::OnVolumeEnter(Collider& other) {
     if (other.Object().Tag != "Player") return;
-    Vec3 point = other.Object().Position();
+    Vec3 point = other.BodyObject().Position();
     std::optional<Vec3> landing;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const float angle = Random::Range(0.f, 2 * Pi);
@@ -29,7 +29,8 @@ void DontGoTrowBuilding::OnVolumeEnter(Collider& other) {
         landing = hit->Point;
         if (hit->Collider->Object().Layer() == WalkableGround) break;
     }
-    if (landing) other.Object().SetPosition(*landing + Axis::Up);
+    // The body, not the part that came in first: a sensor moved alone would be torn from the body that carries it.
+    if (landing) other.BodyObject().SetPosition(*landing + Axis::Up);
 }
 
 bool FastSpawnArea::PlayerInArea() {
