@@ -71,6 +71,7 @@ TEST_F(MetroPlay, RidesByTouchBetweenNeighbouringStationsAndComesUpAtTheFarOne) 
         ASSERT_TRUE(WaitForTheMap());
         EXPECT_LT(Feet().y - Station(from).Object().Position().y, Metro::MetroHight);
         EXPECT_EQ(Time::Scale(), 0);
+        game.Wait(0.3s);
         Picture(std::string(EnumName(from)) + "-map.png");
 
         TapStation(to);

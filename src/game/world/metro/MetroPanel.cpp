@@ -25,9 +25,13 @@ void MetroPanel::Open() {
 void MetroPanel::OnActivated() {
     shown = true;
     UIGame::Instance()->Pause();
+    Vec3 middle{};
     for (const Ref<Metro>& station : Manager().Metros) {
         if (station->MetroMark) station->MetroMark->SetMetroSprite(MetroMapSprite);
+        middle += Flat(station->Object().Position()) / static_cast<float>(Manager().Metros.size());
     }
+    // The map opens round the player; the stations are what is to be seen here.
+    if (const Ref<MiniMap> map = MiniMap::Instance(); map && !Manager().Metros.empty()) map->Object().SetPosition(middle);
     CheckSelected();
 }
 
