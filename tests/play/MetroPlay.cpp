@@ -1,4 +1,7 @@
 #include "content/city/CityPlaces.h"
+#include "content/vehicles/Cars.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/characters/factions/FactionsManager.h"
@@ -103,6 +106,19 @@ TEST_F(MetroPlay, WalkingDownTheStairsCoolsOffOneStarAndTheLeaveButtonGoesBackUp
     EXPECT_EQ(Manager().CurrentMetro, &Station(Landmark::MetroGardens));
     EXPECT_FLOAT_EQ(Police(), 1);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MetroPlay, ACarParkedInTheWayIsClearedAsTheHeroComesUp) {
+    Metro& square = Station(Landmark::MetroSquare);
+    game.PlacePlayerAt(Landmark::MetroSquare);
+    game.Tap("GetInMetro");
+    ASSERT_TRUE(WaitForTheMap());
+    DrivableVehicle& car = PoolManager::Instance()->GetFromPool(Content::Cars::Of(VehicleList::Burgess),
+                                                                square.Object().TransformPoint({0, 0, -5}));
+    game.Tap("Metro/Leave");
+    ASSERT_TRUE(WaitForTheStreet());
+    EXPECT_FALSE(car.Object().IsActive());
+    EXPECT_LT(Distance(Feet(), square.Object().TransformPoint({0, 0, -3.5f})), 1);
 }
 
 TEST_F(MetroPlay, OnlyLightAttentionIsCooledAndNeverPastZero) {
