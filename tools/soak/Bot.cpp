@@ -134,15 +134,25 @@ bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
     if (!game.CanTap("Move")) return false;
     Hands::Finger thumb = game.Press("Move");
     const Vec2 centre = thumb.Position();
+    constexpr int DetourSteps = 5;
+    constexpr float DetourTurn = 90;  ///< Degrees.
     bool arrived = false;
+    int detourLeft = 0;
+    float detour = 0;
     for (; limit > 0s && game.CanTap("Move") && goal(); limit -= Reaction) {
         const Vec3 here = game.PlayerPosition();
         if ((arrived = Length(Flat(*goal() - here)) < within)) break;
-        const Vec3 way = Euler(0, -Yaw(View().Forward()), 0) * Normalized(Flat(NextCorner(here, *goal()) - here));
+        const float turn = detourLeft-- > 0 ? detour : 0;
+        const Vec3 way = Euler(0, turn - Yaw(View().Forward()), 0) * Normalized(Flat(NextCorner(here, *goal()) - here));
         thumb.MoveTo(centre + Vec2{way.x, way.z} * StickReach);
         game.Wait(Reaction);
         const bool blocked = Distance(game.PlayerPosition(), here) < 0.2f;
-        if (random.Chance(blocked ? 0.5f : 0.01f)) Try("Jump");
+        // The stick's curve bends a slanting push, so that the way to the goal can lead into a corner. A flier,
+        // who has no jump, sidesteps as a player would.
+        if (random.Chance(blocked ? 0.5f : 0.01f) && !Try("Jump") && blocked) {
+            detour = random.Chance(0.5f) ? DetourTurn : -DetourTurn;
+            detourLeft = DetourSteps;
+        }
     }
     thumb.Lift();
     return arrived;
