@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
@@ -88,6 +91,19 @@ void Database::WriteOne(const std::string& key, const std::optional<Value>& valu
     Check(sqlite3_step(statement));
 }
 
+void Database::Checkpoint() {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void Database::LimitSize(std::uint64_t bytes) {
+    constexpr std::uint64_t Unlimited = 0xFFFFFFFE;
+    if (bytes == 0) return Execute(fmt::format("PRAGMA max_page_count = {}", Unlimited).c_str());
+    const Statement pageSize = Prepare("PRAGMA page_size");
+    Check(sqlite3_step(pageSize.get()));
+    const std::uint64_t pages = std::max<std::uint64_t>(1, bytes / sqlite3_column_int64(pageSize.get(), 0));
+    Execute(fmt::format("PRAGMA max_page_count = {}", pages).c_str());
+}
+
 Database::Statement Database::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
@@ -102,6 +118,7 @@ int Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const char* message = sqlite3_errmsg(connection.get());
     // Our statements are fixed, so a plain error means that the table is not ours.
+    if (result == SQLITE_FULL) throw Full(message);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
     throw std::runtime_error(message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,12 +27,21 @@ public:
     struct Damaged : std::runtime_error {
         using runtime_error::runtime_error;
     };
+    /// The disk, or the file's allowed size, has no room for the change.
+    struct Full : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
     explicit Database(const std::filesystem::path& file);
 
     Values ReadAll();
     /// In one transaction.
     void Write(const Changes& changes);
+    /// Moves what the write-ahead log holds into the file and empties the log.
+    void Checkpoint();
+    /// Writes that would grow the file beyond this many bytes fail as `Full`, as on a disk with no more room; zero
+    /// lifts the limit.
+    void LimitSize(std::uint64_t bytes);
 
 private:
     struct Closer {

@@ -4,6 +4,7 @@
 #include "engine/platform/Database.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/Scene.h"
 
 namespace Engine::Settings {
 
@@ -11,18 +12,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How often a failed save is tried again: about two seconds.
+constexpr int RetryFrames = 120;
+
 class Store : public System {
 public:
     Database::Values Values;
     int OpenBatches = 0;
 
-    ~Store() override { Flush(); }
+    ~Store() override { Compact(); }
 
     void Open(const fs::path& file) {
         database.reset();
         database.emplace(file);
         Values = database->ReadAll();
         unsaved.clear();
+        Failure = SaveFailure::None;
+        // Found at each load, for the scene graph may be made anew after the store.
+        Scenes::Loaded().Subscribe([](const std::string&) {
+            if (Store* store = World::FindService<Store>()) store->Compact();
+        });
     }
 
     void Close() { database.reset(); }
@@ -42,24 +51,49 @@ public:
     void Flush() {
         if (OpenBatches > 0 || unsaved.empty()) return;
         changedSinceFlush = false;
+        framesToRetry = RetryFrames;
         try {
             if (database) database->Write(unsaved);
             unsaved.clear();
-            failing = false;
+            Failure = SaveFailure::None;
+        } catch (const Database::Full& full) {
+            if (std::exchange(Failure, SaveFailure::DiskFull) == SaveFailure::None) {
+                Log::Warning("Progress cannot be saved, the disk is full: {}", full.what());
+            }
         } catch (const std::exception& error) {
-            if (!std::exchange(failing, true)) Log::Error("Progress cannot be saved: {}", error.what());
+            if (std::exchange(Failure, SaveFailure::Refused) == SaveFailure::None) {
+                Log::Error("Progress cannot be saved: {}", error.what());
+            }
         }
     }
 
-    void Run(Phase phase) override {
-        if (phase == Phase::FrameEnd && changedSinceFlush) Flush();
+    void Compact() {
+        Flush();
+        if (!database || !unsaved.empty()) return;
+        try {
+            database->Checkpoint();
+        } catch (const std::exception& error) {
+            Log::Warning("The saved game's log cannot be folded in: {}", error.what());
+        }
     }
+
+    void LimitSize(std::uint64_t bytes) {
+        if (database) database->LimitSize(bytes);
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::FrameEnd) return;
+        const bool retry = Failure != SaveFailure::None && --framesToRetry <= 0;
+        if (changedSinceFlush || retry) Flush();
+    }
+
+    SaveFailure Failure = SaveFailure::None;  ///< One message speaks for a whole run of failures.
 
 private:
     std::optional<Database> database;
     Database::Changes unsaved;
     bool changedSinceFlush = false;
-    bool failing = false;  ///< One error speaks for a whole run of failures.
+    int framesToRetry = 0;
 };
 
 Store& TheStore() {
@@ -102,6 +136,7 @@ void OpenOrReplace(const fs::path& file) {
 void Open(const fs::path& file) {
     try {
         fs::create_directories(fs::absolute(file).parent_path());
+        if (fs::is_directory(file)) throw std::runtime_error("a folder stands where the file should be");
         OpenOrReplace(file);
     } catch (const std::exception& error) {
         Fail(fmt::format("Cannot keep the saved game in {}: {}", file.string(), error.what()));
@@ -110,6 +145,13 @@ void Open(const fs::path& file) {
 
 bool Has(std::string_view key) {
     return TheStore().Values.contains(key);
+}
+
+std::string GetAsText(std::string_view key) {
+    const Database::Values& values = TheStore().Values;
+    const auto found = values.find(key);
+    if (found == values.end()) return {};
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -146,6 +188,18 @@ void DeleteAll() {
 
 void Save() {
     TheStore().Flush();
+}
+
+SaveFailure LastSaveFailure() {
+    return TheStore().Failure;
+}
+
+void Compact() {
+    TheStore().Compact();
+}
+
+void LimitFileSize(std::uint64_t bytes) {
+    TheStore().LimitSize(bytes);
 }
 
 Batch::Batch() {

@@ -4,6 +4,7 @@
 #include "game/ui/InGameLogManager.h"
 #include "game/ui/RateUsManager.h"
 #include "game/ui/UIDescriptor.h"
+#include "game/ui/widgets/SaveFailureBanner.h"
 
 namespace Content {
 
@@ -44,6 +45,16 @@ void AddDangerBanner(SceneObject& hud) {
     danger.MinAlpha = 0.35f;
 }
 
+void AddSaveFailureBanner(SceneObject& hud) {
+    SaveFailureBanner& warning = Group(hud, "SaveFailure").Add<SaveFailureBanner>();
+    SceneObject& banner =
+        Plate(warning.Object(), "Banner", At(Anchor::Top, {0, -188}, {780, 72}), HudPlate, 22).Object();
+    banner.SetActive(false);
+    Picture(banner, "Icon", At(Anchor::Left, {18, 0}, {48, 48}), Icons::Colored(Icon::Warning));
+    warning.Panel = banner;
+    warning.Text = Text(banner, "Text", Fill({76, 0, 20, 0}), "", 32);
+}
+
 void AddTooltip(SceneObject& overlay) {
     UIDescriptor& tooltip = Group(overlay, "Tooltip", Centered({420, 130})).Add<UIDescriptor>();
     tooltip.Container = Plate(tooltip.Object(), "Body", Fill(), Palette::Panel.WithAlpha(0.92f)).Object();
@@ -82,6 +93,7 @@ void AddRatePrompt(SceneObject& overlay) {
 void AddMessages(Scene& scene) {
     AddLog(scene);
     AddDangerBanner(Hud(scene));
+    AddSaveFailureBanner(Hud(scene));
 }
 
 void AddPopUps(SceneObject& overlay, UIGame& game) {
