@@ -9,6 +9,9 @@ namespace {
 /// Far above any array that the game writes. A damaged count must not keep it reading for hours.
 constexpr int LongestArray = 100'000;
 
+/// Outside the profile's own names, so that no read ever finds it.
+constexpr std::string_view UnreadablePrefix = "Unreadable.";
+
 std::string EntryName(std::string_view key) {
     return std::string(BaseProfile::SerializationPrefix).append(key);
 }
@@ -33,14 +36,22 @@ std::string_view ImpliedTag(JsonKind kind) {
 
 }
 
-std::optional<JsonDocument> BaseProfile::ReadDocument(std::string_view key) {
-    const std::string text = Settings::GetString(EntryName(key));
+std::optional<JsonDocument> BaseProfile::ReadDocument(std::string_view key, bool& damaged) {
+    const std::string entry = EntryName(key);
+    const std::string text = Settings::GetString(entry);
+    // An entry of another kind, such as a plain number, reads as empty text.
+    damaged = text.empty() && !Settings::GetAsText(entry).empty();
     if (text.empty()) return std::nullopt;
     try {
         return OrvanSerializier::JSONDeserialize(text);
     } catch (const JsonError&) {
+        damaged = true;
         return std::nullopt;
     }
+}
+
+bool BaseProfile::IsNull(const JsonDocument& document) {
+    return document.Root().Content().Kind == JsonKind::Null;
 }
 
 std::string_view BaseProfile::TagOf(const JsonDocument& document) {
@@ -69,9 +80,39 @@ void BaseProfile::LogUnreadable(std::string_view key) {
     Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
 }
 
+std::string BaseProfile::UnreadableKey(std::string_view key) {
+    return std::string(UnreadablePrefix).append(EntryName(key));
+}
+
+void BaseProfile::KeepUnreadable(std::string_view key, std::string_view consequence) {
+    const std::string entry = EntryName(key);
+    const std::string text = Settings::GetAsText(entry);
+    const std::string kept = UnreadableKey(key);
+    if (Settings::Has(kept) && Settings::GetString(kept) == text) return;
+    Settings::SetString(kept, text);
+    Log::Warning("The saved value {} cannot be read, so {}; its text is kept under {}", entry, consequence, kept);
+}
+
+/// A count that cannot be read, lies out of range or runs past the last element is damaged. The array then ends
+/// before the first element that is missing, so that one bad number neither erases an array nor inflates it, and the
+/// leftovers of a longer array that lie beyond a gap stay unread.
 int BaseProfile::ArrayLength(std::string_view key) {
-    const int count = ResolveValue(LengthKey(key), 0);
-    return count >= 0 && count <= LongestArray ? count : 0;
+    const std::string lengthKey = LengthKey(key);
+    const Examined<int> stored = Examine<int>(lengthKey);
+    if (!stored.Value && !stored.Damaged) {
+        StoreValue(0, lengthKey);
+        return 0;
+    }
+    const int count = stored.Value.value_or(-1);
+    const bool inRange = count >= 0 && count <= LongestArray;
+    if (inRange && (count == 0 || HasKey(ElementKey(key, count - 1)))) return count;
+
+    const int longest = inRange ? count : LongestArray;
+    int found = 0;
+    while (found < longest && HasKey(ElementKey(key, found))) ++found;
+    KeepUnreadable(lengthKey, fmt::format("the {} elements that are there are read", found));
+    StoreValue(found, lengthKey);
+    return found;
 }
 
 void BaseProfile::ClearArray(std::string_view key) {

@@ -86,6 +86,8 @@ public:
     static bool HasKey(std::string_view key);
     /// Every entry of the settings store, the plain ones too.
     static void ClearProfile();
+    /// The plain key under which the unreadable text of a damaged entry is kept.
+    static std::string UnreadableKey(std::string_view key);
     /// What a new game forgets. The settings, the achievements and the lifetime totals stay.
     static void ClearBaseProfileWithoutSystemSettings();
 
@@ -99,25 +101,45 @@ public:
 private:
     static constexpr std::string_view SkipTrainingKey = "SkipTraining";
 
+    /// What an entry holds. Damaged when it is there but cannot be read as a T; a null is no damage.
     template <class T>
-    static std::optional<T> Read(std::string_view key) {
-        const std::optional<JsonDocument> document = ReadDocument(key);
-        if (!document) return std::nullopt;
+    struct Examined {
+        std::optional<T> Value;
+        bool Damaged = false;
+    };
+
+    template <class T>
+    static Examined<T> Examine(std::string_view key) {
+        bool damaged = false;
+        const std::optional<JsonDocument> document = ReadDocument(key, damaged);
+        if (!document || IsNull(*document)) return {.Damaged = damaged};
+        std::optional<T> value;
         if constexpr (StoredScalar<T>) {
-            const std::optional<AnyScalar> stored = ScalarOf(*document);
-            return stored ? To<T>(*stored) : std::nullopt;
-        } else {
-            if (!TypeTags::Match(TagOf(*document), TypeTagOf<T>())) return std::nullopt;
+            if (const std::optional<AnyScalar> stored = ScalarOf(*document)) value = To<T>(*stored);
+        } else if (TypeTags::Match(TagOf(*document), TypeTagOf<T>())) {
             ObjectGraph unused;
-            return OrvanSerializier::Build<T>(*document, unused);
+            value = OrvanSerializier::Build<T>(*document, unused);
         }
+        return {.Value = std::move(value), .Damaged = !value};
     }
 
-    static std::optional<JsonDocument> ReadDocument(std::string_view key);
+    template <class T>
+    static std::optional<T> Read(std::string_view key) {
+        Examined<T> examined = Examine<T>(key);
+        if (examined.Damaged) KeepUnreadable(key, "its default is used");
+        return std::move(examined.Value);
+    }
+
+    /// None for a missing entry, and for one that is no document, which sets `damaged`.
+    static std::optional<JsonDocument> ReadDocument(std::string_view key, bool& damaged);
+    static bool IsNull(const JsonDocument& document);
     static std::optional<AnyScalar> ScalarOf(const JsonDocument& document);
     static std::string_view TagOf(const JsonDocument& document);
     static void StoreText(std::string text, std::string_view key);
     static void LogUnreadable(std::string_view key);
+    /// Warns once, and copies the entry's text to a key of its own that nothing reads, so that progress lost to a
+    /// damaged entry can be recovered by hand.
+    static void KeepUnreadable(std::string_view key, std::string_view consequence);
 
     static int ArrayLength(std::string_view key);
     static std::string LengthKey(std::string_view key) { return std::string(key).append(ArrayLengthInteline); }
