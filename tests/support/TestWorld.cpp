@@ -38,6 +38,7 @@ void TestWorld::BeginWorld() {
     world.emplace(seed);
     Device::Current().MemoryMegabytes = 4096;
     Device::Current().DataFolder = folder;
+    Device::Current().CacheFolder = folder / "cache";
     Settings::Open(folder / "settings.db");
     WallClock::Replace([this] { return WallTime; });
 }

@@ -2,10 +2,14 @@
 
 #include "content/city/CityScene.h"
 #include "content/scenes/Layers.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "support/TestWorld.h"
 
 int main() {
     TestWorld world;
+    // The one place where a bake is meant to land beside the program.
+    Engine::Device::Current().CacheFolder = Engine::Files::AssetFolder();
     Content::SetUpLayers();
     Engine::Scenes::Define("City", Content::AddCity);
     Engine::Scenes::Load("City");

@@ -5,6 +5,7 @@
 #include "content/city/streets/Ground.h"
 #include "content/scenes/Layers.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "game/vehicles/ai/TouringCar.h"
 #include "game/world/sectors/SectorManager.h"
@@ -17,6 +18,7 @@ using namespace City;
 
 /// Leaves the camera room behind the player before the sector grid ends.
 constexpr float Boundary = 460;
+constexpr const char* NavigationFolder = "navigation";
 constexpr Vec3 NavigableExtent{720, 200, 720};
 
 SceneObject& AddPart(SceneObject& parent, std::string name, int layer, Spot where = {}) {
@@ -112,7 +114,10 @@ void AddNavigation(SceneObject& root, NavAgentType agent, const char* file) {
     surface.AgentType = agent;
     surface.Layers = Masks::Scenery;
     surface.Extent = NavigableExtent;
-    surface.CacheFile = Files::AssetFolder() / "navigation" / file;
+    surface.BakedFile = Files::AssetFolder() / NavigationFolder / file;
+    // A bake that no longer fits the city is redone where the user's caches go, never beside the program.
+    const std::filesystem::path& caches = Device::Current().CacheFolder;
+    if (!caches.empty()) surface.CacheFile = caches / NavigationFolder / file;
 }
 
 }

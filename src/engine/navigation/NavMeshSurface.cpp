@@ -27,13 +27,16 @@ NavGeometry GatherGeometry(const NavMeshSurface& surface) {
     return geometry;
 }
 
-NavMeshData LoadOrBake(const NavGeometry& geometry, NavAgentType type, const std::filesystem::path& cacheFile) {
-    if (cacheFile.empty()) return BakeNavMesh(geometry, type);
+NavMeshData LoadOrBake(const NavGeometry& geometry, NavAgentType type, const NavMeshSurface& surface) {
+    if (surface.BakedFile.empty() && surface.CacheFile.empty()) return BakeNavMesh(geometry, type);
 
     const std::uint64_t fingerprint = Fingerprint(geometry, type);
-    if (auto saved = LoadNavMesh(Files::Read(cacheFile).value_or(""), fingerprint)) return std::move(*saved);
+    for (const std::filesystem::path& file : {surface.BakedFile, surface.CacheFile}) {
+        if (file.empty()) continue;
+        if (auto saved = LoadNavMesh(Files::Read(file).value_or(""), fingerprint)) return std::move(*saved);
+    }
     NavMeshData data = BakeNavMesh(geometry, type);
-    Files::Write(cacheFile, SaveNavMesh(data, fingerprint));
+    if (!surface.CacheFile.empty()) Files::Write(surface.CacheFile, SaveNavMesh(data, fingerprint));
     return data;
 }
 
@@ -43,7 +46,7 @@ NavMesh& NavMeshSurface::Mesh() {
     if (mesh) return *mesh;
     // A bake that throws leaves an empty mesh behind, rather than being tried again by every query.
     mesh = std::make_shared<NavMesh>(NavMeshData{}, AgentType);
-    mesh = std::make_shared<NavMesh>(LoadOrBake(GatherGeometry(*this), AgentType, CacheFile), AgentType);
+    mesh = std::make_shared<NavMesh>(LoadOrBake(GatherGeometry(*this), AgentType, *this), AgentType);
     return *mesh;
 }
 

@@ -20,7 +20,10 @@ public:
     NavAgentType AgentType = NavAgentType::Person;
     LayerMask Layers = LayerMask::All();  ///< Of the colliders that count.
     Vec3 Extent{2000, 400, 2000};         ///< Size of the box round the object outside which nothing is baked.
-    /// Where the bake is kept between runs; it is redone when the colliders differ. Empty to bake every time.
+    /// A bake shipped with the program, used while it matches the colliders. Only read.
+    std::filesystem::path BakedFile;
+    /// Where a bake made at run time is kept between runs; it is redone when the colliders differ. Empty to bake
+    /// every time that `BakedFile` does not serve.
     std::filesystem::path CacheFile;
 
     /// Loads or bakes the mesh now, unless that is done.

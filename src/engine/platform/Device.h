@@ -15,6 +15,8 @@ struct Device {
 
     /// Where the system wants this user's data for a program of that name.
     static std::filesystem::path UserDataFolder(const std::string& appName);
+    /// Where the system wants this user's caches for a program of that name: what may be lost and made again.
+    static std::filesystem::path UserCacheFolder(const std::string& appName);
 
     Device();
 
@@ -24,7 +26,8 @@ struct Device {
     int MemoryMegabytes = 0;
     bool IsDevelopmentBuild = false;
     std::string AppIdentifier;
-    std::filesystem::path DataFolder;  ///< Writable, and kept between runs.
+    std::filesystem::path DataFolder;   ///< Writable, and kept between runs.
+    std::filesystem::path CacheFolder;  ///< Writable, for what can be made again; empty when there is none.
 
     // Wishes that the window, when there is one, carries out after the frame.
     bool NeverSleep = false;
