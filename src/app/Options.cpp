@@ -24,7 +24,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     CLI::App app{"Varnok City: run, climb, fly, fight and drive in a living city.", "varnok"};
     app.set_version_flag("--version", "Varnok City " VARNOK_VERSION);
     app.add_option("--data-dir", options.DataFolder, "Where progress is kept (default: your data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; }, ""));
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ReadSize(text, options.Window); },
            "Window size (default: 1280x720)")

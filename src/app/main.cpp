@@ -13,6 +13,22 @@ using namespace Engine;
 
 namespace {
 
+constexpr const char* AppName = "varnok-city";
+constexpr const char* StoreProblemScene = "StoreProblem";
+
+/// Why progress cannot be kept, when it cannot. The files stay as they are.
+std::optional<std::string> OpenStore(const Options& options) {
+    Device& device = Device::Current();
+    try {
+        device.DataFolder = options.DataFolder.empty() ? Device::UserDataFolder(AppName) : options.DataFolder;
+        Settings::Open(device.DataFolder / "settings.db");
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return error.what();
+    }
+}
+
 /// Returns the program's exit code.
 int Play(const Options& options) {
     // The window outlives the world, whose services hold things of its drawing context.
@@ -21,10 +37,16 @@ int Play(const Options& options) {
 
     Device& device = Device::Current();
     device.AppIdentifier = "com.varnok.city";
-    device.DataFolder = options.DataFolder.empty() ? Device::UserDataFolder("varnok-city") : options.DataFolder;
-    Settings::Open(device.DataFolder / "settings.db");
+    const std::optional<std::string> problem = OpenStore(options);
+    device.CacheFolder = Device::UserCacheFolder(AppName);
+    try {
+        window.emplace(options.Window);
+    } catch (const std::exception&) {
+        // The store's complaint, when there is one, is the line that the player needs.
+        if (problem) return EXIT_FAILURE;
+        throw;
+    }
 
-    window.emplace(options.Window);
     MainLoop loop(*window);
     loop.Received.Subscribe([](const WindowEvent& event) { InputSystem::Current().Feed(event); });
     World::Service<AudioSystem>().Output = AudioDevice::Open();
@@ -33,11 +55,14 @@ int Play(const Options& options) {
     Font::PrepareInBackground();
     Content::SetUpGame();
     Scenes::Loaded().Subscribe([](const std::string& scene) { Log::Info("Loaded {}", scene); });
-    Scenes::Load("Menu");
+    if (problem) {
+        Scenes::Define(StoreProblemScene, [&](Scene& scene) { Content::BuildStoreProblemScene(scene, *problem); });
+    }
+    Scenes::Load(problem ? StoreProblemScene : "Menu");
     world.FinishSceneChanges();
     loop.Run();
     Workers::Stop();
-    return drawing.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return problem || drawing.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }

@@ -11,5 +11,7 @@ void SetUpComponentOrder();
 std::vector<Scenes::Builder> GameSceneStages();
 void BuildMenuScene(Scene& scene);
 void BuildBenchmarkScene(Scene& scene);
+/// Says why the settings store cannot be opened, and quits. The only scene of a start without a store.
+void BuildStoreProblemScene(Scene& scene, const std::string& reason);
 
 }
