@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view ResourceDir = "Prefabs/Managers/GameCamera/Resources/Config";
 constexpr std::string_view ResourceDirRel = "Config/";
 constexpr std::string_view TransitionsMember = "Transitions";
+/// A document of every parameter of a mode is some ten kilobytes, four levels deep.
+constexpr JsonLimits DocumentLimits{.Bytes = 1 << 20, .Depth = 16};
 
 using Sets = OrderedMap<std::string, Config::ParamSet>;
 
@@ -49,6 +51,12 @@ std::filesystem::path Config::DefaultConfigPath() const {
 
 void Config::Deserialize(const std::filesystem::path& path) {
     std::string source = path;
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(path, unknown); !unknown && size > DocumentLimits.Bytes) {
+        Log::Error("The camera document {} is {} bytes long, more than the {} that one may have; it is not read",
+                   source, size, DocumentLimits.Bytes);
+        return;
+    }
     std::optional<std::string> text = Files::Read(path);
     if (!text || text->empty()) {
         source = fmt::format("{}{}", ResourceDirRel, Class().Name);
@@ -64,7 +72,7 @@ void Config::Deserialize(const std::filesystem::path& path) {
 }
 
 void Config::ReadDocument(std::string_view text) {
-    const JsonDocument document(text);
+    const JsonDocument document(text, DocumentLimits);
     if (document.Root().Kind != JsonKind::Object) Fail("it is not a map of parameter sets");
 
     Sets sets = Params;

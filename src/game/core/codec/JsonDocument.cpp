@@ -3,6 +3,8 @@
 #include "game/core/codec/JsonText.h"
 #include "game/core/codec/Unicode.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <limits>
 #include <span>
@@ -14,8 +16,8 @@ namespace {
 /// Keeps its own stack of open containers. Text is unescaped in place, which never lengthens it.
 class Parser {
 public:
-    Parser(std::span<char> text, std::vector<JsonValue>& values)
-        : start(text.data()), at(start), end(start + text.size()), values(values) {}
+    Parser(std::span<char> text, std::vector<JsonValue>& values, std::size_t deepest)
+        : start(text.data()), at(start), end(start + text.size()), values(values), deepest(deepest) {}
 
     void Run() {
         do {
@@ -73,6 +75,7 @@ private:
     bool Open(JsonValue& value, JsonKind kind) {
         value.Kind = kind;
         if (Accept(Closer(kind))) return false;
+        if (open.size() == deepest) Fail("nested more than " + std::to_string(deepest) + " levels deep");
         open.push_back(values.size() - 1);
         return true;
     }
@@ -183,6 +186,7 @@ private:
     char* at;
     char* const end;
     std::vector<JsonValue>& values;
+    const std::size_t deepest;
     std::vector<std::size_t> open;
 };
 
@@ -201,11 +205,16 @@ const JsonValue& JsonValue::Content() const {
     return content ? *content : *this;
 }
 
-JsonDocument::JsonDocument(std::string_view text) : characters(text.begin(), text.end()) {
+JsonDocument::JsonDocument(std::string_view text, JsonLimits limits) {
     constexpr std::size_t TypicalBytesPerValue = 10;
     if (text.empty()) throw JsonError("No input");
+    if (text.size() > limits.Bytes) {
+        throw JsonError(fmt::format("The text is {} bytes long, more than the {} that a document may have", text.size(),
+                                    limits.Bytes));
+    }
+    characters.assign(text.begin(), text.end());
     values.reserve(text.size() / TypicalBytesPerValue + 1);
-    Parser(characters, values).Run();
+    Parser(characters, values, limits.Depth).Run();
 }
 
 }

@@ -63,11 +63,18 @@ struct JsonValue {
     const JsonValue& Content() const;
 };
 
+/// How much a document may hold before the reader refuses it, so that an odd file cannot exhaust the memory or the
+/// time of the start.
+struct JsonLimits {
+    std::size_t Bytes = std::size_t{64} << 20;  ///< Far above anything that the game writes or ships.
+    std::size_t Depth = 200'000;                ///< Open arrays and objects. A long chain of shared objects is deep.
+};
+
 /// Parsed text in the stored format: JSON, plus the escapes \a and \0 and the numbers Infinity, -Infinity and NaN.
 class JsonDocument {
 public:
-    /// Throws JsonError.
-    explicit JsonDocument(std::string_view text);
+    /// Throws JsonError, also for a text beyond the limits.
+    explicit JsonDocument(std::string_view text, JsonLimits limits = {});
 
     const JsonValue& Root() const { return values.front(); }
     /// Every value, in document order.
