@@ -40,8 +40,10 @@ Process::~Process() {
 bool Process::ReadMore(int timeoutMilliseconds) {
     pollfd readable{pipe, POLLIN, 0};
     char buffer[4096];
-    const ssize_t count = poll(&readable, 1, timeoutMilliseconds) > 0 ? read(pipe, buffer, sizeof buffer) : 0;
+    const bool ready = poll(&readable, 1, timeoutMilliseconds) > 0;
+    const ssize_t count = ready ? read(pipe, buffer, sizeof buffer) : 0;
     if (count > 0) output.append(buffer, count);
+    ended |= ready && count <= 0;
     return count > 0;
 }
 

@@ -20,6 +20,8 @@ public:
     /// Its exit code, or minus the signal that killed it.
     int WaitForExit();
     const std::string& Output() const { return output; }
+    /// Whether it has closed its output, which it does by ending, as far as the last wait has seen.
+    bool Ended() const { return ended; }
 
 private:
     bool ReadMore(int timeoutMilliseconds);
@@ -27,4 +29,5 @@ private:
     pid_t id = 0;
     int pipe = -1;
     std::string output;
+    bool ended = false;
 };
