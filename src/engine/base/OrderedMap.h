@@ -34,7 +34,8 @@ public:
         if (found != end()) return found->second;
         entries.emplace_back(key, Value{});
         if constexpr (Indexed) {
-            if (index.size() + 1 == entries.size()) index.emplace(key, entries.size() - 1);
+            // A small map has no index; a large one keeps it up to date once it is built.
+            if (!index.empty() && index.size() + 1 == entries.size()) index.emplace(key, entries.size() - 1);
         }
         return entries.back().second;
     }
