@@ -231,8 +231,10 @@ TEST_F(StoreFaultPlay, ABigMapFillsInLinearTime) {
     EXPECT_EQ(map.at({7}), 8);
     // An erasure, linear as ever, leaves the order and the index sound.
     map.erase({7});
-    EXPECT_FALSE(map.contains({7}));
+    map[{7}] = 70;
+    EXPECT_EQ(std::prev(map.end())->second, 70);
     EXPECT_EQ(map.at({8}), 9);
+    EXPECT_EQ(std::next(map.begin(), Count - 7)->first.Number, 6);
 }
 
 TEST_F(StoreFaultPlay, ABakeThatNoLongerFitsIsRedoneInTheCacheFolderNotBesideTheProgram) {

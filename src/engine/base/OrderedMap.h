@@ -51,6 +51,9 @@ public:
     auto find(const Key& key) const { return entries.begin() + Position(key); }
     bool contains(const Key& key) const { return find(key) != end(); }
     bool erase(const Key& key) {
+        if constexpr (Indexed) {
+            if (!index.empty() && index.size() == entries.size()) return EraseIndexed(key);
+        }
         const bool erased = std::erase_if(entries, [&](const value_type& entry) { return entry.first == key; }) > 0;
         if constexpr (Indexed) {
             if (erased) index.clear();
@@ -86,6 +89,17 @@ private:
             }
         }
         return std::ranges::find(entries, key, &value_type::first) - entries.begin();
+    }
+
+    /// Only for an indexed key. Moves the later entries up, in the index too, without making it anew.
+    bool EraseIndexed(const Key& key) {
+        const auto found = index.find(key);
+        if (found == index.end()) return false;
+        const std::size_t erased = found->second;
+        index.erase(found);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(erased));
+        for (auto& entry : index) entry.second -= entry.second > erased ? 1 : 0;
+        return true;
     }
 
     /// Only for an indexed key.
