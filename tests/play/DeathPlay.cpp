@@ -3,7 +3,7 @@
 #include "game/characters/player/PlayerDieManager.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/core/profile/BaseProfile.h"
-#include "game/missions/achievements/Achievement.h"
+#include "game/missions/achievements/SuicideAchievment.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"

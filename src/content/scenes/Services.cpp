@@ -1,5 +1,6 @@
 #include "content/scenes/Services.h"
 
+#include "content/quests/Achievements.h"
 #include "content/screens/kit/Ui.h"
 #include "content/sounds/PointSounds.h"
 #include "content/weapons/CombatScene.h"
@@ -10,7 +11,6 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/core/profile/SyncStoredData.h"
 #include "game/core/sound/SoundSettings.h"
-#include "game/missions/events/GameEventManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/stats/LevelManager.h"
@@ -74,7 +74,7 @@ void AddMenuServices(Scene& scene) {
 
 void AddWorldServices(Scene& scene) {
     AddServices(scene);
-    scene.Add("GameEvents").Add<GameEventManager>();
+    BuildGameEvents(scene.Add("GameEvents"));
     scene.Add("Levels").Add<LevelManager>();
     scene.Add("Sky").Add<SkyboxRotate>();
     AddFactions(scene);

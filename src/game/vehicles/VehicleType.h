@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Game {
 
 enum class VehicleType { None = -1, Car, Any, Motorbike, Bicycle, Tank, Copter, Boat, Plane, Mech };
@@ -8,5 +10,9 @@ enum class VehicleDoor { LeftDoor, RightDoor };
 
 /// The models. The player is shown a member's name, and the profile stores it.
 enum class VehicleList { None = 0, Burgess, Pipit, Drayman, Falchion, Police, Kestrel, Bramble, Taxi = 23 };
+
+constexpr std::string_view StoredTypeOf(VehicleList) {
+    return "Game.Vehicle.VehicleList";
+}
 
 }

@@ -3,7 +3,7 @@
 #include "game/characters/damage/HitEntity.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/pool/PoolManager.h"
-#include "game/missions/achievements/Achievement.h"
+#include "game/missions/achievements/SuicideAchievment.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "support/ServicesTest.h"

@@ -4,6 +4,7 @@
 #include "game/ui/InGameLogManager.h"
 #include "game/ui/RateUsManager.h"
 #include "game/ui/UIDescriptor.h"
+#include "game/ui/widgets/HideAfter.h"
 #include "game/ui/widgets/SaveFailureBanner.h"
 
 namespace Content {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr Vec2 LogLineSize{620, 46};
 constexpr int SecondsBeforeRatePrompt = 600;
+constexpr float AchievementShownFor = 4;  ///< Seconds of real time.
 
 void BuildLogLine(SceneObject& root) {
     root.Add<Widget>().SetSizeDelta(LogLineSize);
@@ -65,6 +67,7 @@ void AddTooltip(SceneObject& overlay) {
 SceneObject& AddAchievementPopUp(SceneObject& overlay) {
     SceneObject& card = Panel(overlay, "Achievement", At(Anchor::Top, {0, -140}, {720, 150}));
     card.SetActive(false);
+    card.Add<HideAfter>().Seconds = AchievementShownFor;
     Picture(card, "Picture", At(Anchor::Left, {22, 0}, {110, 110}), Icons::Colored(Icon::Trophy));
     Text(card, "Caption", Fill({156, 20, 24, 90}), "Achievement unlocked", 30, Anchor::Left).Tint = Palette::Amber;
     Heading(card, "AchevmentNameText", Fill({156, 60, 24, 20}), "", 46, Anchor::Left);

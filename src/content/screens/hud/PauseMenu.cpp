@@ -1,3 +1,4 @@
+#include "content/screens/AchievementLists.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/core/flow/LoadSceneController.h"
 
@@ -43,6 +44,9 @@ void AddPauseMenu(Scene& scene, UIGame& game) {
         TextButton(card, "OpenMap", At(Anchor::TopLeft, {56, -284}, MenuButton), "MAP", Style::Normal, Icon::Map);
     Button& minimap = *InterfacePart(scene, "Minimap").Get<Button>();
     map.Clicked.Subscribe(&minimap, [&minimap] { minimap.Clicked(); });
+    Button& achievements = TextButton(card, "OpenAchievements", At(Anchor::TopLeft, {56, -564}, MenuButton), "TROPHIES",
+                                      Style::Normal, Icon::Trophy);
+    AddAchievementsPanel(scene, game, achievements);
     AddExitButton(card, At(Anchor::BottomLeft, {56, 56}, MenuButton), game);
     AddSettings(Group(card, "Settings", At(Anchor::TopRight, {-56, -144}, {1080, 760})), true);
 

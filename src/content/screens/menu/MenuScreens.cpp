@@ -1,4 +1,5 @@
 #include "content/modelling/Canvas.h"
+#include "content/screens/AchievementLists.h"
 #include "content/screens/Links.h"
 #include "content/screens/menu/Menu.h"
 #include "content/sounds/Sounds.h"
@@ -109,7 +110,9 @@ void AddMainPanel(Animator& main, UIMenu& menu, MenuPreSetter& preSetter) {
         .Clicked.Subscribe(&menu, &UIMenu::StartNewGame);
     Button& settings = addButton("OpenSettings", 650, 112, "SETTINGS", Style::Normal, Icon::Settings);
     Button& levels =
-        TextButton(column, "OpenLevels", At(Anchor::BottomLeft, {}, {348, 112}), "LEVELS", Style::Normal, Icon::Flag);
+        TextButton(column, "OpenLevels", At(Anchor::BottomLeft, {}, {212, 112}), "LEVELS", Style::Normal, Icon::Flag);
+    Button& achievements =
+        IconButton(column, "OpenAchievements", At(Anchor::BottomLeft, {236, 0}, {112, 112}), Icon::Trophy);
     Button& credits = IconButton(column, "OpenCredits", At(Anchor::BottomRight, {-136, 0}, {112, 112}), Icon::Info);
     Button& quit = IconButton(column, "Quit", At(Anchor::BottomRight, {}, {112, 112}), Icon::Power);
     WithBackKey(quit).Clicked.Subscribe(&menu, &UIMenu::CloseApplication);
@@ -117,6 +120,8 @@ void AddMainPanel(Animator& main, UIMenu& menu, MenuPreSetter& preSetter) {
     SceneObject& settingsCard = AddSubMenu(switcher, main, settings, "Settings", {1192, 936});
     AddSettings(Group(settingsCard, "Sheet", At(Anchor::Top, {0, -144}, {1080, 760})), false);
     AddCredits(AddSubMenu(switcher, main, credits, "Credits", {1100, 936}));
+    AddAchievementList(AddSubMenu(switcher, main, achievements, "Achievements", {1500, 936}), Fill({48, 144, 48, 40}),
+                       false);
     SceneObject& levelsCard = AddSubMenu(switcher, main, levels, "Levels", {1180, 620});
     AddLevelSelect(levelsCard, switcher, *menu.LoadingPanel);
     preSetter.LevelsPanel = levelsCard.Parent()->Get<Animator>();

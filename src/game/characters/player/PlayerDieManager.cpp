@@ -22,8 +22,6 @@
 namespace Game {
 namespace {
 
-using DethType = SuicideAchievment::DethType;
-
 constexpr float DeadEventDelay = 2;  ///< Seconds from the end of the sequence until quests hear of the death.
 constexpr float ClearAroundRadius = 160;
 

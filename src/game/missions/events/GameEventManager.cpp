@@ -4,6 +4,7 @@
 #include "game/core/music/BackgroundMusic.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"
+#include "engine/platform/Settings.h"
 #include "game/missions/achievements/Achievement.h"
 #include "game/missions/quests/QuestList.h"
 #include "game/missions/quests/Qwest.h"
@@ -52,6 +53,7 @@ void GameEventManager::OnCreated() {
         }
     }
     LoadQwests();
+    CollectAchievements();
 }
 
 void GameEventManager::LoadQwests() {
@@ -73,11 +75,27 @@ void GameEventManager::OnDestroyed() {
     }
 }
 
+void GameEventManager::CollectAchievements() {
+    activeAchievements.clear();
+    allAchievements.clear();
+    for (const Ref<Achievement>& achievement : Object().GetAllInChildren<Achievement>()) {
+        achievement->Init();
+        allAchievements.push_back(achievement);
+    }
+    if (AchievmentsReset) SaveAchievements();
+    LoadAchievements();
+    for (const Ref<Achievement>& achievement : allAchievements) {
+        if (!achievement->achiveParams.isDone) activeAchievements.push_back(achievement);
+    }
+}
+
 void GameEventManager::OnAppPause(bool paused) {
     if (paused) SaveAchievements();
 }
 
 void GameEventManager::SaveAchievements() {
+    const Settings::Batch batch;
+    for (const Ref<Achievement>& achievement : allAchievements) achievement->SaveAchiev();
     if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
 }
 
@@ -225,6 +243,10 @@ void GameEventManager::OnFrame() {
     }
 }
 
+void GameEventManager::LoadAchievements() {
+    for (const Ref<Achievement>& achievement : allAchievements) achievement->LoadAchiev();
+}
+
 // A handler may start or settle quests and achievements, so both passes walk a copy.
 
 void GameEvent::ByPass(auto handler, auto&&... arguments) {
@@ -245,8 +267,8 @@ void GameEvent::Broadcast(auto handler, auto&&... arguments) {
     ByByPass(handler, arguments...);
 }
 
-void GameEvent::PlayerDeadEvent(SuicideAchievment::DethType dethType) {
-    ByPass(&IEvent::PlayerDeadEvent, SuicideAchievment::DethType::None);
+void GameEvent::PlayerDeadEvent(DethType dethType) {
+    ByPass(&IEvent::PlayerDeadEvent, DethType::None);
     ByByPass(&IEvent::PlayerDeadEvent, dethType);
 }
 

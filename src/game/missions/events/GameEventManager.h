@@ -21,7 +21,7 @@ public:
         explicit GameEvent(GameEventManager& hub) : hub(hub) {}
 
         /// Tasks are not told how the player died.
-        void PlayerDeadEvent(SuicideAchievment::DethType dethType) override;
+        void PlayerDeadEvent(DethType dethType) override;
         void NpcKilledEvent(Vec3 position, Faction faction, HitEntity& victim, Ref<HitEntity> killer) override;
         void PickedQwestItemEvent(Vec3 position, QwestPickupType pickupType, Ref<BaseTask> relatedTask) override;
         void PointReachedEvent(Vec3 position, Ref<BaseTask> task) override;
@@ -51,7 +51,7 @@ public:
     Template QwestStartPrefab;
     Template QwestPointPrefab;
     Template QwestVehiclePointPrefab;
-    bool AchievmentsReset = false;
+    bool AchievmentsReset = false;  ///< Overwrites the stored achievements with fresh ones at creation.
 
     Ref<Qwest> MarkedQwest;                ///< The one that the arrow, the map mark and the quest list show.
     Ref<Qwest> CurrentTimeQwest;           ///< While it runs, no other quest hears anything.
@@ -59,7 +59,8 @@ public:
     std::vector<Ref<Qwest>> ActiveQwests;  ///< In the order they were started.
     std::vector<Ref<Qwest>> availableQwests;
     std::vector<Ref<Qwest>> allQwests;
-    std::vector<Ref<Achievement>> activeAchievements;
+    std::vector<Ref<Achievement>> activeAchievements;  ///< Those not done yet, which hear the events.
+    std::vector<Ref<Achievement>> allAchievements;     ///< Every one under the hub, in order.
 
     /// Throws when the scene has none.
     static Ref<GameEventManager> Instance() { return instance.OrFail("GameEventManager is not initialized"); }
@@ -83,6 +84,7 @@ public:
 
     /// The collectibles that have been found are stored with them.
     void SaveAchievements();
+    void LoadAchievements();
 
 protected:
     void OnCreated() override;
@@ -97,6 +99,7 @@ private:
     /// Off the active list, and the mark handed to the next one.
     void Unmark(Qwest& qwest);
     void StopTimeQwest(Qwest& qwest);
+    void CollectAchievements();
 
     static inline Ref<GameEventManager> instance;
 

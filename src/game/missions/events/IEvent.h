@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/characters/factions/Faction.h"
-#include "game/missions/achievements/SuicideAchievment.h"
+#include "game/missions/achievements/DethType.h"
 #include "game/missions/quests/QwestPickupType.h"
 
 namespace Game {
@@ -16,7 +16,7 @@ class IEvent {
 public:
     virtual ~IEvent() = default;
 
-    virtual void PlayerDeadEvent(SuicideAchievment::DethType) {}
+    virtual void PlayerDeadEvent(DethType) {}
     virtual void NpcKilledEvent(Vec3 /*position*/, Faction, HitEntity& /*victim*/, Ref<HitEntity> /*killer*/) {}
     virtual void PickedQwestItemEvent(Vec3 /*position*/, QwestPickupType, Ref<BaseTask> /*relatedTask*/) {}
     virtual void PointReachedEvent(Vec3 /*position*/, Ref<BaseTask>) {}

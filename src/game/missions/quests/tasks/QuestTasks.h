@@ -109,7 +109,7 @@ public:
     void TaskStart() override;
     void Finished() override;
     void Release() override;
-    void PlayerDeadEvent(SuicideAchievment::DethType) override { MoveTo(PrevTask); }
+    void PlayerDeadEvent(DethType) override { MoveTo(PrevTask); }
     void PointReachedByVehicleEvent(Vec3 position, Ref<BaseTask> task, DrivableVehicle& vehicle) override;
     void GetOutVehicleEvent(DrivableVehicle&) override { MoveTo(PrevTask); }
 
@@ -155,7 +155,7 @@ public:
     void TaskStart() override;
     void Finished() override;
     void Release() override;
-    void PlayerDeadEvent(SuicideAchievment::DethType) override { collected = 0; }
+    void PlayerDeadEvent(DethType) override { collected = 0; }
     void NpcKilledEvent(Vec3 position, Faction faction, HitEntity& victim, Ref<HitEntity> killer) override;
     void PickedQwestItemEvent(Vec3 position, QwestPickupType pickupType, Ref<BaseTask> relatedTask) override;
     std::string TaskStatus() const override;
