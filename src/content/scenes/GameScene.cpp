@@ -10,6 +10,7 @@
 #include "content/hero/Hero.h"
 #include "content/people/StreetLife.h"
 #include "content/quests/Quests.h"
+#include "content/quests/Races.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/shop/Ads.h"
@@ -61,6 +62,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddVehicles,
         AddStreetLife,
         AddTraffic,
+        AddRaces,
 
         // Last, as it takes stock of all that stands in the city
         AddSectors,

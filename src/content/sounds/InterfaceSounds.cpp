@@ -53,6 +53,11 @@ std::vector<SoundRow> InterfaceSounds() {
             Slap(2400, 0.06f, 0.8f), Debris(5600, 0.45f, 0.5f), Chime(1568, 0.06f, 0.3f), Chime(2093, 0.14f, 0.75f)}}},
         {"GetCollectionItem", 1, {.Length = 1.2f, .Loudness = 0.8f, .Reverb = 0.3f, .Layers = {
             Chime(659.3f, 0), Chime(830.6f, 0.07f), Chime(987.8f, 0.14f), Chime(1318.5f, 0.21f, 0.9f), Whoosh({2500, 9000}, 0.2f, 0.6f, 0.2f)}}},
+        // The race's countdown: a bell-like pip for each second, and a brighter, longer one for the start.
+        {"CountdownBeep", 1, {.Length = 0.45f, .Loudness = 0.6f, .Reverb = 0.1f, .Layers = {
+            Chime(880, 0, 0.9f), Tap({1760, 1700, 0.02f}, 0, 0.4f)}}},
+        {"CountdownGo", 1, {.Length = 0.9f, .Loudness = 0.75f, .Reverb = 0.15f, .Layers = {
+            Chime(1318.5f, 0), Chime(1760, 0.01f, 0.8f), Tap({2640, 2500, 0.02f}, 0, 0.5f), Whoosh({1800, 6000}, 0.02f, 0.3f, 0.3f)}}},
         {"Fail", 1, {.Length = 0.7f, .Loudness = 0.6f, .Reverb = 0.12f, .Layers = {
             Thump(200, 0.15f, 0.7f), Whoosh({2200, 500}, 0.02f, 0.4f, 0.4f),
             {.Shape = Saw, .Pitch = {310, 120}, .Gain = 0.7f, .Length = 0.35f, .Release = 0.15f, .LowPass = {2200, 350}, .Resonance = 3, .Detune = 0.015f}}}},

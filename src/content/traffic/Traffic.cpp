@@ -85,6 +85,7 @@ void AddTraffic(Scene& scene) {
     traffic.CollisionDetectionLayes = LayerMask::Of(Layer::BigDynamic, Layer::Character);
     traffic.TrafficDriverPrefab = Drivers::Civil();
     traffic.AutopilotPrefab = Drivers::Autopilot();
+    traffic.RacerAutopilotPrefab = Drivers::Autopilot();
     traffic.VehiclesPrefab = Cars::Civil();
     for (const TemplateOf<DrivableVehicle>& motorcycle : Motorcycles::All())
         traffic.VehiclesPrefab.push_back(motorcycle);

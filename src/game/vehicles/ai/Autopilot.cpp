@@ -11,6 +11,9 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/missions/races/RaceUtils.h"
+#include "game/missions/races/Racer.h"
+#include "game/missions/races/UiRaceManager.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
@@ -76,6 +79,18 @@ void Autopilot::InitWaypointTour(std::vector<Ref<SceneObject>> tour, RigidBody& 
     cruiseVel = std::min(drivableVehicle->MaxSpeed * Random::Range(SlowestTour, FastestTour + 1) / 100, SpeedLimit);
 }
 
+void Autopilot::InitRace(std::vector<Ref<SceneObject>> checkpoints, Racer& driven, int rounds) {
+    Init(Tactic::Race, *driven.drivableVehicle->MainRigidbody());
+    waypoints = std::move(checkpoints);
+    laps = rounds;
+    lapIndex = 0;
+    waypointIndex = 0;
+    if (waypoints.size() > 1) NavMeshAgent->SetDestination(waypoints.front()->Position());
+    racer = driven;
+    cruiseVel = drivableVehicle->MaxSpeed;
+    RacePositionController::Instance()->AddItem(driven, false);
+}
+
 void Autopilot::Init(Tactic chosen, RigidBody& vehicleBody) {
     tactic = chosen;
     rootBody = vehicleBody;
@@ -102,6 +117,9 @@ void Autopilot::DeInit() {
 
     wheels.clear();
     waypoints.clear();
+    racer = nullptr;
+    laps = lapIndex = 0;
+    distanceToPoint = 0;
     instanceDriver = nullptr;
     drivableVehicle = nullptr;
     steeringWheels = nullptr;
@@ -133,7 +151,11 @@ void Autopilot::OnPhysicsStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
     speed = Dot(rootBody->Velocity(), rootBody->Object().Forward());
     DetectStack();
-    tactic == Tactic::Chase ? ChaseStep() : WaypointTourStep();
+    switch (tactic) {
+        case Tactic::Chase: ChaseStep(); break;
+        case Tactic::WaypointTour: WaypointTourStep(); break;
+        case Tactic::Race: RaceStep(); break;
+    }
     if (drivableVehicle) drivableVehicle->ApplyStabilization(Time::Step * StabilizationForce);
     reports = {};
 }
@@ -144,6 +166,26 @@ void Autopilot::WaypointTourStep() {
         waypointIndex = (waypointIndex + 1) % waypoints.size();
         waypointIsUnplanned = true;
     }
+    FollowAgent();
+}
+
+void Autopilot::RaceStep() {
+    if (!drivableVehicle->CurrentDriver || waypoints.empty()) return;
+    distanceToPoint = Distance(rootBody->Object().Position(), waypoints[waypointIndex]->Position());
+    if (racer) {
+        racer->lap = lapIndex;
+        racer->distanceToPoint = distanceToPoint;
+        racer->waypointIndex = static_cast<int>(waypointIndex);
+    }
+    if (distanceToPoint < CheckDistance) {
+        waypointIndex = (waypointIndex + 1) % waypoints.size();
+        waypointIsUnplanned = true;
+        if (waypointIndex == 0 && ++lapIndex == laps) return Finish();
+    }
+    FollowAgent();
+}
+
+void Autopilot::FollowAgent() {
     if (waypointIsUnplanned)
         waypointIsUnplanned = !SetDestination(waypoints[waypointIndex]->Position(), DestinationTimeOut);
 
@@ -152,6 +194,15 @@ void Autopilot::WaypointTourStep() {
     ProceedStack(pedals);
     ApplyThrottle(pedals.Throttle);
     ApplySteering(pedals.Steer);
+}
+
+// The car joins the traffic, and no longer counts in the race.
+void Autopilot::Finish() {
+    SceneObject& car = drivableVehicle->Object();
+    if (car.Tag == RaceUtils::Racer && racer) UiRaceManager::Instance()->AddItemToResultTable(*racer, false);
+    isWorking = false;
+    TrafficManager::Instance()->AddTrafficDriverForVehicle(*drivableVehicle);
+    car.Tag = std::string(RaceUtils::Untagged);
 }
 
 void Autopilot::ChaseStep() {

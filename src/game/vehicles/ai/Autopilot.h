@@ -17,15 +17,16 @@ namespace Game {
 
 class DrivableVehicle;
 class DummyDriver;
+class Racer;
 class HitEntity;
 class SteeringWheels;
 
-/// The pooled driver of a vehicle that leaves the lanes: it hunts the player or tours way points, along paths from
-/// a navigation agent that it carries with it. Whoever seats it calls one of the Init methods, and DeInit at its
+/// The pooled driver of a vehicle that leaves the lanes: it hunts the player, races or tours way points, along paths
+/// from a navigation agent that it carries with it. Whoever seats it calls one of the Init methods, and DeInit at its
 /// return.
 class Autopilot : public Component {
 public:
-    enum class Tactic { Chase, WaypointTour };
+    enum class Tactic { Chase, WaypointTour, Race };
 
     Ref<SceneObject> Triggers;  ///< The parent of one CollisionTrigger of each kind.
     Ref<Engine::NavMeshAgent> NavMeshAgent;
@@ -36,6 +37,8 @@ public:
 
     void InitChase(RigidBody& vehicleBody);
     void InitWaypointTour(std::vector<Ref<SceneObject>> tour, RigidBody& vehicleBody);
+    /// Drives the racer's car round the checkpoints for that many laps, keeping its progress up to date.
+    void InitRace(std::vector<Ref<SceneObject>> checkpoints, Racer& racer, int rounds);
     void DeInit();
 
     /// Stops for good, and lets the driver out to fight.
@@ -68,6 +71,9 @@ private:
     void LetOut(DummyDriver& puppet);
 
     void WaypointTourStep();
+    void RaceStep();
+    void FollowAgent();
+    void Finish();
     void ChaseStep();
     Pedals Pursue(const SceneObject& quarry, float distance);
     bool CanDropHere();
@@ -97,6 +103,10 @@ private:
 
     std::vector<Ref<SceneObject>> waypoints;
     size_t waypointIndex = 0;
+    Ref<Racer> racer;
+    int laps = 0;
+    int lapIndex = 0;  ///< Completed.
+    float distanceToPoint = 0;
     bool waypointIsUnplanned = false;  ///< The agent does not head for the current way point yet.
     float lastTimeSetDestination = 0;
     int waterMask = 0;

@@ -14,6 +14,7 @@ namespace Game {
 class Autopilot;
 class BaseNPC;
 class DrivableVehicle;
+class Racer;
 class TrafficDriver;
 class VehicleDriversWeight;
 
@@ -28,6 +29,7 @@ public:
     float RoadLineSize = 3;             ///< The width of a lane.
     TemplateOf<TrafficDriver> TrafficDriverPrefab;
     TemplateOf<Autopilot> AutopilotPrefab;  ///< Of the police.
+    TemplateOf<Autopilot> RacerAutopilotPrefab;
     std::vector<TemplateOf<DrivableVehicle>> VehiclesPrefab;
     std::vector<TemplateOf<DrivableVehicle>> CopVehiclesPrefab;
     std::vector<TemplateOf<DrivableVehicle>> OnlyPlayerVehicles;  ///< Pooled here, never spawned.
@@ -76,6 +78,8 @@ public:
     /// It counts as traffic, but nothing drives it yet.
     DrivableVehicle& SpawnConcreteVehicleForRace(const TemplateOf<DrivableVehicle>& drivableVehiclePrefab,
                                                  Vec3 bestPoint, std::string tag, bool withDriver);
+    /// Puts a race driver into the racer's car.
+    void AddAutopilotForRacer(Racer& racer, std::vector<Ref<SceneObject>> wayPoints, int rounds);
     /// Sends it on as a civil car, if there is a road in its sector.
     void AddTrafficDriverForVehicle(DrivableVehicle& vehicle);
 

@@ -1,5 +1,6 @@
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/missions/races/Racer.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/Drivers.h"
 #include "game/world/sectors/SectorManager.h"
@@ -77,6 +78,12 @@ DrivableVehicle& TrafficManager::SpawnConcreteVehicleForRace(const TemplateOf<Dr
     vehicle.Object().Tag = std::move(tag);
     if (withDriver) SeatPuppet(vehicle, VehicleDriversWeight->GetVehicleDriver(drivableVehiclePrefab));
     return vehicle;
+}
+
+void TrafficManager::AddAutopilotForRacer(Racer& racer, std::vector<Ref<SceneObject>> wayPoints, int rounds) {
+    Autopilot& pilot = *SeatDriver(*racer.drivableVehicle, RacerAutopilotPrefab).Get<Autopilot>();
+    PoolManager::Instance()->AddBeforeReturnEvent(pilot, {&pilot, [&pilot](SceneObject&) { pilot.DeInit(); }});
+    pilot.InitRace(std::move(wayPoints), racer, rounds);
 }
 
 void TrafficManager::AddTrafficDriverForVehicle(DrivableVehicle& vehicle) {

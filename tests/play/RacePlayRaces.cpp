@@ -1,0 +1,120 @@
+#include "RacePlay.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/text/Label.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/races/Race.h"
+#include "game/missions/races/RaceManager.h"
+#include "game/missions/races/UiRaceManager.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleController.h"
+
+using namespace Game;
+
+namespace {
+
+constexpr float RoadSpacing = 100;  ///< Between the streets of the grid, which run through ±50 and ±150.
+
+/// How far the point lies from the middle of the nearest street.
+float OffTheRoad(Vec3 point) {
+    const auto off = [](float along) {
+        const float shifted = along + RoadSpacing / 2;
+        return std::abs(shifted - std::round(shifted / RoadSpacing) * RoadSpacing);
+    };
+    return std::min(off(point.x), off(point.z));
+}
+
+struct Outcome {
+    int Placed = 0;
+    float WorstOffTheRoad = 0;
+    float LongestStand = 0;  ///< Seconds an opponent still in the race stood still.
+    std::string Report;
+};
+
+Outcome Watch(Hands& game, RaceManager& races, float limit) {
+    Outcome run;
+    std::map<const Racer*, float> standing;
+    const int opponents = static_cast<int>(races.GetCurrentRace()->racers.size());
+    ResultTableInfoPanel& results = *UiRaceManager::Instance()->resultTableInfoPanelView;
+    const auto started = Time::Now();
+    while (results.GetItemPosition() < opponents && Time::Now() - started < limit) {
+        game.Wait(0.5s);
+        for (const Ref<Racer>& racer : RacePositionController::Instance()->GetRaceTable()) {
+            const SceneObject& car = racer->drivableVehicle->Object();
+            if (car.Tag != "Racer") continue;
+            const float off = OffTheRoad(car.Position());
+            if (off > run.WorstOffTheRoad) {
+                run.WorstOffTheRoad = off;
+                run.Report =
+                    fmt::format("{} at ({:.0f}, {:.0f})", racer->driverName, car.Position().x, car.Position().z);
+            }
+            const bool still = Length(racer->drivableVehicle->MainRigidbody()->Velocity()) < 1;
+            float& stood = standing[racer.Get()];
+            stood = still ? stood + 0.5f : 0;
+            run.LongestStand = std::max(run.LongestStand, stood);
+        }
+    }
+    run.Placed = results.GetItemPosition();
+    return run;
+}
+
+}
+
+TEST_F(RacePlay, UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
+    RaceManager& races = *RaceManager::Instance();
+    for (int number = 0; number < static_cast<int>(races.races.size()); ++number) {
+        races.InitRace(number);
+        ASSERT_TRUE(game.RunUntil([&] { return races.GetState() == RaceState::Race; }, 30s)) << number;
+        const Outcome run = Watch(game, races, 300);
+        const std::string name = races.GetCurrentRace()->Object().Name;
+        std::printf("%s: placed %d, off the road %.1f (%s), stood %.1f s\n", name.c_str(), run.Placed,
+                    run.WorstOffTheRoad, run.Report.c_str(), run.LongestStand);
+        EXPECT_EQ(run.Placed, static_cast<int>(races.GetCurrentRace()->racers.size())) << name;
+        EXPECT_LT(run.LongestStand, 20) << name;
+        races.DeInit();
+        game.Tap("GetOutButton");
+        game.Wait(3s);
+    }
+}
+
+TEST_F(RacePlay, ThePlayerIsCountedRoundTheCheckpointsAndFinishesIntoAPausedResultTable) {
+    RaceManager& races = *RaceManager::Instance();
+    races.InitRace(1);
+    ASSERT_TRUE(game.RunUntil([&] { return races.GetState() == RaceState::Start; }, 30s));
+    EXPECT_TRUE(PlayerInteractionsManager::Instance()->inVehicle);
+    EXPECT_FALSE(races.GetPlayerVehicle()->controller->IsInitialized);
+    ASSERT_TRUE(game.RunUntil([&] { return races.GetState() == RaceState::Race; }, 10s));
+    game.Wait(0.5s);
+    EXPECT_EQ(game.TextOf("Race/Lap"), "LAP 1/2");
+    EXPECT_EQ(game.TextOf("Race/Position"), "5/5");
+
+    // Whatever else aims the one on-screen mark meanwhile, the race takes it back.
+    UIMarkManager::Instance()->ActivateStaticMark(false);
+    game.Wait(0.1s);
+    const std::vector<Ref<SceneObject>> checkpoints = races.GetCurrentRace()->GetCheckPoints();
+    EXPECT_EQ(UIMarkManager::Instance()->TargetStaticMark(), checkpoints[0]);
+
+    DrivableVehicle& car = *races.GetPlayerVehicle();
+    const auto driveTo = [&](const Ref<SceneObject>& checkpoint, float short_) {
+        car.Object().SetPosition(checkpoint->Position() + Vec3{short_, 0.5f, 0});
+        car.MainRigidbody()->SetVelocity({});
+        game.Wait(0.1s);
+    };
+    driveTo(checkpoints[0], 30);
+    EXPECT_EQ(races.GetCheckpointIndex(), 0);
+    for (const Ref<SceneObject>& checkpoint : checkpoints) driveTo(checkpoint, 29.9f);
+    EXPECT_EQ(game.TextOf("Race/Lap"), "LAP 2/2");
+    for (const Ref<SceneObject>& checkpoint : checkpoints) driveTo(checkpoint, 0);
+
+    EXPECT_EQ(races.GetState(), RaceState::Finish);
+    EXPECT_EQ(Time::Scale(), 0);
+    std::vector<std::string> lines;
+    for (const auto& line : game.Find("RaceResults/Lines")->Object().GetAllInChildren<RaceItemView>())
+        lines.push_back(line->position->Text + " " + line->racerName->Text);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "1 Player");
+    game.Tap("RaceResults/Close");
+    EXPECT_EQ(races.GetState(), RaceState::BeforeStart);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.IsShown("RaceResults/Lines"));
+}
