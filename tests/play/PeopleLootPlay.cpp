@@ -212,7 +212,8 @@ TEST_F(PeoplePlay, ACollectibleIsFoundOnceAndTheLastCompletesItsSet) {
         void PickUpCollectionEvent(std::string_view name) override { Heard.emplace_back(name); }
     };
     const Ref<Listener> listener = SceneObject::Create("Listener").Add<Listener>();
-    GameEventManager::Instance()->activeAchievements.push_back(listener);
+    // Only the listener, as the set's own achievement would add its reward to the last find's money.
+    GameEventManager::Instance()->activeAchievements = {listener};
     for (const Vec3& place : std::span(ropes).subspan(1)) {
         EXPECT_TRUE(listener->Heard.empty());
         EXPECT_EQ(visit(place), 300);

@@ -96,6 +96,8 @@ TEST_F(ShopPlay, EverythingOnOfferCanBeBoughtAndEquippedAndIsKept) {
     Counters::SetMoney(500'000);
     Counters::SetGems(10'000);
     Counters::SetLevel(20);
+    // Achievements pay on top of some purchases, which would blur what each one cost.
+    GameEventManager::Instance()->activeAchievements.clear();
     std::vector<Ref<GameItem>> items = OfferedItems();
     std::erase(items, &Item(ItemId::Crown));
     // The VIP levels unlock other items, and a changed body could not take on powers.

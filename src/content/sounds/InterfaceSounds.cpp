@@ -54,7 +54,7 @@ std::vector<SoundRow> InterfaceSounds() {
         {"GetCollectionItem", 1, {.Length = 1.2f, .Loudness = 0.8f, .Reverb = 0.3f, .Layers = {
             Chime(659.3f, 0), Chime(830.6f, 0.07f), Chime(987.8f, 0.14f), Chime(1318.5f, 0.21f, 0.9f), Whoosh({2500, 9000}, 0.2f, 0.6f, 0.2f)}}},
         // The race's countdown: a bell-like pip for each second, and a brighter, longer one for the start.
-        {"CountdownBeep", 1, {.Length = 0.45f, .Loudness = 0.6f, .Reverb = 0.1f, .Layers = {
+        {"CountdownBeep", 1, {.Length = 0.45f, .Loudness = 0.45f, .Reverb = 0.1f, .Layers = {
             Chime(880, 0, 0.9f), Tap({1760, 1700, 0.02f}, 0, 0.4f)}}},
         {"CountdownGo", 1, {.Length = 0.9f, .Loudness = 0.75f, .Reverb = 0.15f, .Layers = {
             Chime(1318.5f, 0), Chime(1760, 0.01f, 0.8f), Tap({2640, 2500, 0.02f}, 0, 0.5f), Whoosh({1800, 6000}, 0.02f, 0.3f, 0.3f)}}},
