@@ -32,6 +32,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
            "Window size (default: 1280x720)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", options.Window.Fullscreen, "Fill the screen");
+    app.add_flag("--dev", options.Development, "Show the developer's tools and the cheat panel");
     app.add_option("--seed", options.Seed, "Seed of the game's chance (default: a new one)")->type_name("N");
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("varnok: ") + error.what() + " (see --help)\n";

@@ -37,6 +37,7 @@ int Play(const Options& options) {
 
     Device& device = Device::Current();
     device.AppIdentifier = "com.varnok.city";
+    device.IsDevelopmentBuild = options.Development;
     const std::optional<std::string> problem = OpenStore(options);
     device.CacheFolder = Device::UserCacheFolder(AppName);
     try {

@@ -58,6 +58,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddMetro,
         AddDoorControls,
         AddTriggerVolumes,
+        AddDevTools,
         // Life in the streets
         AddVehicles,
         AddStreetLife,

@@ -24,6 +24,8 @@ void AddInterface(Scene& scene);
 void ConnectInterface(Scene& scene);
 /// Comes after every control that a hint points at.
 void AddHints(Scene& scene);
+/// The frame rate, a kill and a wipe button, and the cheat panel: shown in a development build only.
+void AddDevTools(Scene& scene);
 
 /// Covers the screen, over the touch controls; hidden whenever another panel is open.
 SceneObject& Hud(const Scene& scene);

@@ -1,0 +1,66 @@
+#include "content/scenes/Layers.h"
+#include "content/screens/hud/HudParts.h"
+#include "game/core/devtools/DevelopmentTools.h"
+#include "game/progression/cheats/CheatManager.h"
+
+namespace Content {
+
+using namespace Ui;
+
+namespace {
+
+constexpr Vec2 CheatButton{170, 60};
+constexpr float Gap = 10;
+
+/// A row at the left edge, between the map's column and the move stick: the frame rate, kill and wipe.
+void AddDevRow(SceneObject& hud) {
+    SceneObject& row = Plate(hud, "DevTools", At(Anchor::TopLeft, {Margin, -520}, {520, 76}), HudPlate, 20).Object();
+    Label& rate = Heading(row, "FrameRate", At(Anchor::Left, {16, 0}, {150, 60}), "", 28, Anchor::Left);
+    rate.Object().Add<FPSCounter>();
+
+    PlayerKiller& killer = row.Add<PlayerKiller>();
+    Button& kill = TextButton(row, "Kill", At(Anchor::Right, {-190, 0}, {160, 60}), "KILL", Style::Bad, Icon::Skull);
+    kill.Clicked.Subscribe(&killer, &PlayerKiller::KillPlayer);
+    // The whole row is the development build's alone.
+    killer.KillButton = row;
+
+    ClearPrefsButton& wiper = row.Add<ClearPrefsButton>();
+    TextButton(row, "Wipe", At(Anchor::Right, {-12, 0}, {170, 60}), "WIPE", Style::Bad, Icon::Close)
+        .Clicked.Subscribe(&wiper, &ClearPrefsButton::Click);
+}
+
+/// Two rows of four under the wanted stars, clear of the middle of the screen.
+void AddCheatButtons(SceneObject& hud) {
+    constexpr Vec2 Size{4 * CheatButton.x + 5 * Gap, 2 * CheatButton.y + 3 * Gap};
+    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::Top, {0, -130}, Size), HudPlate, 20).Object();
+    GridLayout& grid = panel.Add<GridLayout>();
+    grid.CellSize = CheatButton;
+    grid.Spacing = {Gap, Gap};
+    grid.Padding = Insets::All(Gap);
+    grid.Columns = 4;
+
+    CheatManager& cheats = panel.Add<CheatManager>();
+    cheats.cheatPanel = panel;
+    cheats.m_StaticMask = LayerMask::Of(Layer::Terrain) | Masks::Buildings;
+    const auto add = [&](std::string name, std::string text, Icon icon, void (CheatManager::*action)()) {
+        TextButton(panel, std::move(name), Fill(), std::move(text), Style::Normal, icon)
+            .Clicked.Subscribe(&cheats, action);
+    };
+    add("Experience", "EXP", Icon::Star, &CheatManager::AddExperience);
+    add("Health", "HEALTH", Icon::Heart, &CheatManager::AddHealth);
+    add("Stamina", "STAMINA", Icon::Bolt, &CheatManager::ResetStamina);
+    add("Money", "MONEY", Icon::Money, &CheatManager::AddMoney);
+    add("Gems", "GEMS", Icon::Gem, &CheatManager::AddGems);
+    add("Weapon", "WEAPON", Icon::Pistol, &CheatManager::GetWeapon);
+    add("Task", "TASK", Icon::Quest, &CheatManager::CompleteTask);
+    add("Teleport", "GO TO PIN", Icon::Pin, &CheatManager::Teleport);
+}
+
+}
+
+void AddDevTools(Scene& scene) {
+    AddDevRow(Hud(scene));
+    AddCheatButtons(Hud(scene));
+}
+
+}

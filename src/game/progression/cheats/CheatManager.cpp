@@ -1,0 +1,56 @@
+#include "game/progression/cheats/CheatManager.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/core/GameManager.h"
+#include "game/progression/counters/PlayerInfoManager.h"
+#include "game/progression/stats/LevelManager.h"
+#include "game/ui/map/MiniMap.h"
+
+namespace Game {
+
+void CheatManager::OnCreated() {
+    if (cheatPanel) cheatPanel->SetActive(Device::Current().IsDevelopmentBuild);
+}
+
+void CheatManager::OnStarted() {
+    player = PlayerInteractionsManager::Instance()->Player();
+    miniMap = MiniMap::Instance();
+}
+
+void CheatManager::AddExperience() {
+    LevelManager::Instance()->AddExperience(expForAdd, false);
+}
+
+void CheatManager::AddHealth() {
+    const auto health = static_cast<float>(healthForAdd);
+    player->Health.Setup(health, health);
+}
+
+void CheatManager::ResetStamina() {
+    player->stats.stamina.Setup();
+}
+
+void CheatManager::AddMoney() {
+    PlayerInfoManager::AddMoney(moneyForAdd);
+}
+
+void CheatManager::AddGems() {
+    PlayerInfoManager::AddGems(GemsForAdd);
+}
+
+void CheatManager::CompleteTask() {
+    // Quests mark none yet; the quest hub decides which one is followed.
+    GameManager::DebugLog("no marked qwest");
+}
+
+void CheatManager::Teleport() {
+    if (!miniMap || !miniMap->UserMark) return;
+    const Vec3 above = miniMap->UserMark->Position() + Vec3{0, TeleportHeight, 0};
+    const auto hit = Physics::Raycast(above, Axis::Down, Infinity, m_StaticMask);
+    if (hit) player->Object().SetPosition(hit->Point);
+}
+
+}

@@ -1,0 +1,132 @@
+#include "ShopPlay.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/text/Label.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/core/devtools/DevelopmentTools.h"
+#include "game/progression/stats/LevelManager.h"
+#include "game/ui/map/MiniMap.h"
+
+using namespace Game;
+
+namespace {
+
+constexpr int Sidearm = Content::ItemId::Of(WeaponNameList::Glock);
+
+}
+
+/// The hero in a game started with the developer's tools.
+class DevToolsPlay : public ShopPlay {
+protected:
+    void SetUp() override {
+        Device::Current().IsDevelopmentBuild = true;
+        ShopPlay::SetUp();
+    }
+};
+
+using ReleaseStartPlay = HeroPlayTest;
+
+TEST_F(ReleaseStartPlay, ANormalStartShowsNoToolAndTheKillKeyDoesNothing) {
+    EXPECT_FALSE(game.IsShown("Hud/Cheats"));
+    EXPECT_FALSE(game.IsShown("Hud/DevTools"));
+    game.TapKey(Keys::KeypadMinus);
+    game.Wait(0.5s);
+    EXPECT_TRUE(Hero().IsLive());
+}
+
+TEST_F(DevToolsPlay, CheatMoneyIsTakenByTheShop) {
+    Counters::SetMoney(0);
+    game.Tap("Cheats/Money");
+    EXPECT_EQ(Counters::Money(), 1'000'000);
+    game.Tap("Cheats/Weapon");
+    EXPECT_EQ(Counters::Money(), 2'000'000);
+
+    const int price = Item(Sidearm).ShopVariables.price;
+    ASSERT_GT(price, 0);
+    Buy(Sidearm);
+    EXPECT_TRUE(Shop().BoughtAlredy(Sidearm));
+    EXPECT_EQ(Counters::Money(), 2'000'000 - price);
+}
+
+TEST_F(DevToolsPlay, CheatMoneyStopsAtThePursesMaximum) {
+    Counters::SetMoney(Counters::MoneyMaxValue - 10);
+    game.Tap("Cheats/Money");
+    EXPECT_EQ(Counters::Money(), 2'147'000'000);
+}
+
+TEST_F(DevToolsPlay, CheatsGiveGemsLevelsHealthAndStamina) {
+    const int gems = Counters::Gems();
+    game.Tap("Cheats/Gems");
+    EXPECT_EQ(Counters::Gems(), gems + 10'000);
+
+    // A million points of experience reach well past the first levels, with no bonus for the VIP level.
+    Counters::SetVipLevel(3);
+    game.Tap("Cheats/Experience");
+    EXPECT_GT(Counters::Level(), 10);
+    EXPECT_GT(Counters::UpgradePoints(), 0);
+
+    game.Tap("Cheats/Health");
+    EXPECT_FLOAT_EQ(Hero().Health.Max, 1'000'000);
+    EXPECT_FLOAT_EQ(Hero().Health.Current, 1'000'000);
+
+    Stamina() = 40;
+    game.Tap("Cheats/Stamina");
+    EXPECT_FLOAT_EQ(Stamina(), Hero().stats.stamina.Max);
+
+    game.Tap("Cheats/Task");  // No quest is marked, so this only leaves a debug line.
+    EXPECT_TRUE(Hero().IsLive());
+}
+
+TEST_F(DevToolsPlay, TheTeleportLandsOnTheGroundUnderThePinAndNowhereElse) {
+    MiniMap& map = *MiniMap::Instance();
+    const Vec3 start = game.PlayerPosition();
+    const Vec3 pin = start + Vec3{30, 0, 12};
+    map.UserMark->SetPosition(pin + Vec3{0, 40, 0});
+    map.UserMark->SetActive(true);
+    game.Tap("Cheats/Teleport");
+    game.Wait(0.5s);
+    EXPECT_NEAR(game.PlayerPosition().x, pin.x, 0.5f);
+    EXPECT_NEAR(game.PlayerPosition().z, pin.z, 0.5f);
+    EXPECT_NEAR(game.PlayerPosition().y, start.y, 1.5f);
+
+    // Far out beyond the island and its sea floor there is nothing to land on.
+    const Vec3 before = game.PlayerPosition();
+    map.UserMark->SetPosition({20'000, 0, 20'000});
+    game.Tap("Cheats/Teleport");
+    game.Wait(0.2s);
+    EXPECT_LT(Length(game.PlayerPosition() - before), 0.5f);
+}
+
+TEST_F(DevToolsPlay, TheKillButtonAndKeyKillTheHero) {
+    EXPECT_TRUE(game.IsShown("DevTools/FrameRate"));
+    game.Wait(1s);
+    // Measured over half seconds, so a frame more or less in one of them makes two.
+    int rate = 0;
+    EXPECT_EQ(std::sscanf(game.Find("DevTools/FrameRate")->Object().Get<Label>()->Text.c_str(), "%d FPS", &rate), 1);
+    EXPECT_NEAR(rate, 60, 2);
+
+    game.Tap("DevTools/Kill");
+    game.Wait(0.2s);
+    EXPECT_FALSE(Hero().IsLive());
+
+    game.Restart();
+    Device::Current().IsDevelopmentBuild = true;
+    game.StartInWorld();
+    game.TapKey(Keys::KeypadMinus);
+    game.Wait(0.2s);
+    EXPECT_FALSE(Hero().IsLive());
+}
+
+TEST_F(DevToolsPlay, TheWipeForgetsEverythingAndBeginsTheFirstRunAgain) {
+    game.Tap("Cheats/Money");
+    Counters::Instance()->SaveAllInfoValues();
+    ASSERT_TRUE(Settings::Has("v1_3_MoneyPlayerInfo"));
+
+    game.Tap("DevTools/Wipe");
+    ASSERT_TRUE(game.WaitForScene("PerformanceDetecting"));
+    // What the menu reads afresh it stores again as its default.
+    EXPECT_EQ(BaseProfile::ResolveValue("MoneyPlayerInfo", -1), 0);
+    EXPECT_FALSE(BaseProfile::ResolveValue("PPConfirmed", false));
+}
