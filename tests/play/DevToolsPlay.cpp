@@ -102,6 +102,18 @@ TEST_F(DevToolsPlay, TheTeleportLandsOnTheGroundUnderThePinAndNowhereElse) {
 TEST_F(DevToolsPlay, TheKillButtonAndKeyKillTheHero) {
     EXPECT_TRUE(game.IsShown("DevTools/FrameRate"));
     game.Wait(1s);
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Resize(1920, 1080);
+        game.Wait(0.2s);
+        game.Screenshot(std::filesystem::path(folder) / "hud-1920.png");
+        game.Resize(1440, 1080);
+        game.Wait(0.2s);
+        game.Screenshot(std::filesystem::path(folder) / "hud-4x3.png");
+        game.Resize(2520, 1080);
+        game.Wait(0.2s);
+        game.Screenshot(std::filesystem::path(folder) / "hud-21x9.png");
+        game.Resize(1920, 1080);
+    }
     // Measured over half seconds, so a frame more or less in one of them makes two.
     int rate = 0;
     EXPECT_EQ(std::sscanf(game.Find("DevTools/FrameRate")->Object().Get<Label>()->Text.c_str(), "%d FPS", &rate), 1);

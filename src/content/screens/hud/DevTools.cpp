@@ -9,8 +9,9 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec2 CheatButton{170, 60};
-constexpr float Gap = 10;
+constexpr Vec2 CheatButton{186, 54};
+constexpr float CheatTextSize = 24;
+constexpr float Gap = 6;
 
 /// A row at the left edge, between the map's column and the move stick: the frame rate, kill and wipe.
 void AddDevRow(SceneObject& hud) {
@@ -29,22 +30,23 @@ void AddDevRow(SceneObject& hud) {
         .Clicked.Subscribe(&wiper, &ClearPrefsButton::Click);
 }
 
-/// Two rows of four under the wanted stars, clear of the middle of the screen.
+/// Four rows of two at the right edge, between the goods under the purse and the action buttons.
 void AddCheatButtons(SceneObject& hud) {
-    constexpr Vec2 Size{4 * CheatButton.x + 5 * Gap, 2 * CheatButton.y + 3 * Gap};
-    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::Top, {0, -130}, Size), HudPlate, 20).Object();
+    constexpr Vec2 Size{2 * CheatButton.x + 3 * Gap, 4 * CheatButton.y + 5 * Gap};
+    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::TopRight, {-Margin, -440}, Size), HudPlate, 20).Object();
     GridLayout& grid = panel.Add<GridLayout>();
     grid.CellSize = CheatButton;
     grid.Spacing = {Gap, Gap};
     grid.Padding = Insets::All(Gap);
-    grid.Columns = 4;
+    grid.Columns = 2;
 
     CheatManager& cheats = panel.Add<CheatManager>();
     cheats.cheatPanel = panel;
     cheats.m_StaticMask = LayerMask::Of(Layer::Terrain) | Masks::Buildings;
     const auto add = [&](std::string name, std::string text, Icon icon, void (CheatManager::*action)()) {
-        TextButton(panel, std::move(name), Fill(), std::move(text), Style::Normal, icon)
-            .Clicked.Subscribe(&cheats, action);
+        Button& button = TextButton(panel, std::move(name), Centered(CheatButton), std::move(text), Style::Normal, icon);
+        button.Object().Find("Text")->Get<Label>()->FontSize = CheatTextSize;
+        button.Clicked.Subscribe(&cheats, action);
     };
     add("Experience", "EXP", Icon::Star, &CheatManager::AddExperience);
     add("Health", "HEALTH", Icon::Heart, &CheatManager::AddHealth);
@@ -53,7 +55,7 @@ void AddCheatButtons(SceneObject& hud) {
     add("Gems", "GEMS", Icon::Gem, &CheatManager::AddGems);
     add("Weapon", "WEAPON", Icon::Pistol, &CheatManager::GetWeapon);
     add("Task", "TASK", Icon::Quest, &CheatManager::CompleteTask);
-    add("Teleport", "GO TO PIN", Icon::Pin, &CheatManager::Teleport);
+    add("Teleport", "TO PIN", Icon::Pin, &CheatManager::Teleport);
 }
 
 }
