@@ -142,3 +142,22 @@ TEST_F(DevToolsPlay, TheWipeForgetsEverythingAndBeginsTheFirstRunAgain) {
     EXPECT_EQ(BaseProfile::ResolveValue("MoneyPlayerInfo", -1), 0);
     EXPECT_FALSE(BaseProfile::ResolveValue("PPConfirmed", false));
 }
+
+TEST_F(DevToolsPlay, TheDummyCountsTheBlowsItTakesInWindowsOfTenSecondsAndNeverDies) {
+    DPSMeter& dummy = *Scenes::Find<DPSMeter>();
+    const float health = dummy.Health.Current;
+    game.PlacePlayerAt(Content::Landmark::StartSquare, {-3, 0, 5});
+    game.Hold("Fire", 0.1s);
+    ASSERT_TRUE(game.RunUntil([&] { return dummy.Damage() > 0; }, 2s));
+    EXPECT_TRUE(dummy.TimerStarted);
+    EXPECT_FALSE(dummy.IsDead());
+    EXPECT_FLOAT_EQ(dummy.Health.Current, health);
+
+    // The window closes ten seconds after the first blow, and the next one begins empty.
+    ASSERT_TRUE(game.RunUntil([&] { return dummy.Damage() == 0; }, 11s));
+    EXPECT_TRUE(dummy.TimerStarted);
+}
+
+TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummy) {
+    EXPECT_FALSE(Scenes::Find<DPSMeter>(Inactive::Include));
+}

@@ -1,6 +1,11 @@
+#include "content/city/CityPlaces.h"
+#include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/core/devtools/DevelopmentTools.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/progression/cheats/CheatManager.h"
 
 namespace Content {
@@ -58,11 +63,30 @@ void AddCheatButtons(SceneObject& hud) {
     add("Teleport", "TO PIN", Icon::Pin, &CheatManager::Teleport);
 }
 
+/// A straw target on a post, to the left ahead of where a new game begins, that logs the damage it takes.
+void AddDamageDummy(Scene& scene) {
+    constexpr float Height = 2;
+    static const MeshPtr mesh = [] {
+        Shape dummy = Cylinder(0.07f, 0.9f, 8).Paint(Palette::DarkWood);
+        dummy.Add(Cylinder(0.3f, 0.85f, 12, 0.05f).Move({0, 0.9f, 0}).Paint(Palette::Sand));
+        dummy.Add(Cylinder(0.31f, 0.12f, 12).Move({0, 1.25f, 0}).Paint(Palette::Red));
+        dummy.Add(Sphere(0.2f).Move({0, 1.95f, 0}).Paint(Palette::Sand));
+        return dummy.Build();
+    }();
+    const Vec3 place = City::At(Landmark::StartSquare).Offset({-3, 0, 6});
+    SceneObject& root = scene.Add("DamageDummy", place);
+    root.SetLayer(Layer::Character);
+    root.Add<MeshRenderer>(mesh);
+    DPSMeter& meter = root.Add<DPSMeter>();
+    meter.MainCollider = root.Add<CapsuleCollider>(0.32f, Height, Vec3{0, Height / 2, 0});
+}
+
 }
 
 void AddDevTools(Scene& scene) {
     AddDevRow(Hud(scene));
     AddCheatButtons(Hud(scene));
+    if (Device::Current().IsDevelopmentBuild) AddDamageDummy(scene);
 }
 
 }
