@@ -3,9 +3,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/text/Label.h"
-#include "game/core/profile/BaseProfile.h"
+#include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/devtools/DevelopmentTools.h"
+#include "game/core/profile/BaseProfile.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/map/MiniMap.h"
 
@@ -160,4 +161,18 @@ TEST_F(DevToolsPlay, TheDummyCountsTheBlowsItTakesInWindowsOfTenSecondsAndNeverD
 
 TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummy) {
     EXPECT_FALSE(Scenes::Find<DPSMeter>(Inactive::Include));
+}
+
+TEST_F(DevToolsPlay, ThePointingManKeepsHisArmOnTheHeroWhereverHeGoes) {
+    const RealFixedJoint& joint = *Scenes::Find<RealFixedJoint>();
+    // Out of reach the elbow stays bent, and the forearm is what points.
+    const auto aimError = [&] {
+        const Vec3 elbow = joint.Forearm->Position();
+        return Angle(joint.Hand->Position() - elbow, joint.Target->Position() - elbow);
+    };
+    for (const Vec3& offset : {Vec3{0, 0, 0}, Vec3{7, 0, 4}, Vec3{-2, 0, 9}}) {
+        game.PlacePlayerAt(Content::Landmark::StartSquare, offset);
+        game.Wait(2s);
+        EXPECT_LT(aimError(), 12) << offset.x;
+    }
 }

@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "game/characters/helpers/MyCustomIK.h"
+#include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/helpers/RigidBodySlowDown.h"
 #include "game/characters/helpers/Tweener.h"
 #include "game/characters/powers/Rope.h"
@@ -45,6 +46,57 @@ TEST_F(BodyHelpersTest, AnArmReachesWhatItCanAndSurvivesWhatItCannot) {
         EXPECT_THAT(arm.hand->Position(), IsNear({0, 0, reached}, 0.01f)) << wanted;
         EXPECT_TRUE(wanted != 0.5f || arm.forearm->Position().x > 0.2f) << "the elbow bends toward its own target";
     }
+}
+
+/// A shoulder with bones of 0.4 and 0.3 hanging down, under a body root, with its offsets switched off.
+RealFixedJoint& AddFixedArm(SceneObject& root, Vec3 shoulder, Vec3 target, float transition = 1) {
+    SceneObject& upperArm = root.AddChild("UpperArm", shoulder);
+    RealFixedJoint& joint = upperArm.Add<RealFixedJoint>();
+    joint.Forearm = upperArm.AddChild("Forearm", {0, -0.4f, 0});
+    joint.Hand = joint.Forearm->AddChild("Hand", {0, -0.3f, 0});
+    joint.Target = root.AddChild("Target", target);
+    joint.RooTransform = root;
+    joint.OfsetRotation = joint.ForearmOfsetRotation = joint.HandOfsetRotation = {};
+    joint.Transition = transition;
+    return joint;
+}
+
+TEST_F(BodyHelpersTest, AFixedArmReachesItsTargetStretchesTowardOneFarAwayAndLeavesTheRootAsItWas) {
+    SceneObject& body = SceneObject::Create("Body");
+    RealFixedJoint& near = AddFixedArm(body, {}, {0.3f, -0.2f, 0.4f});
+    RealFixedJoint& far = AddFixedArm(body, {2, 0, 0}, {5, 0, 0});
+    RunFrames();
+    EXPECT_THAT(near.Hand->Position(), IsNear(near.Target->Position(), 0.01f));
+    // Aimed for 0.1 short of its length, and the forearm then pointed at the target.
+    const float reach = Distance(far.Object().Position(), far.Hand->Position());
+    EXPECT_TRUE(reach > 0.6f && reach < 0.7f) << reach;
+    EXPECT_LT(Distance(far.Hand->Position(), far.Target->Position()), 3 - 0.6f);
+    EXPECT_EQ(Angle(body.Rotation(), {}), 0);
+}
+
+TEST_F(BodyHelpersTest, AFixedArmWithATargetInsideItsFoldOnlyAimsTheUpperArm) {
+    SceneObject& body = SceneObject::Create("Body");
+    body.SetRotation(Euler(0, 30, 0));
+    RealFixedJoint& joint = AddFixedArm(body, {}, {0.05f, 0, 0});
+    joint.OfsetRotation = {90, 0, 0};
+    RunFrames();
+    const Vec3 along = Normalized(joint.Forearm->Position() - joint.Object().Position());
+    EXPECT_THAT(along, IsNear(Normalized(joint.Target->Position() - joint.Object().Position()), 0.01f));
+    EXPECT_NEAR(Angle(body.Rotation(), Euler(0, 30, 0)), 0, 0.01f);
+}
+
+TEST_F(BodyHelpersTest, AFixedArmTakesItsTransitionsShareOfTheWayEachFrameAndNoMoreThanAll) {
+    SceneObject& body = SceneObject::Create("Body");
+    const Vec3 target{0.2f, 0.1f, 0.5f};
+    RealFixedJoint& whole = AddFixedArm(body, {}, target);
+    RealFixedJoint& tenth = AddFixedArm(body, {}, target, 0.1f);
+    RealFixedJoint& over = AddFixedArm(body, {}, target, 5);
+    RunFrames();
+    const float solved = Angle(whole.Object().Rotation(), {});
+    ASSERT_GT(solved, 10);
+    EXPECT_NEAR(Angle(tenth.Object().Rotation(), {}), solved / 10, 0.5f);
+    EXPECT_FLOAT_EQ(over.Transition, 1);
+    EXPECT_NEAR(Angle(over.Object().Rotation(), whole.Object().Rotation()), 0, 0.01f);
 }
 
 TEST_F(BodyHelpersTest, ALoosePartPulledTooFarSnapsBackAlongItsLine) {

@@ -1,11 +1,15 @@
+#include "content/characters/Humanoid.h"
+#include "content/characters/Looks.h"
 #include "content/city/CityPlaces.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/hud/HudParts.h"
-#include "game/core/devtools/DevelopmentTools.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "game/characters/helpers/RealFixedJoint.h"
+#include "game/characters/player/Player.h"
+#include "game/core/devtools/DevelopmentTools.h"
 #include "game/progression/cheats/CheatManager.h"
 
 namespace Content {
@@ -49,7 +53,8 @@ void AddCheatButtons(SceneObject& hud) {
     cheats.cheatPanel = panel;
     cheats.m_StaticMask = LayerMask::Of(Layer::Terrain) | Masks::Buildings;
     const auto add = [&](std::string name, std::string text, Icon icon, void (CheatManager::*action)()) {
-        Button& button = TextButton(panel, std::move(name), Centered(CheatButton), std::move(text), Style::Normal, icon);
+        Button& button =
+            TextButton(panel, std::move(name), Centered(CheatButton), std::move(text), Style::Normal, icon);
         button.Object().Find("Text")->Get<Label>()->FontSize = CheatTextSize;
         button.Clicked.Subscribe(&cheats, action);
     };
@@ -81,12 +86,33 @@ void AddDamageDummy(Scene& scene) {
     meter.MainCollider = root.Add<CapsuleCollider>(0.32f, Height, Vec3{0, Height / 2, 0});
 }
 
+/// A passer-by across from the dummy who keeps his right arm pointed at the hero's chest, wherever he goes.
+void AddPointingMan(Scene& scene) {
+    constexpr float ChestHeight = 1.4f;
+    const Spot start = City::At(Landmark::StartSquare);
+    const Vec3 angles{0, start.Yaw + 180, 0};
+    SceneObject& man = scene.Add("PointingMan", start.Offset({3, 0, 7}), Euler(angles));
+    const Humanoid body = BuildHumanoid(man, Looks::Civilians()[0]);
+    man.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+
+    RealFixedJoint& joint = body.Bones[Bone::RightUpperArm].Add<RealFixedJoint>();
+    joint.Forearm = body.Bones[Bone::RightForearm];
+    joint.Hand = body.Bones[Bone::RightHand];
+    joint.Target = scene.Get<Player>()->Object().AddChild("PointedAt", {0, ChestHeight, 0});
+    joint.RooTransform = man;
+    // The solve turns the man to his own standing angles, and bones of this skeleton need no correction.
+    joint.OfsetRotation = angles;
+    joint.ForearmOfsetRotation = joint.HandOfsetRotation = {};
+}
+
 }
 
 void AddDevTools(Scene& scene) {
     AddDevRow(Hud(scene));
     AddCheatButtons(Hud(scene));
-    if (Device::Current().IsDevelopmentBuild) AddDamageDummy(scene);
+    if (!Device::Current().IsDevelopmentBuild) return;
+    AddDamageDummy(scene);
+    AddPointingMan(scene);
 }
 
 }

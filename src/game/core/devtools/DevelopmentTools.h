@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Game.h"
 #include "engine/input/Keyboard.h"
+#include "game/Game.h"
 #include "game/characters/damage/HitEntity.h"
 
 namespace Engine {
@@ -30,7 +30,7 @@ private:
 /// Kills the player, by its button or by its key.
 class PlayerKiller : public Component {
 public:
-    Ref<SceneObject> KillButton;        ///< Shown only in a development build.
+    Ref<SceneObject> KillButton;  ///< Shown only in a development build.
     Key KillKey = Keys::KeypadMinus;
 
     void KillPlayer();
