@@ -7,6 +7,10 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/devtools/DevelopmentTools.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/missions/dialogs/DialogManager.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
+#include "game/missions/quests/QwestProfile.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/map/MiniMap.h"
 
@@ -78,6 +82,23 @@ TEST_F(DevToolsPlay, CheatsGiveGemsLevelsHealthAndStamina) {
 
     game.Tap("Cheats/Task");  // No quest is marked, so this only leaves a debug line.
     EXPECT_TRUE(Hero().IsLive());
+}
+
+TEST_F(DevToolsPlay, TheTaskCheatFinishesTheMarkedQuestsTaskAndThenTheQuestWithItsReward) {
+    GameEventManager& hub = *GameEventManager::Instance();
+    const auto quest = std::ranges::find(hub.allQwests, "FirstSteps", [](const auto& q) { return q->Name; });
+    ASSERT_NE(quest, hub.allQwests.end());
+    hub.StartQwest(**quest);
+    ASSERT_EQ(hub.MarkedQwest.Get(), &**quest);
+    ASSERT_EQ((*quest)->currentTask->NextTask, nullptr) << "a quest of one task";
+    if (game.IsShown("CloseAd")) game.Tap("CloseAd");
+    for (int line = 0; line < 60 && DialogManager::Instance()->IsPlaying(); ++line) game.Tap("Continue");
+
+    const int money = Counters::Money();
+    game.Tap("Cheats/Task");
+    EXPECT_TRUE(QwestProfile::QwestStatus().contains("FirstSteps"));
+    EXPECT_GT(Counters::Money(), money);
+    EXPECT_FALSE(hub.MarkedQwest);
 }
 
 TEST_F(DevToolsPlay, TheTeleportLandsOnTheGroundUnderThePinAndNowhereElse) {

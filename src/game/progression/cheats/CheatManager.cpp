@@ -5,6 +5,8 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/GameManager.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/ui/map/MiniMap.h"
@@ -42,8 +44,13 @@ void CheatManager::AddGems() {
 }
 
 void CheatManager::CompleteTask() {
-    // Quests mark none yet; the quest hub decides which one is followed.
-    GameManager::DebugLog("no marked qwest");
+    const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
+    // A quest between its tasks has none to finish.
+    if (!quest || !quest->currentTask) {
+        GameManager::DebugLog("no marked qwest");
+        return;
+    }
+    quest->MoveToTask(quest->currentTask->NextTask);
 }
 
 void CheatManager::Teleport() {
