@@ -94,6 +94,10 @@ TemplateOf<Explosion> FireBomb() {
     return Of("FireBomb", SmallFireball(), 4, 60, 50);
 }
 
+TemplateOf<Explosion> Bomber() {
+    return Of("Bomber", SmallFireball(), 4, 35, 60);
+}
+
 TemplateOf<Explosion> Wreck() {
     return Of("Wreck", Fireball(), 8, 120, 130);
 }

@@ -14,6 +14,8 @@ TemplateOf<Explosion> Missile();
 TemplateOf<Explosion> Grenade();
 TemplateOf<Explosion> FireBomb();
 TemplateOf<Explosion> Wreck();
+/// What an arena bomber leaves of itself: small, but enough to throw the hero.
+TemplateOf<Explosion> Bomber();
 
 // Shock waves along the ground, without fire.
 TemplateOf<Explosion> Landing();

@@ -3,6 +3,7 @@
 #include "content/clips/Graphs.h"
 #include "content/effects/Explosions.h"
 #include "content/hero/Hero.h"
+#include "game/combat/attacks/AttackableHitEntity.h"
 #include "content/hero/HeroEffects.h"
 #include "content/hero/StatTables.h"
 #include "content/modelling/Palette.h"
@@ -113,6 +114,8 @@ Player& AddPlayer(SceneObject& root, const Stature& stature) {
     player.StaminaAduioSource = AddBodySound(root, "Breath");
     player.StaminaAduioSource->SetClip(Sounds::Get("OutOfBreath"));
     player.LandingExplosionPrefab = Explosions::Landing();
+    // Without it, the blows of scene-placed enemies never reach the body.
+    root.Add<AttackableHitEntity>().m_HitEntity = player;
     player.WaterEffect = AddWaterEffect(root);
     return player;
 }

@@ -12,6 +12,7 @@
 #include "game/characters/ragdoll/RagdollWakeUper.h"
 #include "game/characters/sensors/WaterSensor.h"
 #include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/attacks/AttackManager.h"
 #include "game/core/MainThreadExecuter.h"
 #include "game/core/benchmark/PerformanceDetectingManager.h"
 #include "game/core/flow/MenuPreSetter.h"
@@ -61,7 +62,8 @@ void SetUpComponentOrder() {
         AmmoManager,
         PickUpManager,
         AdsController,
-        ShopManager       // Equips the player, and comes before every readout.
+        ShopManager,      // Equips the player, and comes before every readout.
+        AttackManager     // Lands the blows of a frame before their attackers keep their moves going.
     >();
     const auto last = ComponentOrder::Kinds<
         ObjectRespawner

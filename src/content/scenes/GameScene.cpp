@@ -7,6 +7,7 @@
 #include "content/city/fixtures/Doors.h"
 #include "content/cutscenes/Cutscenes.h"
 #include "content/metro/Metro.h"
+#include "content/enemies/Enemies.h"
 #include "content/hero/Hero.h"
 #include "content/people/StreetLife.h"
 #include "content/quests/Quests.h"
@@ -64,6 +65,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddStreetLife,
         AddTraffic,
         AddRaces,
+        Enemies::AddEnemies,
 
         // Last, as it takes stock of all that stands in the city
         AddSectors,

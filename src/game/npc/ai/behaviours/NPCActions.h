@@ -105,6 +105,14 @@ public:
     void OnStateUpdate(NPCBehaviour&) override {}
 };
 
+/// Walks about at random: a guard on his round.
+class NPCRoamAction : public NPCAction {
+public:
+    void OnStateEnter(NPCBehaviour& npc) override { npc.ToRoam(); }
+    void OnStateExit(NPCBehaviour&) override {}
+    void OnStateUpdate(NPCBehaviour&) override {}
+};
+
 /// Changes nothing: the NPC goes on as the previous state left it.
 class NPCWanderAction : public NPCAction {
 public:

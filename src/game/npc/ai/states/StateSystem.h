@@ -216,6 +216,41 @@ public:
     BehaviourState<T>* StartState = nullptr;
 
     BehaviourState<T>& AddState(std::string stateName) { return AddNode<BehaviourState<T>>(std::move(stateName)); }
+    /// Null when there is none of that name.
+    BehaviourState<T>* FindState(std::string_view stateName) const {
+        for (const auto& node : Nodes()) {
+            if (node->Name() == stateName) return dynamic_cast<BehaviourState<T>*>(node.get());
+        }
+        return nullptr;
+    }
+
+    /// Logs an error for each fault that would leave a machine stuck or lost: no start state, a transition whose
+    /// port its state lacks, or a port that leads out of the graph. True when there is none.
+    bool Validate() const {
+        bool sound = true;
+        const auto fault = [&](std::string_view what) {
+            Log::Error("Graph '{}': {}", Name(), what);
+            sound = false;
+        };
+        if (!StartState || !Holds(*StartState)) fault("it has no start state of its own");
+        for (const auto& node : Nodes()) {
+            const auto* state = dynamic_cast<const BehaviourState<T>*>(node.get());
+            if (!state) continue;
+            const auto check = [&](const std::string& port) {
+                const NodePort* output = state->GetOutputPort(port);
+                if (!output) return fault(fmt::format("state '{}' has no port '{}'", state->Name(), port));
+                if (output->IsConnected() && !state->GetValue(*output)) {
+                    fault(fmt::format("port '{}' of state '{}' leads to no state", port, state->Name()));
+                }
+            };
+            for (const ProcessedTransition<T>& transition : state->ProcessedTransitions) {
+                check(transition.TruePortName);
+                check(transition.FalsePortName);
+            }
+            for (const auto& transition : state->EventTransitions) check(transition->PortName);
+        }
+        return sound;
+    }
 };
 
 /// Runs a graph for one entity: it holds the entity, the graph and the current state.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "content/Content.h"
+
+namespace Game {
+class NPCBehaviour;
+}
+
+// The arena's enemies: pooled templates that think with state graphs, and that a spawner or a game mode takes from
+// the pool.
+namespace Content::Enemies {
+
+enum class Kind {
+    Brawler,  ///< Quick, light jabs at arm's length.
+    Gunner,   ///< Stands off and shoots from 10 m.
+    Heavy,    ///< Slow and stooping, with an axe.
+    Boss,     ///< A giant whose two-fisted slam hurts badly.
+    Bomber,   ///< Runs at the hero and blows up.
+};
+
+TemplateOf<NPCBehaviour> Template(Kind kind);
+std::span<const Kind> Kinds();
+/// Those that fall as ragdolls.
+bool IsHumanoid(Kind kind);
+
+/// The demonstration enemies: a cave worm and a zombie, walking on the navigation mesh.
+Engine::Template CaveWormTemplate();
+Engine::Template ZombieTemplate();
+
+/// Two guards that patrol before the arena, and a yard of demonstration enemies in the depot.
+void AddEnemies(Scene& scene);
+
+}

@@ -1,0 +1,49 @@
+#include "content/city/CityPlaces.h"
+#include "content/enemies/Enemies.h"
+#include "game/npc/ai/behaviours/NPCBehaviour.h"
+
+namespace Content::Enemies {
+namespace {
+
+struct Post {
+    Kind Guard;
+    Vec3 Offset;  ///< (right, up, ahead) of the arena's gate, which faces the street.
+    float Turn;   ///< Degrees from the gate's heading.
+};
+
+constexpr Post Guards[] = {
+    {Kind::Brawler, {-5, 0, -3}, 150},
+    {Kind::Gunner, {5, 0, -3}, 210},
+};
+
+struct Lair {
+    bool IsWorm;
+    Vec3 Offset;  ///< Of the depot's yard.
+    float Turn;
+};
+
+constexpr Lair Yard[] = {
+    {false, {-6, 0, 7}, 180}, {false, {0, 0, 10}, 160}, {false, {6, 0, 6}, 200},
+    {true, {-6, 0, -6}, 30},  {true, {6, 0, -7}, 330},
+};
+
+}
+
+void AddEnemies(Scene& scene) {
+    const Spot gate = City::At(Landmark::Arena);
+    for (const Post& post : Guards) {
+        SceneObject& spawner = scene.Add("Spawner" + EnumName(post.Guard), gate.Offset(post.Offset),
+                                         gate.Rotation() * Euler(0, post.Turn, 0));
+        spawner.Add<Game::NPCSpawner>().m_NPCPrefab = Template(post.Guard);
+    }
+
+    const Spot depot = City::At(Landmark::Depot);
+    SceneObject& yard = scene.Add("DemoYard", depot.Position, depot.Rotation());
+    for (const Lair& lair : Yard) {
+        const Engine::Template& kind = lair.IsWorm ? CaveWormTemplate() : ZombieTemplate();
+        SceneObject& enemy = kind.AddTo(yard);
+        enemy.SetPositionAndRotation(depot.Offset(lair.Offset), depot.Rotation() * Euler(0, lair.Turn, 0));
+    }
+}
+
+}
