@@ -10,6 +10,7 @@
 #include "Meter.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityPlaces.h"
+#include "content/enemies/Enemies.h"
 #include "content/people/People.h"
 #include "content/vehicles/Cars.h"
 #include "engine/ui/text/Font.h"
@@ -21,6 +22,7 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/npc/BaseNPC.h"
+#include "game/npc/ai/behaviours/NPCBehaviour.h"
 #include "game/npc/health/BaseStatusNPC.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/equipment/StuffManager.h"
@@ -128,6 +130,32 @@ double FightOfEighty(GameDriver& game) {
     return frames.Median();
 }
 
+double MedianOf600(GameDriver& game) {
+    Meter::Samples frames;
+    for (int frame = 0; frame < 600; ++frame) frames.Add(Meter(game).TimeFrame());
+    return frames.Median();
+}
+
+/// The median simulation of a frame beside the lawn, without and then with fifty arena enemies that chase the hero.
+std::pair<double, double> FightOfFiftyEnemies(GameDriver& game) {
+    constexpr int Count = 50;
+    game.RestartInWorld();
+    FillStreets(game);
+    game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
+    game.Wait(3s);
+    const double without = MedianOf600(game);
+    const Spot lawn = City::At(Landmark::Lawn);
+    const auto kinds = Enemies::Kinds();
+    for (int i = 0; i < Count; ++i) {
+        // Bombers would blow themselves up at once; the fighters keep at it.
+        const Enemies::Kind kind = kinds[i % (kinds.size() - 1)];
+        const Vec3 place = lawn.Offset({(i % 10 - 4.5f) * 2.0f, 0, -8 + i / 10 * 2.0f});
+        PoolManager::Instance()->GetFromPool(Enemies::Template(kind), place).HitEntity->Immortal = true;
+    }
+    game.Wait(1s);
+    return {without, MedianOf600(game)};
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -145,6 +173,7 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     FightThePolice(game, meter);
     DriveAcrossTown(game, meter);
     const double eighty = FightOfEighty(game);
+    const auto [withoutEnemies, withEnemies] = FightOfFiftyEnemies(game);
     if (!game.Errors().empty()) Fail(game.Errors().front());
     if (meter.ListCalls) {
         std::filesystem::create_directories(callsFolder);
@@ -157,6 +186,8 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
         {"sim_ms_p99", meter.Simulation.Percentile(0.99)},
         {"physics_ms_median", meter.Physics.Median()},
         {"sim_ms_80_npcs", eighty},
+        {"sim_ms_50_enemies", withEnemies},
+        {"enemies_ms_50", withEnemies - withoutEnemies},
         {"draw_calls_high", meter.WorstHigh.DrawCalls},
         {"triangles_high", meter.WorstHigh.Triangles},
         {"triangles_low", meter.WorstLow.Triangles},

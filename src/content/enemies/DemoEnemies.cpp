@@ -3,11 +3,13 @@
 #include "content/enemies/Enemies.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyMoves.h"
+#include "content/gallery/Exhibit.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/poses/ClipPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
@@ -40,13 +42,16 @@ Vec3 RestOf(int segment) {
 
 MeshPtr SegmentMesh(int segment) {
     const float r = RadiusOf(segment);
-    Shape body = Sphere(r, 14, 9).Scale({1, 0.92f, 1.15f}).Paint(WormSkin);
-    body.Add(Torus(r * 0.98f, r * 0.1f, 16, 5).Turn({90, 0, 0}).Move({0, 0, -r * 0.55f}).Paint(WormBand));
+    // A darker band round the back of each segment, so the body reads as ringed.
+    Shape body = Sphere(r, 10, 7).Scale({1, 0.92f, 1.15f}).PaintPoints([r](Vec3 p) {
+        return p.z < -r * 0.45f ? WormBand : WormSkin;
+    });
     if (segment == 0) {
-        body.Add(Torus(r * 0.52f, r * 0.12f, 14, 5).Turn({90, 0, 0}).Move({0, -0.02f, r * 1.05f}).Paint(Maw));
-        body.Add(Cone(0.035f, 0, 0.08f, 5).Turn({90, 0, 0}).Move({0, r * 0.42f, r * 1.1f}).Paint(Tooth).RepeatAround(
-            7, Axis::Forward));
-        body.Add(Sphere(0.045f, 8, 6).Move({r * 0.5f, r * 0.55f, r * 0.72f}).Paint(Palette::Black).MirrorX());
+        body.Add(Cylinder(r * 0.55f, 0.02f, 10).Turn({90, 0, 0}).Move({0, -0.02f, r * 1.08f}).Paint(Maw));
+        body.Add(Torus(r * 0.55f, r * 0.1f, 10, 4).Turn({90, 0, 0}).Move({0, -0.02f, r * 1.06f}).Paint(WormBand));
+        body.Add(Cone(0.035f, 0, 0.08f, 4).Turn({90, 0, 0}).Move({0, r * 0.4f, r * 1.1f}).Paint(Tooth).RepeatAround(
+            6, Axis::Forward));
+        body.Add(Sphere(0.045f, 6, 4).Move({r * 0.5f, r * 0.55f, r * 0.72f}).Paint(Palette::Black).MirrorX());
     }
     return body.Smooth().ShadeBase(0.05f).Build();
 }
@@ -144,6 +149,23 @@ void BuildZombie(SceneObject& root) {
     zombie.NpcShootVectorOffset = {0, 1.3f, 0};
     zombie.animator = root.Add<Animator>(EnemyMoves::ZombieGraph(), HumanoidAvatar());
 }
+
+void ShapeWorm(SceneObject& root) {
+    for (int segment = 0; segment < Segments; ++segment) {
+        root.AddChild(SegmentName(segment), RestOf(segment)).Add<MeshRenderer>(SegmentMesh(segment));
+    }
+}
+
+const Exhibit demoEnemies("demo", [](Studio& studio) {
+    studio.Model("worm", ShapeWorm);
+    studio.Model("zombie", [](SceneObject& root) { BuildHumanoid(root, EnemyLooks::Zombie()); });
+    const WormClips& clips = Worm();
+    for (const ClipPtr& clip : {clips.Idle, clips.Move, clips.Attack, clips.Dead}) {
+        studio.Strip(clip->Name, ShapeWorm, 8, [clip](SceneObject& root, float place) {
+            Rig(root).Apply(*clip, place * clip->Length * (clip->Loops ? 7.0f / 8 : 1));
+        });
+    }
+});
 
 }
 

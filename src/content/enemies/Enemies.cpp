@@ -3,6 +3,7 @@
 #include "content/characters/Humanoid.h"
 #include "content/characters/Ragdoll.h"
 #include "content/effects/Explosions.h"
+#include "content/gallery/Exhibit.h"
 #include "content/enemies/EnemyGraphs.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyMoves.h"
@@ -10,6 +11,7 @@
 #include "content/scenes/Layers.h"
 #include "content/weapons/Weapons.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/sprites/GroundMarks.h"
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
@@ -53,19 +55,20 @@ struct KindRow {
 };
 
 using enum Kind;
+using enum EnemyMoves::Manner::Hold;
 
 // clang-format off
 const KindRow Rows[] = {
     //                             manner: walk run crouch armed                                     attack: delay damage           reach: notice strike aim lose
-    {Brawler, EnemyLooks::Brawler, {"Brawler", 1.5f, 3.8f, 0, false}, 70, Faction::Gang, 60, WeaponNameList::None,
+    {Brawler, EnemyLooks::Brawler, {"Brawler", 1.5f, 3.8f, 0, Fists}, 70, Faction::Gang, 60, WeaponNameList::None,
      {"Light", EnemyMoves::Jab, EnemyMoves::JabStrike, 6, 10}, {12, 1.7f, 25, 20}, Death::Ragdoll, 300},
-    {Gunner, EnemyLooks::Gunner, {"Gunner", 1.3f, 2.8f, 0, true}, 50, Faction::Gang, 70, WeaponNameList::DesertEagle,
+    {Gunner, EnemyLooks::Gunner, {"Gunner", 1.3f, 2.8f, 0, Pistol}, 50, Faction::Gang, 70, WeaponNameList::DesertEagle,
      {"Shot", EnemyMoves::Shot, EnemyMoves::ShotStrike, 8, 12}, {16, 9, 12, 24}, Death::Ragdoll, 240},
-    {Heavy, EnemyLooks::Heavy, {"Heavy", 1.1f, 2.2f, 0.25f, true}, 160, Faction::Gang, 120, WeaponNameList::Axe,
+    {Heavy, EnemyLooks::Heavy, {"Heavy", 1.1f, 2.2f, 0.25f, Axe}, 160, Faction::Gang, 120, WeaponNameList::Axe,
      {"Heavy", EnemyMoves::Chop, EnemyMoves::ChopStrike, 18, 26}, {12, 2.1f, 30, 20}, Death::Ragdoll, 150},
-    {Boss, EnemyLooks::Boss, {"Boss", 1.2f, 2.6f, 0.1f, false}, 420, Faction::Boss, 400, WeaponNameList::None,
+    {Boss, EnemyLooks::Boss, {"Boss", 1.2f, 2.6f, 0.1f, Fists}, 420, Faction::Boss, 400, WeaponNameList::None,
      {"Boss", EnemyMoves::Slam, EnemyMoves::SlamStrike, 30, 40}, {16, 2.5f, 35, 30}, Death::Ragdoll, 160},
-    {Bomber, EnemyLooks::Bomber, {"Bomber", 1.6f, 4.2f, 0.1f, false}, 30, Faction::Gang, 50, WeaponNameList::None,
+    {Bomber, EnemyLooks::Bomber, {"Bomber", 1.6f, 4.2f, 0.1f, Fists}, 30, Faction::Gang, 50, WeaponNameList::None,
      {"Light", EnemyMoves::Jab, EnemyMoves::JabStrike, 6, 10}, {}, Death::Explosion, 360},
 };
 // clang-format on
@@ -225,6 +228,28 @@ void BuildEnemy(SceneObject& root, const KindRow& row) {
     npc.m_Attacker = attacker;
     npc.HitEntity = health;
 }
+
+/// Standing on guard, with its weapon, but without any of its rules.
+Humanoid StandEnemy(SceneObject& root, const KindRow& row) {
+    const Humanoid figure = BuildHumanoid(root, row.Appearance());
+    if (row.Weapon != WeaponNameList::None) Weapons::Model(row.Weapon).AddTo(*figure.RightGrip);
+    ApplyStance(figure.Bones, EnemyMoves::GuardOf(row.Manner.Guard));
+    return figure;
+}
+
+constexpr int StripFrames = 8;
+
+const Exhibit enemies("enemies", [](Studio& studio) {
+    for (const KindRow& row : Rows) {
+        const std::string name = EnumName(row.Name);
+        studio.Model(name, [&row](SceneObject& root) { StandEnemy(root, row); });
+        const ClipPtr clip = row.Attack.Clip();
+        studio.Strip(name + "-" + clip->Name, [&row](SceneObject& root) { StandEnemy(root, row); }, StripFrames,
+                     [clip](SceneObject& root, float place) {
+                         Rig(root, HumanoidAvatar()).Apply(*clip, place * clip->Length * (StripFrames - 1) / StripFrames);
+                     });
+    }
+});
 
 }
 

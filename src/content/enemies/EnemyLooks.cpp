@@ -89,8 +89,7 @@ const Look& Boss() {
                            .Legs = {LegWear::Tracksuit, Black, Orange},
                            .Shoes = {ShoeStyle::Boots, Black},
                            .Gear = {GearStyle::ShoulderPlates, Gold},
-                           .Gloves = Gold,
-                           .Greaves = Gold};
+                           .Gloves = Gold};
     return look;
 }
 

@@ -108,11 +108,19 @@ ClipPtr Slam() {
     return clip;
 }
 
+Stance GuardOf(Manner::Hold hold) {
+    switch (hold) {
+        case Manner::Hold::Pistol: return Aiming(GunHold::Pistol);
+        case Manner::Hold::Axe: return Guard(MeleeWeaponType::DoubleHand);
+        default: return Guard(MeleeWeaponType::Hand);
+    }
+}
+
 GraphPtr Graph(const Manner& manner) {
     GraphBuilder graph(manner.Name + "Enemy");
     graph.Float("Offset");
     graph.Bool("Run");
-    const Stance guard = manner.Armed ? Aiming(GunHold::Pistol) : Guard(MeleeWeaponType::Hand);
+    const Stance guard = GuardOf(manner.Guard);
     const NodeBuilder base = graph.Layer();
     const NodeBuilder moving =
         base.State("Locomotion", Locomotion(graph, manner, guard)).CycleOffset(graph.Float("Offset"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "content/clips/Stance.h"
 #include "engine/animation/AnimationAssets.h"
 
 // The moves of the arena's enemies: their gaits, their attacks and the graph that plays them.
@@ -12,7 +13,8 @@ struct Manner {
     float WalkSpeed = 1.4f;  ///< At "Forward" 0.5, m/s.
     float RunSpeed = 3.5f;   ///< At "Forward" 1.
     float Crouch = 0;        ///< 0..1: a heavy body stoops.
-    bool Armed = false;      ///< Holds a weapon in the right hand between blows.
+    enum class Hold { Fists, Pistol, Axe };
+    Hold Guard = Hold::Fists;  ///< How it stands between blows.
 };
 
 /// The clip of the graph that each attack replaces.
@@ -23,6 +25,8 @@ inline constexpr const char* Attacking = "Attacking";
 /// Idle and gaits on "Forward", cycles offset by "Offset"; the attack state on "OnAttack" while "Attacking";
 /// a fall on "OnDead".
 GraphPtr Graph(const Manner& manner);
+/// Between blows.
+Stance GuardOf(Manner::Hold hold);
 
 // Each loops, striking at the time given, so that a held attack strikes once per pass.
 inline constexpr float JabLength = 0.9f, JabStrike = 0.35f;
