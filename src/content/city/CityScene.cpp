@@ -3,6 +3,7 @@
 #include "content/city/CityModel.h"
 #include "content/city/fixtures/TrafficLights.h"
 #include "content/city/streets/Ground.h"
+#include "content/enemies/Enemies.h"
 #include "content/scenes/Layers.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Device.h"
@@ -155,6 +156,7 @@ void AddSectors(Scene& scene) {
     StashManager& manager = stash.Add<StashManager>();
     manager.RootCity = scene.Find("City");
     if (const Ref<TouringCar> tour = scene.Get<TouringCar>()) manager.ObjectsToManage.push_back(tour->Object());
+    if (const Ref<SceneObject> yard = scene.Find(Enemies::DemoYardName)) manager.ObjectsToManage.push_back(yard);
     stash.Add<StashHelper>().UpdateObjects();
 }
 

@@ -29,6 +29,9 @@ bool IsHumanoid(Kind kind);
 Engine::Template CaveWormTemplate();
 Engine::Template ZombieTemplate();
 
+/// The depot's demonstration enemies chase the hero wherever he is, so they rest while their sector does.
+inline constexpr const char* DemoYardName = "DemoYard";
+
 /// Two guards that patrol before the arena, and a yard of demonstration enemies in the depot.
 void AddEnemies(Scene& scene);
 

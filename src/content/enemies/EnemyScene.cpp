@@ -38,7 +38,7 @@ void AddEnemies(Scene& scene) {
     }
 
     const Spot depot = City::At(Landmark::Depot);
-    SceneObject& yard = scene.Add("DemoYard", depot.Position, depot.Rotation());
+    SceneObject& yard = scene.Add(DemoYardName, depot.Position, depot.Rotation());
     for (const Lair& lair : Yard) {
         const Engine::Template& kind = lair.IsWorm ? CaveWormTemplate() : ZombieTemplate();
         SceneObject& enemy = kind.AddTo(yard);

@@ -56,7 +56,7 @@ void EnemyAI::Chase(Vec3 playerPosition) {
     const Vec3 toTarget = agent->SteeringTarget() - Object().Position();
     const Vec3 d = Length(toTarget) <= 1e-5f ? Vec3{} : toTarget / Length(toTarget);
     velocityFilter->AddSample({d.x, d.z});
-    Vec3 heading{velocityFilter->value.x, 0, velocityFilter->value.y};
+    Vec3 heading{velocityFilter->GetValue().x, 0, velocityFilter->GetValue().y};
     heading = Length(heading) <= 1e-5f ? Vec3{} : heading / Length(heading);
     Object().SetPosition(Object().Position() + heading * (agentSpeed * Time::Delta()));
     if (LengthSquared(d) >= 1e-10f) Object().SetRotation(LookRotation({d.x, 0, d.z}));

@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationAssets.h"
 #include "game/characters/damage/HitEntity.h"
-#include "game/input/InputFilter.h"
+#include "game/input/SampleFilter.h"
 
 namespace Engine {
 class Animator;
