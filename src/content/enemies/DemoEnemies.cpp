@@ -100,6 +100,19 @@ const WormClips& Worm() {
     return clips;
 }
 
+/// A body moved by its own rules, walking on the mesh, with the health that nothing else would give it.
+void Fit(EnemyAI& enemy, Collider& collider, float health, float aimHeight) {
+    SceneObject& root = enemy.Object();
+    root.Add<RigidBody>(70).SetKinematic(true);
+    auto& agent = root.Add<NavMeshAgent>();
+    agent.AreaMask = NavAreaBit(NavArea::Walkable);
+    enemy.Faction = Faction::Zombie;
+    enemy.Health.Max = enemy.Health.Current = health;
+    enemy.MainCollider = collider;
+    enemy.agent = agent;
+    enemy.NpcShootVectorOffset = {0, aimHeight, 0};
+}
+
 void BuildCaveWorm(SceneObject& root) {
     root.SetLayer(Layer::Character);
     root.Add<BlobShadow>().Size = {0.9f, 2.4f};
@@ -111,18 +124,9 @@ void BuildCaveWorm(SceneObject& root) {
         }();
         root.AddChild(SegmentName(segment), RestOf(segment)).Add<MeshRenderer>(meshes[segment]);
     }
-    auto& collider = root.Add<CapsuleCollider>(0.34f, 2.3f, Vec3{0, 0.34f, 0}, CapsuleAxis::Z);
-    root.Add<RigidBody>(60).SetKinematic(true);
-    auto& agent = root.Add<NavMeshAgent>();
-    agent.AreaMask = NavAreaBit(NavArea::Walkable);
-
     auto& worm = root.Add<CaveWorm>();
-    worm.Faction = Faction::Zombie;
-    worm.Health.Max = worm.Health.Current = 60;  // Nothing sets it up otherwise.
-    worm.MainCollider = collider;
-    worm.agent = agent;
+    Fit(worm, root.Add<CapsuleCollider>(0.34f, 2.3f, Vec3{0, 0.34f, 0}, CapsuleAxis::Z), 60, 0.4f);
     worm.AttackDistance = 2.2f;
-    worm.NpcShootVectorOffset = {0, 0.4f, 0};
     const WormClips& clips = Worm();
     worm.ClipIdle = clips.Idle;
     worm.ClipMove = clips.Move;
@@ -136,17 +140,8 @@ void BuildZombie(SceneObject& root) {
     root.SetLayer(Layer::Character);
     root.Add<BlobShadow>().SurfaceLayers = Masks::Scenery;
     BuildHumanoid(root.AddChild("Model"), look);
-    auto& collider = root.Add<CapsuleCollider>(0.28f, 1.7f, Vec3{0, 0.85f, 0});
-    root.Add<RigidBody>(70).SetKinematic(true);
-    auto& agent = root.Add<NavMeshAgent>();
-    agent.AreaMask = NavAreaBit(NavArea::Walkable);
-
     auto& zombie = root.Add<Zombie>();
-    zombie.Faction = Faction::Zombie;
-    zombie.Health.Max = zombie.Health.Current = 80;  // Nothing sets it up otherwise.
-    zombie.MainCollider = collider;
-    zombie.agent = agent;
-    zombie.NpcShootVectorOffset = {0, 1.3f, 0};
+    Fit(zombie, root.Add<CapsuleCollider>(0.28f, 1.7f, Vec3{0, 0.85f, 0}), 80, 1.3f);
     zombie.animator = root.Add<Animator>(EnemyMoves::ZombieGraph(), HumanoidAvatar());
 }
 

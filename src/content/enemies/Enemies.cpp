@@ -84,26 +84,24 @@ const KindRow& RowOf(Kind kind) {
 
 /// The game modes scale their enemies themselves, so nothing applies these yet: a survivor's tenth minute would hit
 /// twice as hard, and so would the twentieth wave.
-Game::AttackModifierPtr SurvivalModifier() {
-    static const auto modifier = [] {
-        auto made = std::make_shared<Game::SurvivalAttackModifier>();
-        made->MultiplayCurve = Curve::Linear({{0, 1}, {10, 2}});
-        made->InfiniteCoef = 0.1f;
+template <class Modifier>
+Game::AttackModifierPtr Scaling(float lastKey, float coef) {
+    static const auto modifier = [lastKey, coef] {
+        auto made = std::make_shared<Modifier>();
+        made->MultiplayCurve = Curve::Linear({{0, 1}, {lastKey, 2}});
+        made->InfiniteCoef = coef;
         made->InfiniteOffset = 1;
         return made;
     }();
     return modifier;
 }
 
+Game::AttackModifierPtr SurvivalModifier() {
+    return Scaling<Game::SurvivalAttackModifier>(10, 0.1f);
+}
+
 Game::AttackModifierPtr WaveModifier() {
-    static const auto modifier = [] {
-        auto made = std::make_shared<Game::WaveAttackModifier>();
-        made->MultiplayCurve = Curve::Linear({{0, 1}, {20, 2}});
-        made->InfiniteCoef = 0.05f;
-        made->InfiniteOffset = 1;
-        return made;
-    }();
-    return modifier;
+    return Scaling<Game::WaveAttackModifier>(20, 0.05f);
 }
 
 /// The attacks that the enemies' graphs play through their placeholder clip, one asset each.
