@@ -278,3 +278,13 @@ TEST_F(ArenaEnemyPlay, LeavingForTheMenuInTheMiddleOfABlowIsHarmless) {
     ASSERT_TRUE(game.WaitForScene("Menu"));
     game.Wait(3s);
 }
+
+TEST_F(ArenaEnemyPlay, AnEnemyThatLandsSettlesOnTheGround) {
+    NPCBehaviour& npc = Spawn(Kind::Heavy, 15);
+    game.Wait(0.5s);
+    const float ground = npc.Object().Position().y;
+    npc.Object().SetPosition(npc.Object().Position() + Vec3{0, 0.3f, 0});
+    npc.Object().Get<RigidBody>()->SetVelocity({0, -2, 0});
+    game.Wait(0.6s);
+    EXPECT_NEAR(npc.Object().Position().y, ground, 0.03f);
+}
