@@ -69,6 +69,8 @@ TEST_F(ArenaEnemyPlay, AGuardPatrolsNoticesChasesLosesTheHeroAndWalksItsRoundAga
     NavigateAgent& agent = AgentOf(guard);
     EXPECT_FALSE(agent.Target());
     EXPECT_FLOAT_EQ(agent.StoppingDistance(), 0.3f);
+    game.Wait(0.1s);
+    EXPECT_LT(Distance(agent.Destination(), guard.Object().Position()), 11) << "it walks on to where the hero was";
     std::vector<Vec3> walkPoints{agent.Destination()};
     ASSERT_TRUE(game.RunUntil(
         [&] {
@@ -76,7 +78,9 @@ TEST_F(ArenaEnemyPlay, AGuardPatrolsNoticesChasesLosesTheHeroAndWalksItsRoundAga
             return walkPoints.size() >= 3;
         },
         20s))
-        << "it never reaches a walk point";
+        << "it never reaches a walk point " << guard.Object().Position().x << "," << guard.Object().Position().z
+        << " to " << agent.Destination().x << "," << agent.Destination().z << " corners " << agent.CornersCount()
+        << " status " << static_cast<int>(agent.PathStatus()) << " remaining " << agent.RemainingDistance();
 }
 
 TEST_F(ArenaEnemyPlay, AfterAKnockDownAnEnemyFacesTheRagdollAndThenTheHeroAgain) {
@@ -92,8 +96,9 @@ TEST_F(ArenaEnemyPlay, AfterAKnockDownAnEnemyFacesTheRagdollAndThenTheHeroAgain)
     EXPECT_EQ(FacedBy(npc), &wakeUp->Object());
 
     ASSERT_TRUE(game.RunUntil([&] { return !IsDown(); }, 15s));
-    game.Wait(0.3s);
-    ASSERT_TRUE(StateOf(npc) == "Attack" || StateOf(npc) == "Face") << StateOf(npc);
+    // He may have got up a little way off, and is chased there first.
+    ASSERT_TRUE(game.RunUntil([&] { return StateOf(npc) == "Attack" || StateOf(npc) == "Face"; }, 4s)) << StateOf(npc);
+    game.Wait(0.1s);
     EXPECT_EQ(FacedBy(npc), &Hero().Object());
 
     // A second fall measures distances to the new ragdoll, not to wherever the pooled wake-up went.

@@ -64,6 +64,13 @@ TEST_F(ColliderSectorsTest, FreeSectorsAreTheRestOfTheCircle) {
     EXPECT_TRUE(Sectors::Contains(merged, 50));
     EXPECT_EQ(Sectors::Inverse(merged).size(), 1u);
 
+    // The last one bridges the first two, which then merge into one another.
+    Sectors::Borders bridged{Sector(10, 30), Sector(50, 70), Sector(25, 55)};
+    Sectors::BorderInfoMeneger::Instance().SortBorderInfos(bridged);
+    ASSERT_EQ(bridged.size(), 1u);
+    EXPECT_EQ(bridged.front()->Left.AngleNorm, 10);
+    EXPECT_EQ(bridged.front()->Right.AngleNorm, 70);
+
     const Sectors::Borders everyWay{Sector(-90, 90), Sector(80, -80)};
     EXPECT_TRUE(Sectors::Inverse(everyWay).empty());
     EXPECT_FALSE(Sectors::Contains({}, 0));

@@ -128,7 +128,7 @@ void Zombie::OnStarted() {
     EnemyAI::OnStarted();
     if (!animator) animator = Object().GetInChildren<Animator>();
     if (animator) animator->ApplyRootMotion = false;
-    injured = Random::Value() > 0.5f;
+    injured = RandomSource(static_cast<std::uint64_t>(Object().Id())).Value() > 0.5f;
 }
 
 void Zombie::UpdateAnimState() {

@@ -61,7 +61,7 @@ void ColliderUtility::BorderInfoMeneger::SortBorderInfos(Borders& borders) const
 
 void ColliderUtility::BorderInfoMeneger::AddBorderInfo(Border added, Borders& borders) const {
     for (std::size_t i = 0; i < borders.size(); ++i) {
-        const Border& entry = borders[i];
+        const Border entry = borders[i];  // A copy: the list may lose `added` below.
         if (entry == added) continue;
         const bool left = entry->SectorContains(added->Left.AngleNorm);
         const bool right = entry->SectorContains(added->Right.AngleNorm);

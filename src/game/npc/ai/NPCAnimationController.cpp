@@ -25,7 +25,10 @@ void NPCAnimationController::SmoothValue::SetValue(float value) {
 }
 
 void NPCAnimationController::OnCreated() {
-    if (m_animator) m_animator->SetFloat(OffsetHash, Random::Range(0.0f, m_MaxCicleOffset));
+    if (!m_animator) return;
+    // Drawn from the NPC's own numbers, as a look that the game's other draws need not hear of.
+    RandomSource random(static_cast<std::uint64_t>(Object().Id()));
+    m_animator->SetFloat(OffsetHash, random.Range(0.0f, m_MaxCicleOffset));
 }
 
 void NPCAnimationController::OnFrame() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/math/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 
@@ -14,6 +13,7 @@ NavigateAgent::NavigateAgent() : m_corners(10) {
 }
 
 void NavigateAgent::OnCreated() {
+    random = RandomSource(static_cast<std::uint64_t>(Object().Id()));
     defaultStoppingDistance = m_stoppingDistance;
     angleGausParam = defaultAngleGausParam;
 }
@@ -177,9 +177,11 @@ Routine NavigateAgent::FollowEnumarator() {
 }
 
 void NavigateAgent::SetWalkPath() {
-    // A walk after a chase must not be pulled back to the old target, nor kept from reaching its points.
+    // A walk after a chase must not be pulled back to the old target, nor kept from reaching its points, nor walk on
+    // to where the target last was.
     m_destinationTarget = nullptr;
     m_stoppingDistance = defaultStoppingDistance;
+    forcedUpdate = true;
     routines.SetRoutine(&WalkKind, [this] { return WalkEnumerator(); }, Object().IsActive());
 }
 
@@ -196,9 +198,9 @@ Routine NavigateAgent::WalkEnumerator() {
 }
 
 void NavigateAgent::findTargetByWalk() {
-    const float heading = NormalRandom::Range(angleGausParam, 10) + DiractionAngle;
+    const float heading = NormalRandom::Range(angleGausParam, 10, random) + DiractionAngle;
     UpdateDistanceGausParam();
-    const float distance = NormalRandom::Range(distanceGausParam, 10);
+    const float distance = NormalRandom::Range(distanceGausParam, 10, random);
     const Vec3 offset{std::sin(heading) * distance, 0, std::cos(heading) * distance};
     const Vec3 point = Object().Position() + Object().TransformDirection(offset * Object().LocalScale());
     if (const auto found = Engine::Navigation::NearestPosition(point, MaxDistanceWalkTarget, GenerateQueryFilter())) {
@@ -281,10 +283,10 @@ Routine NavigateAgent::ObstaclePreventionFunction() {
         // Every heading covered: there is nowhere to step aside to, so the detour ends at once.
         if (freeCollisionBorders.empty()) break;
         const auto& sector =
-            *freeCollisionBorders[static_cast<std::size_t>(Random::Range(0, static_cast<int>(freeCollisionBorders.size())))];
+            *freeCollisionBorders[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeCollisionBorders.size())))];
         const float left = sector.Left.AngleNorm, right = sector.Right.AngleNorm;
         const float width = right > left ? right - left : right + 360 - left;
-        const float theta = (left + Random::Range(0.0f, width) / 2) * DegToRad;
+        const float theta = (left + random.Range(0.0f, width) / 2) * DegToRad;
         SetDestination(Object().Position() + Vec3{std::cos(theta), 0, std::sin(theta)});
 
         while (timer < ObstaclePreventionTime && !HasReachedDestination()) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/math/Random.h"
 #include "engine/navigation/NavTypes.h"
 #include "game/npc/ai/ColliderUtility.h"
 #include "game/npc/ai/NormalRandom.h"
@@ -149,6 +150,8 @@ private:
     float collisionBordersUpdateTime = -1;
     bool collisionBordersNotContains = true;
 
+    /// Its own, so that where one NPC wanders leaves the draws of the rest of the game as they were.
+    RandomSource random;
     float defaultStoppingDistance = 0.1f;
     float _radiusFollow = 0;
     Vec3 _targetVelocity{};

@@ -7,9 +7,9 @@
 
 namespace Game {
 
-float NormalRandom::Range(const GausParam& param, int maxAttemptNumber) {
-    const auto draw = [&param] {
-        const float u1 = Engine::Random::Range(0.0f, 1.0f), u2 = Engine::Random::Range(0.0f, 1.0f);
+float NormalRandom::Range(const GausParam& param, int maxAttemptNumber, Engine::RandomSource& random) {
+    const auto draw = [&] {
+        const float u1 = random.Value(), u2 = random.Value();
         return param.Mean + param.Deviation * std::cos(2 * std::numbers::pi_v<float> * u1) *
                                 std::sqrt(-2 * std::log(u2));
     };

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class RandomSource;
+}
+
 namespace Game {
 
 /// Draws from a normal distribution cut to an open interval.
@@ -13,7 +17,7 @@ public:
     };
 
     /// Tries `maxAttemptNumber` draws, and gives 0 when none falls inside.
-    static float Range(const GausParam& param, int maxAttemptNumber);
+    static float Range(const GausParam& param, int maxAttemptNumber, Engine::RandomSource& random);
 };
 
 }
