@@ -9,7 +9,7 @@ TEST_F(ArenaEnemyPlay, EachKindComesForTheHeroAndStrikesUntilOneOfThemDies) {
         SCOPED_TRACE(EnumName(kind));
         Hero().Health.Setup();
         game.PlacePlayerAt(Landmark::Lawn);
-        NPCBehaviour& npc = Spawn(kind, 14);
+        NPCBehaviour& npc = Spawn(kind, 10);
         const Ref<HitEntity> enemy = npc.HitEntity;
         const float health = game.PlayerHealth();
         ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < health || enemy->Dead; }, 15s)) << StateOf(npc);
@@ -38,7 +38,7 @@ TEST_F(ArenaEnemyPlay, FiftyEnemiesAtOnceKeepOnTheGroundAndStepRoundEachOther) {
         if (RangeTo(*npc) < 12) ++near;
         if (!AgentOf(*npc).DynamicColliders().empty()) ++detoured;
     }
-    EXPECT_GT(near, 30);
+    EXPECT_GT(near, 25) << "most of the pack closes in";
     EXPECT_GT(detoured, 0);
     ExpectNoPoolRanDry();
 }

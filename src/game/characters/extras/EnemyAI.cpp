@@ -4,7 +4,7 @@
 #include "engine/animation/poses/ClipPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/math/Random.h"
+#include "game/npc/ai/NormalRandom.h"
 #include "game/characters/damage/EntityManager.h"
 
 namespace Game {
@@ -128,7 +128,7 @@ void Zombie::OnStarted() {
     EnemyAI::OnStarted();
     if (!animator) animator = Object().GetInChildren<Animator>();
     if (animator) animator->ApplyRootMotion = false;
-    injured = RandomSource(static_cast<std::uint64_t>(Object().Id())).Value() > 0.5f;
+    injured = OwnRandom(Object()).Value() > 0.5f;
 }
 
 void Zombie::UpdateAnimState() {

@@ -1,7 +1,7 @@
 #include "game/npc/ai/NPCAnimationController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/math/Random.h"
+#include "game/npc/ai/NormalRandom.h"
 
 namespace Game {
 
@@ -26,8 +26,7 @@ void NPCAnimationController::SmoothValue::SetValue(float value) {
 
 void NPCAnimationController::OnCreated() {
     if (!m_animator) return;
-    // Drawn from the NPC's own numbers, as a look that the game's other draws need not hear of.
-    RandomSource random(static_cast<std::uint64_t>(Object().Id()));
+    RandomSource random = OwnRandom(Object());
     m_animator->SetFloat(OffsetHash, random.Range(0.0f, m_MaxCicleOffset));
 }
 

@@ -13,7 +13,7 @@ NavigateAgent::NavigateAgent() : m_corners(10) {
 }
 
 void NavigateAgent::OnCreated() {
-    random = RandomSource(static_cast<std::uint64_t>(Object().Id()));
+    random = OwnRandom(Object());
     defaultStoppingDistance = m_stoppingDistance;
     angleGausParam = defaultAngleGausParam;
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/math/Random.h"
 #include "engine/navigation/NavTypes.h"
 #include "game/npc/ai/ColliderUtility.h"
 #include "game/npc/ai/NormalRandom.h"
@@ -150,8 +149,7 @@ private:
     float collisionBordersUpdateTime = -1;
     bool collisionBordersNotContains = true;
 
-    /// Its own, so that where one NPC wanders leaves the draws of the rest of the game as they were.
-    RandomSource random;
+    RandomSource random;  ///< Its own: see OwnRandom.
     float defaultStoppingDistance = 0.1f;
     float _radiusFollow = 0;
     Vec3 _targetVelocity{};

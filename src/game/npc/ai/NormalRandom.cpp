@@ -3,9 +3,20 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/math/Random.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Game {
+
+Engine::RandomSource OwnRandom(const Engine::SceneObject& object) {
+    const Engine::Vec3 place = object.Position();
+    std::uint64_t seed = 1469598103934665603ull;
+    for (const float coordinate : {place.x, place.y, place.z}) {
+        // Centimetres, so that a float's last bits do not matter.
+        seed = (seed ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(coordinate * 100)))) *
+               1099511628211ull;
+    }
+    return Engine::RandomSource(seed);
+}
 
 float NormalRandom::Range(const GausParam& param, int maxAttemptNumber, Engine::RandomSource& random) {
     const auto draw = [&] {

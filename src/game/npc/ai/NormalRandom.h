@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/math/Random.h"
+
 namespace Engine {
-class RandomSource;
+class SceneObject;
 }
 
 namespace Game {
+
+/// Numbers of an NPC's own, seeded by where it stands when it is made: its wandering and its looks then leave the
+/// draws of the rest of the game as they were, and a run with the same seed goes alike.
+Engine::RandomSource OwnRandom(const Engine::SceneObject& object);
 
 /// Draws from a normal distribution cut to an open interval.
 class NormalRandom {
