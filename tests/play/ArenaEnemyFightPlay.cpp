@@ -13,8 +13,8 @@ TEST_F(ArenaEnemyPlay, EachKindComesForTheHeroAndStrikesUntilOneOfThemDies) {
         const Ref<HitEntity> enemy = npc.HitEntity;
         const float health = game.PlayerHealth();
         ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < health || enemy->Dead; }, 15s)) << StateOf(npc);
-        EXPECT_TRUE(FightToTheEnd(npc, 60s)) << StateOf(npc) << " " << enemy->Health.Current << " " << game.PlayerHealth()
-                                             << " " << RangeTo(npc);
+        EXPECT_TRUE(FightToTheEnd(npc, 60s))
+            << StateOf(npc) << " " << enemy->Health.Current << " " << game.PlayerHealth() << " " << RangeTo(npc);
         if (!Hero().Dead) {
             EXPECT_TRUE(enemy->Dead);
         }

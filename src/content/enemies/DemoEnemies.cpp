@@ -49,8 +49,11 @@ MeshPtr SegmentMesh(int segment) {
     if (segment == 0) {
         body.Add(Cylinder(r * 0.55f, 0.02f, 10).Turn({90, 0, 0}).Move({0, -0.02f, r * 1.08f}).Paint(Maw));
         body.Add(Torus(r * 0.55f, r * 0.1f, 10, 4).Turn({90, 0, 0}).Move({0, -0.02f, r * 1.06f}).Paint(WormBand));
-        body.Add(Cone(0.035f, 0, 0.08f, 4).Turn({90, 0, 0}).Move({0, r * 0.4f, r * 1.1f}).Paint(Tooth).RepeatAround(
-            6, Axis::Forward));
+        body.Add(Cone(0.035f, 0, 0.08f, 4)
+                     .Turn({90, 0, 0})
+                     .Move({0, r * 0.4f, r * 1.1f})
+                     .Paint(Tooth)
+                     .RepeatAround(6, Axis::Forward));
         body.Add(Sphere(0.045f, 6, 4).Move({r * 0.5f, r * 0.55f, r * 0.72f}).Paint(Palette::Black).MirrorX());
     }
     return body.Smooth().ShadeBase(0.05f).Build();
@@ -77,7 +80,9 @@ struct WormClips {
 const WormClips& Worm() {
     static const WormClips clips{
         WormClip("WormIdle", 2.4f, true,
-                 [](int s, float t) { return Vec3{0, 0.03f * Wave(t + 0.1f * s), 0}; }),
+                 [](int s, float t) {
+                     return Vec3{0, 0.03f * Wave(t + 0.1f * s), 0};
+                 }),
         WormClip("WormMove", 0.8f, true,
                  [](int s, float t) {
                      const float along = t - 0.14f * static_cast<float>(s);

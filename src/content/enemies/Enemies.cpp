@@ -3,10 +3,10 @@
 #include "content/characters/Humanoid.h"
 #include "content/characters/Ragdoll.h"
 #include "content/effects/Explosions.h"
-#include "content/gallery/Exhibit.h"
 #include "content/enemies/EnemyGraphs.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyMoves.h"
+#include "content/gallery/Exhibit.h"
 #include "content/hero/Hero.h"
 #include "content/scenes/Layers.h"
 #include "content/weapons/Weapons.h"
@@ -121,8 +121,7 @@ AnimatedAttackDataPtr AttackData(const AttackRow& row) {
     // A repeat does not start the move again, so the move is kept up while it is the current one.
     data->m_StayConditions = {AnimatorControllerParameter::Bool(EnemyMoves::Attacking, true)};
     data->m_ExitConditions = {AnimatorControllerParameter::Bool(EnemyMoves::Attacking, false)};
-    data->m_ModifierCollection = Game::AttackModifierCollection(
-        {{SurvivalModifier(), 100}, {WaveModifier(), 100}});
+    data->m_ModifierCollection = Game::AttackModifierCollection({{SurvivalModifier(), 100}, {WaveModifier(), 100}});
     return data;
 }
 
@@ -135,8 +134,7 @@ const GraphPtr& AnimatorGraph(const KindRow& row) {
 
 Game::NPCBehaviourGraphPtr BehaviourGraph(const KindRow& row) {
     const std::string name = EnumName(row.Name);
-    return row.Dies == Death::Explosion ? EnemyGraphs::Bomber(name, BlastRange)
-                                        : EnemyGraphs::Fighter(name, row.Reach);
+    return row.Dies == Death::Explosion ? EnemyGraphs::Bomber(name, BlastRange) : EnemyGraphs::Fighter(name, row.Reach);
 }
 
 /// Keeps the body on the ground: a ray from a little above the feet.
@@ -171,7 +169,8 @@ Game::NPCMovable& AddMover(SceneObject& root, const KindRow& row, Game::Navigate
     mover.m_NavigateAgent = agent;
     mover.m_Rigidbody = body;
     // Turns hard when far off, and eases in so as not to sway about the heading.
-    mover.RotationCurve = Curve::Linear({{0, 0}, {8, row.TurnRate * 0.25f}, {90, row.TurnRate}, {180, row.TurnRate * 1.3f}});
+    mover.RotationCurve =
+        Curve::Linear({{0, 0}, {8, row.TurnRate * 0.25f}, {90, row.TurnRate}, {180, row.TurnRate * 1.3f}});
     // Backs off nothing: at or beyond a right angle it turns on the spot, and it runs only when straight on.
     mover.ForwardCurve = Curve::Linear({{-1, 0}, {0, 0}, {0.7f, 0.45f}, {0.95f, 0.85f}, {1, 1}});
     return mover;
@@ -212,8 +211,9 @@ void BuildEnemy(SceneObject& root, const KindRow& row) {
     attacker.m_Animator = animator;
     attacker.SetAttacks({AttackData(row.Attack)});
 
-    Game::HitEntity& health = row.Dies == Death::Ragdoll ? static_cast<Game::HitEntity&>(AddRagdollHealth(root, look, figure))
-                                                         : AddExplodingHealth(root);
+    Game::HitEntity& health = row.Dies == Death::Ragdoll
+                                  ? static_cast<Game::HitEntity&>(AddRagdollHealth(root, look, figure))
+                                  : AddExplodingHealth(root);
     health.Faction = row.Faction;
     health.Health.Max = health.Health.Current = row.Health;
     health.ExperienceForAKill = row.Experience;
@@ -242,10 +242,11 @@ const Exhibit enemies("enemies", [](Studio& studio) {
         const std::string name = EnumName(row.Name);
         studio.Model(name, [&row](SceneObject& root) { StandEnemy(root, row); });
         const ClipPtr clip = row.Attack.Clip();
-        studio.Strip(name + "-" + clip->Name, [&row](SceneObject& root) { StandEnemy(root, row); }, StripFrames,
-                     [clip](SceneObject& root, float place) {
-                         Rig(root, HumanoidAvatar()).Apply(*clip, place * clip->Length * (StripFrames - 1) / StripFrames);
-                     });
+        studio.Strip(
+            name + "-" + clip->Name, [&row](SceneObject& root) { StandEnemy(root, row); }, StripFrames,
+            [clip](SceneObject& root, float place) {
+                Rig(root, HumanoidAvatar()).Apply(*clip, place * clip->Length * (StripFrames - 1) / StripFrames);
+            });
     }
 });
 

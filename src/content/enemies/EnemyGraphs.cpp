@@ -26,8 +26,7 @@ public:
         return Transition(from, to, std::move(decisions), true);
     }
     /// To `to` as soon as one of the decisions fails.
-    GraphAuthor& Unless(const std::string& from, const std::string& to,
-                        std::shared_ptr<NPCDecision> decision) {
+    GraphAuthor& Unless(const std::string& from, const std::string& to, std::shared_ptr<NPCDecision> decision) {
         return Transition(from, to, {std::move(decision)}, false);
     }
 

@@ -9,7 +9,7 @@ namespace Content::EnemyGraphs {
 
 /// The distances and angles at which a fighter changes its mind. Metres and degrees.
 struct Reach {
-    float Notice = 12;  ///< Closer than this, a patrolling fighter gives chase.
+    float Notice = 12;    ///< Closer than this, a patrolling fighter gives chase.
     float Strike = 1.8f;  ///< Closer than this, it stops and turns to strike.
     float Aim = 25;       ///< It strikes once the target lies this close to straight ahead.
     float Lose = 20;      ///< Farther than this, it gives up and patrols again.

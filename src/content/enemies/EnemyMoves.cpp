@@ -23,8 +23,8 @@ Stance FistsUp(Stance stance) {
 }
 
 /// Guard, wind-up, strike, follow-through and back to guard; the strike lands at `strike`.
-ClipPtr Move(std::string name, float length, float strike, const Stance& guard, const Stance& windUp,
-             const Stance& hit, const Stance& followThrough) {
+ClipPtr Move(std::string name, float length, float strike, const Stance& guard, const Stance& windUp, const Stance& hit,
+             const Stance& followThrough) {
     return Looped(std::move(name), {{0, guard},
                                     {strike * 0.6f, windUp},
                                     {strike, hit, Easing::In},
@@ -93,8 +93,8 @@ ClipPtr Chop() {
 ClipPtr Slam() {
     static const ClipPtr clip = [] {
         const Stance guard = Guard(MeleeWeaponType::Hand);
-        const Stance windUp = Braced({0, 1.0f, -0.08f}, {-8, 0, 0}, {-14, 0, 0}).Look({-20, 0, 0}).BothHands(
-            {0.18f, 2.05f, 0.05f}, 20);
+        const Stance windUp =
+            Braced({0, 1.0f, -0.08f}, {-8, 0, 0}, {-14, 0, 0}).Look({-20, 0, 0}).BothHands({0.18f, 2.05f, 0.05f}, 20);
         const Stance hit = Braced({0, 0.58f, 0.34f}, {34, 0, 0}, {30, 0, 0})
                                .Look({30, 0, 0})
                                .Plant(Left, {-0.2f, 0, 0.5f}, 4)

@@ -3,7 +3,6 @@
 #include "content/clips/Graphs.h"
 #include "content/effects/Explosions.h"
 #include "content/hero/Hero.h"
-#include "game/combat/attacks/AttackableHitEntity.h"
 #include "content/hero/HeroEffects.h"
 #include "content/hero/StatTables.h"
 #include "content/modelling/Palette.h"
@@ -31,6 +30,7 @@
 #include "game/characters/sensors/CharacterSensor.h"
 #include "game/characters/sensors/CharacterSource.h"
 #include "game/characters/sensors/PlayerSurfaceSensor.h"
+#include "game/combat/attacks/AttackableHitEntity.h"
 #include "game/combat/weapons/WeaponController.h"
 
 namespace Content {

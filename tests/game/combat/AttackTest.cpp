@@ -155,7 +155,8 @@ struct AnimatedAttackTest : AttackTest {
     }
     void Watch() {
         start = Time::Now();
-        victim.DamageEvent.Subscribe(&victim, [this](float, Ref<HitEntity>) { landings.push_back(Time::Now() - start); });
+        victim.DamageEvent.Subscribe(&victim,
+                                     [this](float, Ref<HitEntity>) { landings.push_back(Time::Now() - start); });
     }
 };
 

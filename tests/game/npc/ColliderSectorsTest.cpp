@@ -44,7 +44,8 @@ TEST_F(ColliderSectorsTest, HeadingsAtHalfATurnAreTestedAsHalfATurn) {
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.Left << " to " << each.Right << " at " << each.Angle);
         EXPECT_EQ(Sector(each.Left, each.Right)->SectorContains(each.Angle), each.Inside);
-        EXPECT_EQ(Sectors::BorderInfoMeneger::Instance().SectorContains(each.Left, each.Right, each.Angle), each.Inside);
+        EXPECT_EQ(Sectors::BorderInfoMeneger::Instance().SectorContains(each.Left, each.Right, each.Angle),
+                  each.Inside);
     }
     EXPECT_EQ(Sectors::HeadingAngle({-1, 0, 0}), 180);
     EXPECT_EQ(Sectors::HeadingAngle({0, 0, -1}), -90);

@@ -60,9 +60,9 @@ struct StateGraphTest : WorldTest {
 TEST_F(StateGraphTest, TheFirstTransitionThatSwitchesWinsAndTheNewStateUpdatesNextTime) {
     graph->StartState = &idle;
     const auto ready = std::make_shared<IsReady>();
-    Link(idle, &idle, &idle);                // Both outcomes stay: the next is asked.
-    Link(idle, &walk, nullptr, {ready});     // Waits for the walker.
-    Link(idle, &run, nullptr);               // Would switch too, but comes later.
+    Link(idle, &idle, &idle);             // Both outcomes stay: the next is asked.
+    Link(idle, &walk, nullptr, {ready});  // Waits for the walker.
+    Link(idle, &run, nullptr);            // Would switch too, but comes later.
     EXPECT_TRUE(graph->Validate());
 
     Walker& walker = MakeWalker();

@@ -4,8 +4,8 @@
 #include "engine/animation/poses/ClipPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "game/npc/ai/NormalRandom.h"
 #include "game/characters/damage/EntityManager.h"
+#include "game/npc/ai/NormalRandom.h"
 
 namespace Game {
 
@@ -100,25 +100,25 @@ void CaveWorm::Play(const ClipPtr& clip, bool once) {
 void CaveWorm::UpdateAnimState() {
     float target = targetSpeed;
     switch (animState) {
-    case AnimationState::Idle:
-        Play(ClipIdle);
-        agent->IsStopped = true;
-        target = 0;
-        break;
-    case AnimationState::Walk:
-        Play(ClipMove);
-        target = 2;
-        break;
-    case AnimationState::Attack:
-        Play(ClipAttack);
-        target = 0.5f;
-        break;
-    case AnimationState::Dead:
-        Play(ClipDead, true);
-        agent->IsStopped = true;
-        target = 0.5f;
-        break;
-    case AnimationState::Run: break;
+        case AnimationState::Idle:
+            Play(ClipIdle);
+            agent->IsStopped = true;
+            target = 0;
+            break;
+        case AnimationState::Walk:
+            Play(ClipMove);
+            target = 2;
+            break;
+        case AnimationState::Attack:
+            Play(ClipAttack);
+            target = 0.5f;
+            break;
+        case AnimationState::Dead:
+            Play(ClipDead, true);
+            agent->IsStopped = true;
+            target = 0.5f;
+            break;
+        case AnimationState::Run: break;
     }
     EaseSpeed(target);
     agentSpeed = targetSpeed;
@@ -134,14 +134,14 @@ void Zombie::OnStarted() {
 void Zombie::UpdateAnimState() {
     float target = 0;
     switch (animState) {
-    case AnimationState::Idle: agent->IsStopped = true; break;
-    case AnimationState::Walk:
-    case AnimationState::Attack: target = 0.5f; break;
-    case AnimationState::Run: target = 1; break;
-    case AnimationState::Dead:
-        agent->IsStopped = true;
-        target = std::exchange(targetSpeed, 0.0f);
-        break;
+        case AnimationState::Idle: agent->IsStopped = true; break;
+        case AnimationState::Walk:
+        case AnimationState::Attack: target = 0.5f; break;
+        case AnimationState::Run: target = 1; break;
+        case AnimationState::Dead:
+            agent->IsStopped = true;
+            target = std::exchange(targetSpeed, 0.0f);
+            break;
     }
     EaseSpeed(target);
     agentSpeed = targetSpeed <= 0.5f ? 2 * targetSpeed : (targetSpeed - 0.5f) * 2 * 3.5f + 0.5f;

@@ -11,10 +11,10 @@ namespace Game {
 void AnimatorControllerParameter::Apply(Animator* animator) const {
     if (!animator) return;
     switch (m_Type) {
-    case Kind::Float: animator->SetFloat(m_Name, m_FloatValue); break;
-    case Kind::Int: animator->SetInt(m_Name, m_IntValue); break;
-    case Kind::Bool: animator->SetBool(m_Name, m_BoolValue); break;
-    case Kind::Trigger: animator->SetTrigger(m_Name); break;
+        case Kind::Float: animator->SetFloat(m_Name, m_FloatValue); break;
+        case Kind::Int: animator->SetInt(m_Name, m_IntValue); break;
+        case Kind::Bool: animator->SetBool(m_Name, m_BoolValue); break;
+        case Kind::Trigger: animator->SetTrigger(m_Name); break;
     }
 }
 

@@ -28,7 +28,9 @@ struct AnimatorControllerParameter {
     static AnimatorControllerParameter Float(std::string name, float value) {
         return {std::move(name), Kind::Float, value};
     }
-    static AnimatorControllerParameter Int(std::string name, int value) { return {std::move(name), Kind::Int, 0, value}; }
+    static AnimatorControllerParameter Int(std::string name, int value) {
+        return {std::move(name), Kind::Int, 0, value};
+    }
     static AnimatorControllerParameter Bool(std::string name, bool value) {
         return {std::move(name), Kind::Bool, 0, 0, value};
     }

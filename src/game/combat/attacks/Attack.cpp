@@ -10,8 +10,8 @@ Attack::Attack(float damage, Ref<IAttackReceiver> receiver, Ref<IAttackSource> s
                std::vector<AttackModifierPtr> modifiers)
     : Attack(damage, nullptr, false, std::move(receiver), std::move(source), std::move(modifiers)) {}
 
-Attack::Attack(float damage, ValidateFunction validateInvoke, Ref<IAttackReceiver> receiver,
-               Ref<IAttackSource> source, std::vector<AttackModifierPtr> modifiers)
+Attack::Attack(float damage, ValidateFunction validateInvoke, Ref<IAttackReceiver> receiver, Ref<IAttackSource> source,
+               std::vector<AttackModifierPtr> modifiers)
     : Attack(damage, std::move(validateInvoke), false, std::move(receiver), std::move(source), std::move(modifiers)) {}
 
 Attack::Attack(float damage, ValidateFunction validateInvoke, bool invoked, Ref<IAttackReceiver> receiver,

@@ -84,7 +84,7 @@ void ColliderUtility::BorderInfoMeneger::AddBorderInfo(Border added, Borders& bo
 }
 
 ColliderUtility::Borders ColliderUtility::BorderInfoMeneger::Subtract(const Border& minuend,
-                                                                       const Border& subtrahend) const {
+                                                                      const Border& subtrahend) const {
     const bool left = minuend->SectorContains(subtrahend->Left.AngleNorm);
     const bool right = minuend->SectorContains(subtrahend->Right.AngleNorm);
     if (left && right) return {Between(minuend->Left, subtrahend->Left), Between(subtrahend->Right, minuend->Right)};
@@ -117,8 +117,7 @@ ColliderUtility::Border ColliderUtility::GetBorderInfo(const Collider& collider,
             for (const float sz : {1.0f, -1.0f}) {
                 const Vec3 corner = Level(centre + Vec3{sx * extents.x, sy * extents.y, sz * extents.z});
                 const Vec3 toCorner = corner - point;
-                const Vec3 heading =
-                    Length(toCorner) <= 1e-5f ? Vec3{} : Level(toCorner / Length(toCorner));
+                const Vec3 heading = Length(toCorner) <= 1e-5f ? Vec3{} : Level(toCorner / Length(toCorner));
                 const float angle = SignedFrom(reference, heading);
                 if (angle > 0 && angle >= rightAngle) {
                     rightAngle = angle;

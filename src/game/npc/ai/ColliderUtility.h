@@ -20,7 +20,7 @@ public:
     /// One edge of a sector.
     struct SideInfo {
         Ref<Collider> BaseCollider;
-        Vec3 Vertex{};         ///< The corner that forms the edge, at height 0.
+        Vec3 Vertex{};        ///< The corner that forms the edge, at height 0.
         float AngleNorm = 0;  ///< Degrees.
     };
 

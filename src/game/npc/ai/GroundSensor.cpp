@@ -4,16 +4,16 @@ namespace Game {
 
 void GroundSensor::DetectGround() {
     switch (m_DetectingType) {
-    case SensorDetecting::Sphere:
-        CheckSphereGround(m_isGrounded, m_height, m_SphereData, m_GroundLayer, m_QueryTriggerInteraction);
-        break;
-    case SensorDetecting::Box:
-        CheckBoxGround(m_isGrounded, m_height, m_BoxData, m_GroundLayer, m_QueryTriggerInteraction);
-        break;
-    case SensorDetecting::Ray:
-    case SensorDetecting::NavigationMesh:
-        CheckLineGround(m_isGrounded, m_height, m_RayData, m_GroundLayer, m_QueryTriggerInteraction);
-        break;
+        case SensorDetecting::Sphere:
+            CheckSphereGround(m_isGrounded, m_height, m_SphereData, m_GroundLayer, m_QueryTriggerInteraction);
+            break;
+        case SensorDetecting::Box:
+            CheckBoxGround(m_isGrounded, m_height, m_BoxData, m_GroundLayer, m_QueryTriggerInteraction);
+            break;
+        case SensorDetecting::Ray:
+        case SensorDetecting::NavigationMesh:
+            CheckLineGround(m_isGrounded, m_height, m_RayData, m_GroundLayer, m_QueryTriggerInteraction);
+            break;
     }
     if (m_isGrounded) m_lastGroundTime = Time::PhysicsNow();
 }
@@ -50,9 +50,9 @@ void GroundSensor::CheckBoxGround(bool& grounded, float& height, BoxDetectionDat
         data.IsCalculated = true;
     }
     const Vec3 centre = Object().Position() + Vec3{0, data.m_Offset, 0};
-    Record(grounded, height,
-           Physics::BoxCast(centre, data.m_halfExtents, Object().Rotation(), Axis::Down, data.m_Offset,
-                            {mask, triggers}));
+    Record(
+        grounded, height,
+        Physics::BoxCast(centre, data.m_halfExtents, Object().Rotation(), Axis::Down, data.m_Offset, {mask, triggers}));
 }
 
 void GroundSensor::CheckSphereGround(bool& grounded, float& height, SphereDetectingData& data, LayerMask mask,

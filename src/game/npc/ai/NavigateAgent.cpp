@@ -142,7 +142,8 @@ void NavigateAgent::FollowTarget(Ref<SceneObject> target, float radiusFollow,
     if (!Object().IsActive()) return;
     if (target) {
         m_hasDestination = true;
-        routines.SetRoutine(&FollowKind, [this] { return FollowEnumarator(); }, true);
+        routines.SetRoutine(
+            &FollowKind, [this] { return FollowEnumarator(); }, true);
         return;
     }
     m_hasDestination = false;
@@ -182,7 +183,8 @@ void NavigateAgent::SetWalkPath() {
     m_destinationTarget = nullptr;
     m_stoppingDistance = defaultStoppingDistance;
     forcedUpdate = true;
-    routines.SetRoutine(&WalkKind, [this] { return WalkEnumerator(); }, Object().IsActive());
+    routines.SetRoutine(
+        &WalkKind, [this] { return WalkEnumerator(); }, Object().IsActive());
 }
 
 Routine NavigateAgent::WalkEnumerator() {
@@ -230,7 +232,8 @@ void NavigateAgent::OnVolumeStay(Collider&) {
     ForgetVanishedColliders();
     if (collisionCollisers.empty()) return;
     if (!CheckDiractionIsFree(SteeringTarget() - Object().Position())) {
-        routines.SetRoutine(&ObstacleKind, [this] { return ObstaclePreventionFunction(); }, true);
+        routines.SetRoutine(
+            &ObstacleKind, [this] { return ObstaclePreventionFunction(); }, true);
     }
 }
 
@@ -282,8 +285,8 @@ Routine NavigateAgent::ObstaclePreventionFunction() {
     while (true) {
         // Every heading covered: there is nowhere to step aside to, so the detour ends at once.
         if (freeCollisionBorders.empty()) break;
-        const auto& sector =
-            *freeCollisionBorders[static_cast<std::size_t>(random.Range(0, static_cast<int>(freeCollisionBorders.size())))];
+        const auto& sector = *freeCollisionBorders[static_cast<std::size_t>(
+            random.Range(0, static_cast<int>(freeCollisionBorders.size())))];
         const float left = sector.Left.AngleNorm, right = sector.Right.AngleNorm;
         const float width = right > left ? right - left : right + 360 - left;
         const float theta = (left + random.Range(0.0f, width) / 2) * DegToRad;
@@ -304,9 +307,11 @@ Routine NavigateAgent::ObstaclePreventionFunction() {
 void NavigateAgent::HandOverAfterDetour(float savedStoppingDistance) {
     m_stoppingDistance = savedStoppingDistance;
     if (m_destinationTarget) {
-        routines.SetRoutine(&FollowKind, [this] { return FollowEnumarator(); }, true);
+        routines.SetRoutine(
+            &FollowKind, [this] { return FollowEnumarator(); }, true);
     } else {
-        routines.SetRoutine(&WalkKind, [this] { return WalkEnumerator(); }, true);
+        routines.SetRoutine(
+            &WalkKind, [this] { return WalkEnumerator(); }, true);
     }
 }
 

@@ -30,7 +30,7 @@ public:
 
     float MaxDistanceWalkTarget = 10;  ///< Metres; a random walk goes this far at most.
     float MinDistanceWalkTarget = 2;
-    LayerMask dynamicObstacleMask;  ///< Layers of the moving obstacles.
+    LayerMask dynamicObstacleMask;   ///< Layers of the moving obstacles.
     float m_RecalculateTime = 0.2f;  ///< Seconds between path refreshes.
     float m_angularSpeed = 70;       ///< Degrees per second; offered to the body mover.
     float _maxSpeed = 0;
@@ -61,7 +61,8 @@ public:
     bool SetPath(const NavPath& path);
     void RecalculatePath() { SetDestination(Destination()); }
     /// `targetVelocityFunction` tells how fast the target moves; by default its displacement per physics step.
-    void FollowTarget(Ref<SceneObject> target, float radiusFollow = 0, std::function<Vec3()> targetVelocityFunction = {});
+    void FollowTarget(Ref<SceneObject> target, float radiusFollow = 0,
+                      std::function<Vec3()> targetVelocityFunction = {});
     Ref<SceneObject> Target() const { return m_destinationTarget; }
     void SetTarget(Ref<SceneObject> target) { FollowTarget(std::move(target)); }
     /// Wanders at random, round the body's heading. It drops any follow target.

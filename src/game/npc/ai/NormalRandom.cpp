@@ -21,8 +21,8 @@ Engine::RandomSource OwnRandom(const Engine::SceneObject& object) {
 float NormalRandom::Range(const GausParam& param, int maxAttemptNumber, Engine::RandomSource& random) {
     const auto draw = [&] {
         const float u1 = random.Value(), u2 = random.Value();
-        return param.Mean + param.Deviation * std::cos(2 * std::numbers::pi_v<float> * u1) *
-                                std::sqrt(-2 * std::log(u2));
+        return param.Mean +
+               param.Deviation * std::cos(2 * std::numbers::pi_v<float> * u1) * std::sqrt(-2 * std::log(u2));
     };
     for (int attempt = 0; attempt < maxAttemptNumber; ++attempt) {
         const float x = draw();

@@ -141,7 +141,8 @@ void NPCRotateToPlayerAction::RagdollToPlayerAction(NPCBehaviour& npc) {
 
 Ref<AttackableHitEntity> NPCAttackPlayerAction::Receiver() {
     if (!m_PlayerAttackReceiver) {
-        if (const Ref<Player> player = ThePlayer()) m_PlayerAttackReceiver = player->Object().Get<AttackableHitEntity>();
+        if (const Ref<Player> player = ThePlayer())
+            m_PlayerAttackReceiver = player->Object().Get<AttackableHitEntity>();
     }
     return m_PlayerAttackReceiver;
 }

@@ -28,7 +28,9 @@ public:
     /// The player has just been replaced by a ragdoll.
     virtual void PlayerToRagdollAction(NPCBehaviour& npc) = 0;
 
-    bool HasHandler(const NPCBehaviour& npc) const { return RagdollHandlers.contains(Ref<NPCBehaviour>(const_cast<NPCBehaviour*>(&npc))); }
+    bool HasHandler(const NPCBehaviour& npc) const {
+        return RagdollHandlers.contains(Ref<NPCBehaviour>(const_cast<NPCBehaviour*>(&npc)));
+    }
 
 protected:
     Ref<Player> ThePlayer();

@@ -35,8 +35,8 @@ bool NodeGraph::Holds(const GraphNode& node) const {
 
 void NodeGraph::Connect(NodePort& from, NodePort& to) {
     if (from.IsInput() || !to.IsInput()) {
-        Log::Error("Graph '{}': a connection goes from an output to an input, not from '{}' to '{}'", name,
-                   from.Name(), to.Name());
+        Log::Error("Graph '{}': a connection goes from an output to an input, not from '{}' to '{}'", name, from.Name(),
+                   to.Name());
         return;
     }
     if (!Holds(from.Node()) || !Holds(to.Node())) {

@@ -81,7 +81,8 @@ public:
     }
 
     void UnsubscribeTransitions(T& entity, const TransitionHandler<T>& handler) {
-        if (const auto found = TransitionActivateEvents.find(Ref<T>(&entity)); found != TransitionActivateEvents.end()) {
+        if (const auto found = TransitionActivateEvents.find(Ref<T>(&entity));
+            found != TransitionActivateEvents.end()) {
             found->second.Unsubscribe(handler);
         }
         for (const auto& decision : Decisions) {
@@ -90,7 +91,8 @@ public:
     }
 
     void EventInvoke(T& entity) {
-        if (const auto found = TransitionActivateEvents.find(Ref<T>(&entity)); found != TransitionActivateEvents.end()) {
+        if (const auto found = TransitionActivateEvents.find(Ref<T>(&entity));
+            found != TransitionActivateEvents.end()) {
             found->second(*this);
         }
     }
@@ -182,7 +184,8 @@ public:
             transition.FalseState = StateAt(*falsePort);
         }
         for (const auto& transition : EventTransitions) {
-            if (const NodePort* port = GetOutputPort(transition->PortName)) transition->DestinationState = StateAt(*port);
+            if (const NodePort* port = GetOutputPort(transition->PortName))
+                transition->DestinationState = StateAt(*port);
         }
     }
 
