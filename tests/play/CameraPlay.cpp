@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(CameraPlay, TheLookPadTurnsTheViewWithinItsLimitsAndItSwingsBack) {
+TEST_F(CameraPlay, TheLookPadTurnsTheViewWithinItsLimitsWhereItStays) {
     game.Drag("Look", {0, 2000});
     EXPECT_NEAR(Pitch(), -80, 0.1f);
     game.Drag("Look", {0, -2400});
@@ -45,12 +45,13 @@ TEST_F(CameraPlay, TheLookPadTurnsTheViewWithinItsLimitsAndItSwingsBack) {
     game.Wait(0.8s);
     EXPECT_NEAR(YawFromHero(), 60, 5);
     game.Wait(1.2s);
-    EXPECT_NEAR(YawFromHero(), 0, 6);
-    EXPECT_NEAR(Pitch(), 10, 6);
+    EXPECT_NEAR(YawFromHero(), 60, 5);
 
+    // Running sideways draws it gently round.
     const float before = Yaw(View().Forward());
     game.HoldStick("Move", {1, 0}, 1s);
-    EXPECT_GT(DeltaAngle(before, Yaw(View().Forward())), 25);
+    EXPECT_GT(DeltaAngle(before, Yaw(View().Forward())), 2);
+    EXPECT_LT(DeltaAngle(before, Yaw(View().Forward())), 15);
 }
 
 TEST_F(CameraPlay, AWallPullsTheCameraInUntilTheViewIsOpenAgain) {

@@ -91,6 +91,8 @@ void AddCameraRigFor(Scene& scene, SceneObject& target) {
     manager.CameraTarget = target;
     auto& onFoot = AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig.AddChild("OnFootMode"));
     onFoot.SteeringSets = {"Aim", "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"};
+    // The view stays where the player left it; running sideways still draws it gently round.
+    onFoot.AutoReset = false;
     manager.ActivateModeOnStart = onFoot;
     AddMode<VehicleCameraMode, CarConfig>(rig.AddChild("VehicleMode"));
     AddMode<FlyCameraMode, FlyConfig>(rig.AddChild("FlyMode"));

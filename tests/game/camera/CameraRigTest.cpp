@@ -69,10 +69,11 @@ TEST_F(CameraRigTest, RunningSidewaysSwingsTheViewEvenly) {
     stick.Set(1);
     body->SetVelocity({5, 0, 0});
     RunFor(0.5s);
+    const float follow = CurrentConfig().GetFloat("FollowCoef");
     for (int frame = 0; frame < 12; ++frame) {
         const float before = Yaw(View().Forward());
         RunFrames();
-        EXPECT_NEAR(DeltaAngle(before, Yaw(View().Forward())), 5 * 0.2f * RadToDeg / 60, 0.02f);
+        EXPECT_NEAR(DeltaAngle(before, Yaw(View().Forward())), 5 * 0.2f * follow * RadToDeg / 60, 0.02f);
     }
 }
 
