@@ -46,7 +46,8 @@ void AddAiming(Scene& scene) {
     aiming.CrosshairStart = Ui::Group(layer, "CrosshairHome", home);
     aiming.CrosshairImage = Ui::Picture(layer, "Crosshair", home, CrosshairSprite());
     aiming.ShootingLayerMask = Masks::Tangible;
-    aiming.AimingLayerMask = Masks::Tangible | LayerMask::Of(Layer::AutoAim);
+    // Props are seen through, so that the crosshair finds the people behind a lamp post or a bench.
+    aiming.AimingLayerMask = (Masks::Tangible & ~LayerMask::Of(Layer::SmallDynamic)) | LayerMask::Of(Layer::AutoAim);
     aiming.autoAimPositioningSpeed = 6;
     aiming.HumanoidWeaponHoldPosition = {0, 1.45f, 0};
     aiming.AutoAimToggle = InterfacePart(scene, "AutoAim").Get<Toggle>();

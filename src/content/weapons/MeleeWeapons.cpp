@@ -14,17 +14,19 @@ namespace {
 
 using Clips::Limb;
 
-constexpr float TriggerRadius = 0.35f;
+/// The player's blows are generous: one thrown roughly at someone within reach, beside the hero too, connects.
+constexpr float PlayersTriggerRadius = 0.6f;
+constexpr float OthersTriggerRadius = 0.35f;
 /// Of a blow's length: the next may be asked for while this one recovers.
 constexpr float RecoveryShare = 0.85f;
 
 /// Round a fist or a foot, and along +y for `reach` metres. Each blow has its own, so that the end of one swing cannot
 /// disarm the next.
-void AddBlow(MeleeWeapon& weapon, const Clips::Blow& blow, SceneObject& limb, float reach) {
+void AddBlow(MeleeWeapon& weapon, const Clips::Blow& blow, SceneObject& limb, float reach, float radius) {
     SceneObject& volume = limb.AddChild(blow.Clip->Name + "Trigger", {0, reach / 2, 0});
     volume.SetLayer(Layer::TargetSensor);
     volume.SetActive(false);
-    volume.Add<CapsuleCollider>(TriggerRadius, reach + 2 * TriggerRadius).SetTrigger(true);
+    volume.Add<CapsuleCollider>(radius, reach + 2 * radius).SetTrigger(true);
     weapon.MeleeAnimations.push_back({blow.State, volume.Add<MeleeDamageTrigger>(), blow.Clip->Length});
     if (!blow.IsKick()) weapon.AttackDelay = std::max(weapon.AttackDelay, blow.Clip->Length * RecoveryShare);
 }
@@ -56,12 +58,12 @@ Bone BoneOf(Limb limb) {
 
 }
 
-MeleeWeapon& BuildMelee(SceneObject& root, const MeleeRow& row) {
+MeleeWeapon& BuildMelee(SceneObject& root, const MeleeRow& row, bool forPlayer) {
     MeleeWeapon& weapon = AddWithoutBlows(root, row);
     if (row.Style != MeleeWeaponType::Hand) weapon.WeaponObjects = {Model(row.Listed.Name).AddTo(root)};
     for (const Clips::Blow& blow : Clips::Blows()) {
         if (!IsBlowOf(blow, row.Style) || blow.Strikes != Limb::RightHand) continue;
-        AddBlow(weapon, blow, root, TipOf(row.Listed.Name).y);
+        AddBlow(weapon, blow, root, TipOf(row.Listed.Name).y, forPlayer ? PlayersTriggerRadius : OthersTriggerRadius);
     }
     return weapon;
 }
@@ -69,7 +71,8 @@ MeleeWeapon& BuildMelee(SceneObject& root, const MeleeRow& row) {
 MeleeWeapon& AddBareHands(const Humanoid& body) {
     MeleeWeapon& fists = AddWithoutBlows(body.RightGrip->AddChild("Fists"), *FindMelee(WeaponNameList::Fists));
     for (const Clips::Blow& blow : Clips::Blows()) {
-        if (IsBlowOf(blow, MeleeWeaponType::Hand)) AddBlow(fists, blow, body.Bones[BoneOf(blow.Strikes)], 0);
+        if (IsBlowOf(blow, MeleeWeaponType::Hand))
+            AddBlow(fists, blow, body.Bones[BoneOf(blow.Strikes)], 0, PlayersTriggerRadius);
     }
     return fists;
 }

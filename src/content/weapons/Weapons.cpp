@@ -14,20 +14,20 @@ constexpr float NpcDamageShare = 0.2f;
 constexpr float NpcSlowness = 3;
 constexpr float NpcExtraScatter = 4;  ///< Degrees.
 
-Weapon& Build(SceneObject& root, WeaponNameList name) {
-    if (const MeleeRow* melee = FindMelee(name)) return BuildMelee(root, *melee);
+Weapon& Build(SceneObject& root, WeaponNameList name, bool forPlayer) {
+    if (const MeleeRow* melee = FindMelee(name)) return BuildMelee(root, *melee, forPlayer);
     if (const GunRow* gun = FindGun(name)) return BuildGun(root, *gun);
     Fail(EnumName(name) + " is not a weapon");
 }
 
 void BuildForPlayer(SceneObject& root, WeaponNameList name) {
-    Weapon& weapon = Build(root, name);
+    Weapon& weapon = Build(root, name, true);
     weapon.image = Picture(name);
     AddWeaponCombos(weapon, TipOf(name));
 }
 
 void BuildForNpc(SceneObject& root, WeaponNameList name) {
-    Weapon& weapon = Build(root, name);
+    Weapon& weapon = Build(root, name, false);
     weapon.Damage *= NpcDamageShare;
     const auto gun = root.Get<RangedWeapon>();
     if (!gun) return;

@@ -1,0 +1,102 @@
+#include "FeelPlay.h"
+#include "content/city/CityPlaces.h"
+#include "content/city/fixtures/Props.h"
+#include "content/people/People.h"
+#include "content/weapons/Weapons.h"
+#include "engine/ui/Image.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/combat/aiming/TargetManager.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/progression/items/GameItemWeapon.h"
+#include "game/world/traffic/TrafficManager.h"
+
+using namespace Game;
+using Content::Landmark;
+namespace City = Content::City;
+
+namespace {
+
+WeaponController& Holder() {
+    return *PlayerManager::Instance()->WeaponController;
+}
+
+/// (right, up, ahead) of the hero on the lawn, who faces the way the view looks.
+Vec3 OnLawn(Vec3 offset) {
+    return City::At(Landmark::Lawn).Offset(offset);
+}
+
+void OnTheLawn(GameDriver& game) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+    game.PlacePlayerAt(Landmark::Lawn);
+    game.Wait(1.2s);
+}
+
+/// A passer-by who keeps to his place until something happens to him.
+HumanoidStatusNPC& AddPerson(GameDriver& game, Vec3 position, float yaw = 0) {
+    BaseNPC& person = PoolManager::Instance()->GetFromPool(Content::People::All(Content::Crowd::Civilian).front(),
+                                                          position, Euler(0, yaw, 0));
+    person.ChangeController(BaseNPC::NPCControllerType::Simple);
+    game.RunFrames(2);
+    return *person.Object().GetInChildren<HumanoidStatusNPC>();
+}
+
+float Lost(const HitEntity& entity) {
+    return entity.Health.Max - entity.Health.Current;
+}
+
+void Wield(GameDriver& game, WeaponNameList name) {
+    for (const auto& item : Scenes::FindAll<GameItemWeapon>()) {
+        if (item->Weapon != Content::Weapons::ForPlayer(name)) continue;
+        const int slot = Holder().WeaponSet.FirstSlotOfType(WeaponController::GetTargetSlot(*item->Weapon));
+        Holder().EquipWeapon(*item, slot);
+        Holder().ChooseSlot(slot);
+    }
+    game.Wait(0.3s);
+}
+
+/// Holds the fire button until the weapon in hand has attacked that often.
+void Attack(GameDriver& game, int times) {
+    const Tracked listener;
+    int attacks = 0;
+    Holder().CurrentWeapon()->PerformAttackEvent.Subscribe(&listener, [&](Weapon&) { ++attacks; });
+    Hands::Finger finger = game.Press("Fire");
+    EXPECT_TRUE(game.RunUntil([&] { return attacks >= times; }, 10s)) << attacks << " of " << times;
+    finger.Lift();
+}
+
+}
+
+TEST_F(FeelPlay, APunchAtAPersonWithinReachLandsEvenBesideTheHero) {
+    OnTheLawn(game);
+    // Straight ahead and half to the side; each faces the hero. Whichever fist the blow is thrown with, it lands.
+    for (const Vec3& place : {Vec3{0, 0, 1.3f}, Vec3{0.8f, 0, 1.1f}, Vec3{-0.7f, 0, 1.1f}}) {
+        game.PlacePlayerAt(Landmark::Lawn);
+        HumanoidStatusNPC& person = AddPerson(game, OnLawn(place), City::At(Landmark::Lawn).Yaw + Yaw(-place));
+        Attack(game, 1);
+        game.Wait(1.2s);
+        EXPECT_GT(Lost(person), 0) << "at " << place.x << ", " << place.z;
+        PoolManager::Instance()->ReturnToPool(person.Object().Root());
+        game.Wait(0.5s);
+    }
+}
+
+TEST_F(FeelPlay, AutoAimMarksThePersonAndNotTheLampBeforeHim) {
+    OnTheLawn(game);
+    Wield(game, WeaponNameList::Glock);
+    // Both stand on the line of the crosshair, the lamp post nearer.
+    const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
+    const float ground = PlayerManager::Instance()->Player->Object().Position().y;
+    PoolManager::Instance()->GetFromPool(City::PropTemplate(City::Prop::StreetLamp), WithY(sight.At(6), ground));
+    HumanoidStatusNPC& person = AddPerson(game, WithY(sight.At(10), ground), Yaw(-sight.Direction));
+    game.Wait(1s);
+    EXPECT_EQ(TargetManager::Instance()->AutoAimTarget, &person.Object().Root());
+    EXPECT_EQ(TargetManager::Instance()->CrosshairImage->Tint, Colors::Red);
+}
