@@ -140,7 +140,7 @@ TEST_F(HeroPlay, ATenMetreFallHurtsAndKnocksHimDown) {
     game.PlacePlayerAt(Landmark::Lawn);
     Hero().Object().Translate({0, 10, 0});
     ASSERT_TRUE(game.RunUntil(IsDown, 3s));
-    EXPECT_NEAR(game.PlayerHealth(), 88, 8);
+    EXPECT_NEAR(game.PlayerHealth(), 95, 3);
     EXPECT_EQ(View().CameraTarget, Hero().GetRagdollHips());
     EXPECT_TRUE(PlayerManager::Instance()->PlayerAsTarget().Is<RagdollStatus>());
     ExpectNormalControl();

@@ -133,7 +133,7 @@ TEST_F(PowersPlay, FlightFollowsTheViewSprintsFlatAndHurtsAboveTheCeiling) {
     auto sprint = game.Press("Sprint");
     game.Wait(1s);
     EXPECT_NEAR(Speed(), 30, 1.5f);
-    ASSERT_TRUE(game.RunUntil([] { return Hero().ToHighToFly(); }, 15s));
+    ASSERT_TRUE(game.RunUntil([] { return Hero().ToHighToFly(); }, 30s));
     sprint.Lift();
     game.Wait(1s);
     EXPECT_TRUE(game.Shows("You are too hight"));

@@ -47,6 +47,7 @@ struct Stature {
 };
 
 constexpr Stature HeroStature;
+constexpr float FlightCeiling = 260;  ///< Metres.
 constexpr Stature BruteStature{.Size = 1.5f, .Mass = 300, .JumpPower = 9, .Pace = 0.8f, .Toughness = 5, .Strength = 4};
 
 constexpr LayerMask Footing = Masks::Scenery | LayerMask::Of(Layer::BigDynamic, Layer::SmallDynamic);
@@ -106,6 +107,9 @@ Player& AddPlayer(SceneObject& root, const Stature& stature) {
     player.StaminaPerSprint = 4;
     player.StaminaPerSwim = 2;
     player.TriggerSpeed = stature.JumpPower + 2;
+    // A super-hero: a fall from a roof or a beating by one officer is survived, if not for long.
+    player.Defence.SetValue(DamageType::Collision, 0.6f);
+    player.Defence.SetValue(DamageType::MeleeHit, 0.5f);
 
     player.AudioSource = AddBodySound(root, "Steps");
     player.footsteps = Sounds::Takes("Footstep");
@@ -132,6 +136,8 @@ AnimationController& AddMotor(SceneObject& root, const Stature& stature) {
     motor.airControl = 5;
     motor.ObstaclesLayerMask = Masks::Scenery;
     motor.KeepFlyingAfterRagdoll = false;
+    // Well clear of the tallest tower: the warning is for those who leave the city, not for those who cross it.
+    motor.MaxHigh = FlightCeiling;
 
     AdvancedSettings& tuning = motor.advancedSettings;
     tuning.stationaryTurnSpeed = 480;
