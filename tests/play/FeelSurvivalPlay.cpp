@@ -5,6 +5,9 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/npc/BaseNPC.h"
+#include "content/people/People.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Game;
 using Content::Landmark;
@@ -39,3 +42,23 @@ TEST_F(FeelPlay, AFallFromTheSquaresTallestRoofLeavesTheHeroAlive) {
     EXPECT_TRUE(Hero().IsLive());
 }
 
+
+TEST_F(FeelPlay, AnOfficerProvokedByAPunchBeatsTheHeroForTenSecondsAndLeavesHimStanding) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+    game.PlacePlayerAt(Landmark::Lawn);
+    const Content::Spot lawn = City::At(Landmark::Lawn);
+    BaseNPC& officer = PoolManager::Instance()->GetFromPool(Content::People::All(Content::Crowd::Police).front(),
+                                                           lawn.Offset({0, 0, 1.3f}), lawn.Rotation() * Euler(0, 180, 0));
+    officer.ChangeController(BaseNPC::NPCControllerType::Simple);
+    game.RunFrames(2);
+    game.Hold("Fire", 0.3s);
+    ASSERT_TRUE(game.RunUntil([] { return Hero().Health.Current < Hero().Health.Max; }, 5s));
+
+    float least = game.PlayerHealth();
+    for (int i = 0; i < 100; ++i) {
+        game.Wait(0.1s);
+        least = std::min(least, game.PlayerHealth());
+    }
+    EXPECT_GT(least, 0.5f * Hero().Health.Max);
+}

@@ -12,6 +12,8 @@ namespace {
 // The player faces several enemies at once, and they never run dry.
 constexpr float NpcDamageShare = 0.2f;
 constexpr float NpcSlowness = 3;
+/// An officer's baton falls about once a second rather than in a flurry: room to get away.
+constexpr float NpcBlowSlowness = 2;
 constexpr float NpcExtraScatter = 4;  ///< Degrees.
 
 Weapon& Build(SceneObject& root, WeaponNameList name, bool forPlayer) {
@@ -30,7 +32,10 @@ void BuildForNpc(SceneObject& root, WeaponNameList name) {
     Weapon& weapon = Build(root, name, false);
     weapon.Damage *= NpcDamageShare;
     const auto gun = root.Get<RangedWeapon>();
-    if (!gun) return;
+    if (!gun) {
+        weapon.AttackDelay *= NpcBlowSlowness;
+        return;
+    }
 
     gun->AttackDelay *= NpcSlowness;
     gun->ScatterAngle += NpcExtraScatter;
