@@ -4,7 +4,9 @@
 #include "content/people/People.h"
 #include "content/weapons/Weapons.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/camera/CameraManager.h"
+#include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -99,4 +101,26 @@ TEST_F(FeelPlay, AutoAimMarksThePersonAndNotTheLampBeforeHim) {
     game.Wait(1s);
     EXPECT_EQ(TargetManager::Instance()->AutoAimTarget, &person.Object().Root());
     EXPECT_EQ(TargetManager::Instance()->CrosshairImage->Tint, Colors::Red);
+}
+
+TEST_F(FeelPlay, AFirstCrimeShowsPlainlyOnThePoliceGauge) {
+    OnTheLawn(game);
+    HumanoidStatusNPC& person = AddPerson(game, OnLawn({0, 0, 1.3f}), City::At(Landmark::Lawn).Yaw + 180);
+    const Slider& attention = *FactionsManager::Instance()->CopRelationSubSlider;
+    const Rect plate = game.Find("Police")->ScreenRect();
+    Attack(game, 1);
+    float brightest = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+        if (const Ref<Widget> glow = game.Find("Police/Glow")) brightest = std::max(brightest, glow->Object().Get<Image>()->Tint.A);
+        return Lost(person) > 0 && attention.Value() > 0;
+    }, 3s));
+    game.RunFrames(3);
+    if (const Ref<Widget> glow = game.Find("Police/Glow")) brightest = std::max(brightest, glow->Object().Get<Image>()->Tint.A);
+
+    // One crime is a fifth of the gauge, and fills a good part of the first star from top to bottom.
+    EXPECT_EQ(FactionsManager::Instance()->CopRelationSlider->Value(), 0);
+    const Rect shown = attention.Fill->ScreenRect();
+    EXPECT_GT(shown.Height(), 0.5f * plate.Height());
+    EXPECT_GT(shown.Width(), 0.05f * plate.Width());
+    EXPECT_GT(brightest, 0.5f);
 }

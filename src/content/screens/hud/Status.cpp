@@ -4,6 +4,9 @@
 #include "game/characters/factions/FactionsManager.h"
 #include "game/progression/stats/StatBar.h"
 #include "game/ui/widgets/PlayerInfoDisplays.h"
+#include "game/ui/widgets/RiseBlinker.h"
+
+#include <optional>
 
 namespace Content {
 
@@ -16,18 +19,19 @@ constexpr float BarWidth = 330;
 constexpr int MostStars = 5;
 constexpr int MostAttention = 10;
 
-ClipPtr GlowClip(std::string name, float from) {
-    AnimationClip clip{.Name = std::move(name), .Length = 0.35f};
+ClipPtr GlowClip(std::string name, float from, float length) {
+    AnimationClip clip{.Name = std::move(name), .Length = length};
     const auto setAlpha = [](Image& image, float alpha) { image.Tint.A = alpha; };
     clip.Animate<Image>("", "Alpha", setAlpha, {{0, from}, {clip.Length, 0, Easing::Out}});
     return Share(std::move(clip));
 }
 
-GraphPtr BuildBlinkGraph() {
+/// A glow that flares when triggered and fades over `length` seconds.
+GraphPtr BuildBlinkGraph(float length = 0.35f) {
     GraphBuilder graph("Blink");
     const auto layer = graph.Layer();
-    const auto dark = layer.State(GlowClip("Dark", 0));
-    const auto glow = layer.State(GlowClip("Glow", 0.8f));
+    const auto dark = layer.State(GlowClip("Dark", 0, length));
+    const auto glow = layer.State(GlowClip("Glow", 0.8f, length));
     dark.To(glow).When(graph.Trigger("Blink")).Fade(0);
     glow.To(dark).After().Fade(0);
     return graph.Build();
@@ -78,18 +82,17 @@ void AddPurse(SceneObject& hud) {
     vip.Object().Add<PlayerVipLevelDisplay>().ImageLink = vip;
 }
 
-/// A slider whose fill uncovers a row of stars.
-Slider& AddStarGauge(SceneObject& parent, Vec2 size) {
-    SceneObject& gauge = Group(parent, "Wanted", At(Anchor::Top, {0, -6}, size));
-    AddStars(gauge, Fill(), MostStars);
-    SceneObject& window = Group(gauge, "Lit");
+/// A slider whose fill uncovers a row of stars, tinted when `tint` is given.
+Slider& AddStarWindow(SceneObject& gauge, std::string name, Vec2 size, float most, std::optional<Color> tint = {}) {
+    SceneObject& window = Group(gauge, std::move(name));
     window.Add<ClipArea>();
-    for (const Ref<SceneObject>& star : AddStars(window, At(Anchor::Left, {}, size), MostStars)) star->SetActive(true);
-
-    Slider& slider = gauge.Add<Slider>();
+    for (const Ref<SceneObject>& star : AddStars(window, At(Anchor::Left, {}, size), MostStars)) {
+        star->SetActive(true);
+        if (tint) star->Get<Image>()->Tint = *tint;
+    }
+    Slider& slider = window.Add<Slider>();
     slider.Fill = window.Get<Widget>();
-    slider.WholeNumbers = true;
-    slider.SetMax(MostStars);
+    slider.SetMax(most);
     return slider;
 }
 
@@ -106,17 +109,27 @@ void AddStatus(Scene& scene) {
     AddPurse(Hud(scene));
 }
 
+/// The police's attention fills the stars themselves in red, two crimes to a star, and the whole stars that it has
+/// earned light up over it; every rise flares the plate. So the first crime already shows, beside an officer's anger.
 void AddWantedLevel(Scene& scene) {
-    constexpr Vec2 Stars{MostStars * 54, 52};
+    static const GraphPtr flare = BuildBlinkGraph(1.2f);
+    constexpr Vec2 Stars{MostStars * 58, 56};
     SceneObject& police =
-        Plate(Hud(scene), "Police", At(Anchor::Top, {0, -Margin}, {Stars.x + 32, 86}), HudPlate, 26).Object();
+        Plate(Hud(scene), "Police", At(Anchor::Top, {0, -Margin}, {Stars.x + 32, 76}), HudPlate, 26).Object();
     police.Add<WidgetGroup>().TakesTouches = false;
+    Image& glow = Frame(police, "Glow", Fill(Insets::All(-5)), Palette::Health.WithAlpha(0), 31);
 
+    SceneObject& gauge = Group(police, "Wanted", Centered(Stars));
+    AddStars(gauge, Fill(), MostStars);
     FactionsManager& factions = *scene.Get<FactionsManager>();
-    factions.CopRelationSlider = AddStarGauge(police, Stars);
-    factions.CopRelationSubSlider =
-        Bar(police, "Attention", At(Anchor::Bottom, {0, 10}, {Stars.x - 8, 14}), Palette::Health);
-    factions.CopRelationSubSlider->SetMax(MostAttention);
+    factions.CopRelationSubSlider = AddStarWindow(gauge, "Attention", Stars, MostAttention, Palette::Health);
+    factions.CopRelationSlider = AddStarWindow(gauge, "Lit", Stars, MostStars);
+    factions.CopRelationSlider->WholeNumbers = true;
+
+    RiseBlinker& blinker = police.Add<RiseBlinker>();
+    blinker.Watched = factions.CopRelationSubSlider;
+    blinker.Glow = glow.Object().Add<Animator>(flare);
+    blinker.Glow->ApplyRootMotion = false;
 }
 
 }
