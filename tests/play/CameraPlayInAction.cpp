@@ -92,11 +92,12 @@ TEST_F(CameraPlayOnFoot, ALandingDipsTheViewWhichAPauseHoldsAndThenSettles) {
 TEST_F(CameraPlayOnFoot, AimingTurnsTheViewToAMarkedTarget) {
     Wield(WeaponNameList::Glock);
     HitEntity& target = AddDummy(InSights(6));
-    target.NpcShootVectorOffset += Lens().Object().Right() * 0.35f;
+    // To the left, away from where the aiming view's shoulder offset carries the crosshair.
+    target.NpcShootVectorOffset -= Lens().Object().Right() * 0.35f;
     ASSERT_TRUE(game.RunUntil([&] { return Aiming().AutoAimTarget == &target.Object(); }, 2s));
     const float before = Heading();
     game.Hold("Fire", 0.4s);
-    EXPECT_GT(DeltaAngle(before, Heading()), 1);
+    EXPECT_LT(DeltaAngle(before, Heading()), -1);
 }
 
 TEST_F(CameraPlayOnFoot, TheViewCirclesTheDeadHeroFromAbove) {

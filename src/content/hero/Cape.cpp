@@ -10,7 +10,7 @@ namespace {
 
 constexpr int Columns = 6;
 constexpr int Rows = 7;  ///< The first lies on the shoulders.
-constexpr float CapeLength = 0.74f;
+constexpr float CapeLength = 0.5f;  ///< Short: to the seat, clear of the knees.
 constexpr Vec3 Shoulders{0, 1.5f, -0.17f};  ///< Where it starts to hang, in the model's space.
 
 /// It widens toward the hem, wraps a little round the back, and hangs in folds.
@@ -20,9 +20,9 @@ Vec3 CapePoint(int column, int row) {
 
     const float down = (row - 1.f) / (Rows - 1);
     const float fold = column % 2 ? 0.04f * down : 0;
-    const float point = (1 - std::abs(across)) * 0.1f * down;
-    const float wrap = Square(across) * 0.04f;
-    return {across * Lerp(0.2f, 0.34f, down), -CapeLength * down - point, wrap - fold - 0.04f * std::sqrt(down)};
+    const float point = (1 - std::abs(across)) * 0.07f * down;
+    const float wrap = Square(across) * 0.05f;
+    return {across * Lerp(0.16f, 0.23f, down), -CapeLength * down - point, wrap - fold - 0.04f * std::sqrt(down)};
 }
 
 const Mesh& CapeMesh() {
@@ -50,7 +50,10 @@ SceneObject& AddCape(const Humanoid& body) {
 
     auto& cloth = cape.Add<Cloth>();
     cloth.PinnedAbove = -0.01f;
-    cloth.AirDrag = 3.5f;
+    // It takes up the air slowly and only a brisk run's worth of it, so that it hangs and sways as cloth rather than
+    // standing out straight like a board.
+    cloth.AirDrag = 1.6f;
+    cloth.MaxAirSpeed = 5;
     // Balls this large act as walls, along the back and above the shoulders: the cape cannot whip through the body or
     // over the head.
     constexpr float Wall = 3;

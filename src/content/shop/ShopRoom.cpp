@@ -3,6 +3,7 @@
 #include "content/characters/Humanoid.h"
 #include "content/characters/Looks.h"
 #include "content/clips/Graphs.h"
+#include "content/hero/HeroEffects.h"
 #include "content/modelling/Palette.h"
 #include "content/shop/Showroom.h"
 #include "engine/animation/Animator.h"
@@ -59,6 +60,7 @@ void AddCamera(SceneObject& room, PreviewManager& preview) {
 SceneObject& AddDummy(SceneObject& room) {
     SceneObject& dummy = room.AddChild("Dummy");
     const Humanoid body = BuildHumanoid(dummy, Looks::Hero(), Dress::Changeable);
+    AddCape(body);
     auto& helper = dummy.Add<PreviewStuffHelper>();
     FitStuffHelper(helper, body);
     helper.PreviewWeaponPlaceholder = body.RightGrip;
