@@ -24,17 +24,20 @@ Site FrontDoor(Color roof) {
     return site;
 }
 
-Shape Chimney(Vec3 foot) {
-    return Standing(Block({0.9f, 3.4f, 0.9f}))
-        .Paint(Palette::Brick)
-        .Add(Block({1.1f, 0.2f, 1.1f}).Move({0, 3.4f, 0}).Paint(Palette::Stone))
-        .Move(foot);
+/// Solid, so that neither the hero nor the camera passes into it.
+void AddChimney(Site& site, Vec3 foot) {
+    const Shape chimney = Standing(Block({0.9f, 3.4f, 0.9f}))
+                              .Paint(Palette::Brick)
+                              .Add(Block({1.1f, 0.2f, 1.1f}).Move({0, 3.4f, 0}).Paint(Palette::Stone))
+                              .Move(foot);
+    site.Hulls.Add(chimney);
+    site.Relief.Add(chimney);
 }
 
 void Cottage(Site& site, Color paint, Color tiles, RandomSource& random) {
     Shell shell(site, "Cottage", RimOf({{-5, 0}, {5, 10}}));
     shell.Storeys(2, {Facade::Siding, paint, 3}).PitchedRoof(3.4f, tiles, paint, random.Chance(0.6f));
-    site.Relief.Add(Chimney({2.2f, shell.Height() + 0.8f, 7}));
+    AddChimney(site, {2.2f, shell.Height() + 0.8f, 7});
     Shell(site, "Carport", RimOf({{5, 2}, {9.5f, 9}}))
         .StreetStorey({Facade::LoadingBays, Palette::White, 3, 4, 1}, {Facade::Plain, paint.Shaded(0.9f)}, false)
         .Deck(Palette::White);
@@ -44,14 +47,14 @@ void Cottage(Site& site, Color paint, Color tiles, RandomSource& random) {
 void Bungalow(Site& site, Color paint, Color tiles, RandomSource&) {
     Shell shell(site, "Bungalow", RimOf({{-8, 0}, {8, 10}}));
     shell.Storeys(1, {Facade::Shutters, paint, 3.5f}).HippedRoof(3, tiles);
-    site.Relief.Add(Chimney({-3.5f, shell.Height() + 0.5f, 6}));
+    AddChimney(site, {-3.5f, shell.Height() + 0.5f, 6});
 }
 
 void Manor(Site& site, Color paint, Color tiles, RandomSource&) {
     Shell shell(site, "Manor", RimOf({{-7.5f, 0}, {7.5f, 11}}));
     shell.Storeys(1, {Facade::BrickWindows, Colors::White, 3.3f, 3}).Belt(Palette::White);
     shell.Storeys(1, {Facade::Shutters, paint, 3.1f, 3}).HippedRoof(3.2f, tiles);
-    site.Relief.Add(Chimney({4, shell.Height() + 0.6f, 5.5f}).MirrorX());
+    for (const float side : {-4.f, 4.f}) AddChimney(site, {side, shell.Height() + 0.6f, 5.5f});
 }
 
 void Villa(Site& site, Color paint, Color, RandomSource&) {
