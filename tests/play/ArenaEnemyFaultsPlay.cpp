@@ -245,9 +245,11 @@ TEST_F(ArenaEnemyPlay, AGunnerStrikesInTimeWithItsShotsAndOnlyTheBlowBegunLandsA
     EXPECT_NEAR(times[0] - start, 0.4f, 0.1f);
     EXPECT_NEAR(times[1] - times[0], 1.2f, 0.05f);
     EXPECT_NEAR(times[2] - times[1], 1.2f, 0.05f);
+    // Scheduled blows land as melee hits, which the hero's own defence softens.
+    const float kept = 1 - Hero().Defence.GetValue(DamageType::MeleeHit);
     for (const float damage : damages) {
-        EXPECT_GE(damage, 8 * 0.99f);
-        EXPECT_LE(damage, 12);
+        EXPECT_GE(damage, 8 * kept * 0.99f);
+        EXPECT_LE(damage, 12 * kept * 1.01f);
     }
 
     game.PlacePlayerAt(Landmark::Lawn, {0, 0, -60});

@@ -15,7 +15,7 @@ namespace {
 using Clips::Limb;
 
 /// The player's blows are generous: one thrown roughly at someone within reach, beside the hero too, connects.
-constexpr float PlayersTriggerRadius = 0.6f;
+constexpr float PlayersTriggerRadius = 0.5f;
 constexpr float OthersTriggerRadius = 0.35f;
 /// Of a blow's length: the next may be asked for while this one recovers.
 constexpr float RecoveryShare = 0.85f;
