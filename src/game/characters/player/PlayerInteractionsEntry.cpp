@@ -14,6 +14,7 @@
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleParts.h"
+#include "game/vehicles/bike/DrivableBike.h"
 #include "game/vehicles/motorcycle/MotorcycleSpecific.h"
 
 namespace Game {
@@ -48,6 +49,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: return GetInCar();
         case VehicleType::Motorbike: return GetInMoto();
+        case VehicleType::Bicycle: return GetInBike();
         case VehicleType::Tank:
         case VehicleType::Mech: return GetInClosedCabin();
         default: return;
@@ -73,6 +75,15 @@ void PlayerInteractionsManager::GetInMoto() {
     LastDrivableVehicle->MainRigidbody()->SetVelocity({});
     tweakTimeOut = SeatTweenTime;
     WalkTo(NearerSide(*LastDrivableVehicle, Player()->Object().Position()));
+}
+
+void PlayerInteractionsManager::GetInBike() {
+    SceneObject& bike = LastDrivableVehicle->Object();
+    const Vec3 angles = bike.EulerAngles();
+    bike.SetRotation(Euler(angles.x, angles.y, 0));
+    LastDrivableVehicle->MainRigidbody()->SetLocks({.Z = true});
+    tweakTimeOut = SeatTweenTime;
+    WalkTo(LastDrivableVehicle->VehiclePoints.At(Door::Main));
 }
 
 void PlayerInteractionsManager::GetInClosedCabin() {
@@ -133,7 +144,10 @@ void PlayerInteractionsManager::NoteSkeleton() {
 }
 
 Ref<SceneObject> PlayerInteractionsManager::GetDriverHips(const DrivableVehicle& vehicle) {
-    skeletonInVehicle = vehicle.controller->VehicleSpecific->PlayerSkeleton()->Find("metarig");
+    // A bicycle carries its own rider skeleton, which its animator poses.
+    const Ref<DrivableBike> bike = vehicle.Object().Get<DrivableBike>();
+    skeletonInVehicle =
+        bike ? bike->metarig : vehicle.controller->VehicleSpecific->PlayerSkeleton()->Find("metarig");
     return skeletonInVehicle->Find("hips");
 }
 
@@ -197,6 +211,25 @@ void PlayerInteractionsManager::TweakingSkeleton(SceneObject& character, const S
     }
     const VehicleType kind = LastDrivableVehicle->GetVehicleType();
     if (kind != VehicleType::Bicycle && kind != VehicleType::Motorbike) sitInVehicle = true;
+}
+
+void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {
+    if (!skeletonOfCharacter || !skeletonInVehicle) return;
+    if (on) {
+        // The seat skeleton goes last among its siblings, so that the bicycle's animator binds the player's bones.
+        const Ref<SceneObject> place = skeletonInVehicle->Parent();
+        skeletonOfCharacter->SetParent(place);
+        skeletonInVehicle->SetParent(Object());
+        skeletonInVehicle->SetParent(place);
+        const Ref<DrivableBike> bike = LastDrivableVehicle ? LastDrivableVehicle.As<DrivableBike>() : nullptr;
+        if (isAnimatorRebind && bike && bike->animator()) bike->animator()->Rebind();
+        return;
+    }
+    skeletonOfCharacter->SetParent(Player()->rootModel);
+    if (!isAnimatorRebind) return;
+    Motor().MainAnimator->Rebind();
+    skeletonOfCharacter->SetLocalPosition({});
+    skeletonOfCharacter->SetLocalRotation({});
 }
 
 void PlayerInteractionsManager::StopTweakingSkeleton() {

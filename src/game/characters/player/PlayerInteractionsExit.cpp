@@ -55,6 +55,10 @@ void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: return GetOutOfCar();
         case VehicleType::Motorbike: return GetOutOfMoto(isRaggdol);
+        case VehicleType::Bicycle:
+            ResetCharacterHipsParent();
+            SwitchSkeletons(false, true);
+            return Player()->GetInOutVehicle(false, false, *LastDrivableVehicle, false);
         default:
             Player()->rootModel->SetActive(true);
             Player()->GetInOutVehicle(false, false, *LastDrivableVehicle, false);
@@ -91,6 +95,7 @@ void PlayerInteractionsManager::GetOutOfMoto(bool isRaggdol) {
 
 void PlayerInteractionsManager::GetOutInDeepWater() {
     Player()->Object().SetParent(nullptr);
+    if (LastDrivableVehicle->GetVehicleType() == VehicleType::Bicycle) SwitchSkeletons(false, true);
     Player()->rootModel->SetActive(true);
     Player()->GetInOutVehicle(false, false, *LastDrivableVehicle, true);
     Player()->ResetRotation();
@@ -122,7 +127,7 @@ void PlayerInteractionsManager::DieInCar() {
     if (vehicle.GetVehicleType() == VehicleType::Car) {
         const float length = vehicle.HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0;
         Player()->JumpOutFromVehicle({.canWakeUp = false, .animationTimeLength = length}, vehicle);
-    } else if (vehicle.GetVehicleType() == VehicleType::Motorbike) {
+    } else if (vehicle.GetVehicleType() == VehicleType::Motorbike || vehicle.GetVehicleType() == VehicleType::Bicycle) {
         Player()->Object().SetParent(nullptr);
         Player()->ReplaceOnRagdoll(false, false);
     }
@@ -138,6 +143,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
     StopTweakingSkeleton();
     ResetCharacterHipsParent();
     body.SetParent(nullptr);
+    if (vehicle->GetVehicleType() == VehicleType::Bicycle) SwitchSkeletons(false, true);
     RestoreSkeleton();
     Player()->GetInOutVehicle(false, false, *vehicle, false);
     Player()->ResetRotation();

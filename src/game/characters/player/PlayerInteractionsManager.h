@@ -85,6 +85,9 @@ public:
     /// Turns a bone, and all below it, that share of the way to their namesakes.
     void TweakingSkeleton(SceneObject& character, const SceneObject& sample, float tic);
     void ResetCharacterHipsParent();
+    /// On: the player's skeleton takes the place of a bicycle's rider skeleton, and with `isAnimatorRebind` the
+    /// bicycle's animator poses it. Off: it goes back under the player's model.
+    void SwitchSkeletons(bool on, bool isAnimatorRebind);
     void StopTweakingSkeleton();
     /// Holds a motorcycle's grips, or lets go of them.
     void SetHandsOnHandlebar(bool on);
@@ -109,6 +112,7 @@ private:
     // PlayerInteractionsEntry.cpp
     void GetInCar();
     void GetInMoto();
+    void GetInBike();
     void GetInClosedCabin();
     void WalkTo(SceneObject& door);
     SceneObject& GlideTarget() const;
