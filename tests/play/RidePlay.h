@@ -2,6 +2,7 @@
 
 #include "content/city/CityPlaces.h"
 #include "content/scenes/Layers.h"
+#include "content/vehicles/bicycles/Bicycles.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/player/Player.h"
@@ -10,6 +11,8 @@
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/ai/TouringCar.h"
+#include "game/vehicles/bike/BikeController.h"
+#include "game/vehicles/bike/DrivableBike.h"
 #include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/vehicles/motorcycle/MotorcycleController.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -61,6 +64,32 @@ protected:
         game.Tap("GetInButton");
         ASSERT_TRUE(
             game.RunUntil([&] { return game.CanTap("Moto/GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
+    }
+
+    /// Also brings the player, who stands by its left side.
+    Game::DrivableBike& ParkBicycleAt(Content::Spot spot) {
+        game.PlacePlayerAt(spot.Offset({-1.4f, 0, 0}), spot.Yaw);
+        game.Wait(2.5s);
+        Game::DrivableVehicle& vehicle =
+            Game::PoolManager::Instance()->GetFromPool(Content::Bicycles::Of(), spot.Position, spot.Rotation());
+        game.Wait(0.5s);
+        return *vehicle.Object().Get<Game::DrivableBike>();
+    }
+
+    /// Returns once the rider is seated and has the pedals.
+    void GetOnBicycle(Game::DrivableBike& bike) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+        game.Tap("GetInButton");
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                const auto controller = bike.controller.As<Game::BikeController>();
+                return controller && !controller->crashed && Interactions().IsPossibleGetOut();
+            },
+            9s));
+    }
+
+    static Game::BikeController& Controller(Game::DrivableBike& bike) {
+        return *bike.controller.As<Game::BikeController>();
     }
 
     static Game::MotorcycleController& Controller(Motorcycle& motorcycle) {

@@ -83,7 +83,7 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInSprites.Motorbike = Icons::Plain(Icon::Motorbike);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
     // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.
-    for (const char* panel : {"Car", "Moto"}) {
+    for (const char* panel : {"Car", "Moto", "Bike"}) {
         ControlButton(scene, std::string(panel) + "/GetOutButton")
             .Get<Button>()
             ->Clicked.Subscribe(&interactions, [&interactions] { interactions.GetOutFromVehicle(false); });

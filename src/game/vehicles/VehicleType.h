@@ -9,7 +9,7 @@ enum class VehicleType { None = -1, Car, Any, Motorbike, Bicycle, Tank, Copter, 
 enum class VehicleDoor { LeftDoor, RightDoor };
 
 /// The models. The player is shown a member's name, and the profile stores it.
-enum class VehicleList { None = 0, Burgess, Pipit, Drayman, Falchion, Police, Kestrel, Bramble, Taxi = 23 };
+enum class VehicleList { None = 0, Burgess, Pipit, Drayman, Falchion, Police, Kestrel, Bramble, Taxi = 23, Wren };
 
 constexpr std::string_view StoredTypeOf(VehicleList) {
     return "Game.Vehicle.VehicleList";

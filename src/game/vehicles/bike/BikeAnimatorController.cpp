@@ -16,11 +16,12 @@ void BikeAnimatorController::Init(Ref<Animator> anim) {
 }
 
 void BikeAnimatorController::OnFrame() {
-    if (!bikeController || !animator || !playerInteractionsManager) return;
+    if (!bikeController || !playerInteractionsManager) return;
     if (playerInteractionsManager->inVehicle && !sit) {
         Start(Sitting());
         sit = true;
     }
+    if (!animator) return;
     const BikeController& bike = *bikeController;
     animator->SetFloat("Steer", (bike.steerInput + 1) * 0.5f);
     animator->SetFloat("Direction", std::trunc(bike.MotorInput));
@@ -31,11 +32,9 @@ void BikeAnimatorController::OnFrame() {
 Routine BikeAnimatorController::Sitting() {
     isTweaking = true;
     co_await Seconds(2 * Time::Delta() + tweakingTimeout);
-    if (!animator) co_return;
-    animator->SetBool("Enter", true);
+    if (animator) animator->SetBool("Enter", true);
     co_await Seconds(TimeToSit);
-    if (!animator) co_return;
-    animator->SetBool("Sit", true);
+    if (animator) animator->SetBool("Sit", true);
     bikeController->crashed = false;
 }
 

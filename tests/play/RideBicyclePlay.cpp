@@ -1,0 +1,142 @@
+#include "RidePlay.h"
+
+#include "engine/physics/WheelCollider.h"
+#include "game/core/GameplayUtils.h"
+
+using namespace Content;
+
+namespace {
+
+float& Stamina() {
+    return Game::PlayerInteractionsManager::Instance()->Player()->stats.stamina.Current;
+}
+
+}
+
+TEST_F(RidePlay, TheHeroPedalsABicycleWithStaminaSteersItJumpsAndGetsOff) {
+    const Spot ground = OpenGround();
+    Game::DrivableBike& bike = ParkBicycleAt(ground);
+    GetOnBicycle(bike);
+    Game::BikeController& controller = Controller(bike);
+    EXPECT_TRUE(game.IsShown("Bike/Move"));
+    EXPECT_EQ(bike.MainRigidbody()->Mass(), Game::BikeController::BikeMass);
+    // The player's bones ride in the bicycle's skeleton.
+    EXPECT_EQ(Interactions().SkeletonOfCharacter()->Parent(), bike.metarig->Parent());
+
+    const Vec3 start = bike.Object().Position();
+    // Pedalling costs stamina that coasting would have let come back.
+    Stamina() = 50;
+    game.KeyDown("W");
+    game.Wait(1s);
+    const float pedalled = Stamina();
+    game.KeyUp("W");
+    Stamina() = 50;
+    game.Wait(1s);
+    EXPECT_GT(Stamina() - pedalled, 0.9f);
+    game.KeyDown("W");
+    EXPECT_TRUE(game.RunUntil([&] { return controller.Speed > 15; }, 6s));
+    EXPECT_GT(bike.Object().Up().y, 0.99f);
+    const float heading = bike.Object().EulerAngles().y;
+    game.HoldStick("Bike/Move", {1, 0}, 1s);
+    EXPECT_GT(std::abs(Engine::DeltaAngle(heading, bike.Object().EulerAngles().y)), 20);
+    EXPECT_GT(bike.Object().Up().y, 0.99f);
+
+    // Too tired to pedal: the bicycle only rolls on.
+    Stamina() = 5;
+    game.RunFrames(2);
+    EXPECT_EQ(controller.MotorInput, 0);
+    EXPECT_EQ(controller.RearWheelCollider->MotorTorque, 0);
+    game.KeyUp("W");
+
+    Stamina() = 50;
+    const float height = bike.Object().Position().y;
+    game.Tap("Bike/Jump");
+    EXPECT_NEAR(Stamina(), 47, 0.5f);
+    EXPECT_TRUE(game.RunUntil([&] { return bike.Object().Position().y > height + 0.3f; }, 0.6s));
+    game.Wait(2s);
+    EXPECT_GT(Distance(bike.Object().Position(), start), 10);
+
+    game.KeyDown("S");
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(controller.Speed) < 1; }, 8s));
+    game.KeyUp("S");
+    game.Tap("Bike/GetOutButton");
+    game.Wait(2s);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_FALSE(bike.controller);
+    EXPECT_EQ(Interactions().SkeletonOfCharacter()->Parent(), Hero().rootModel);
+}
+
+TEST_F(RidePlay, ABicycleRidingIntoAWallThrowsTheRiderOffAsARagdollWhoGetsUpAgain) {
+    const Spot ground = OpenGround();
+    Game::DrivableBike& bike = ParkBicycleAt(ground);
+    GetOnBicycle(bike);
+    Controller(bike).DropFromSpeed(14.7f);
+    game.Wait(0.3s);
+    EXPECT_TRUE(Interactions().inVehicle);
+    AddWall(ground.Offset({0, 1, 6}), {6, 2, 0.4f});
+    bike.MainRigidbody()->SetVelocity(bike.Object().Forward() * 15.f);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.5s));
+    game.RunFrames(2);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_FALSE(bike.controller);
+    EXPECT_EQ(bike.MainRigidbody()->Locks(), RotationLocks{});
+    ASSERT_TRUE(game.RunUntil([&] { return Hero().IsLive() && Hero().Object().IsActive(); }, 15s));
+    const Vec3 before = game.PlayerPosition();
+    game.HoldStick("Move", {-1, 0}, 1.2s);
+    EXPECT_GT(Distance(game.PlayerPosition(), before), 2.5f);
+}
+
+TEST_F(RidePlay, AKnockWhileTheHeroStillGoesToTheBicycleLeavesHimToRideIt) {
+    const Spot ground = OpenGround();
+    Game::DrivableBike& bike = ParkBicycleAt(ground);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(bike.controller); }, 6s));
+    // As when he got on from a step away: the glide to the saddle takes a few frames.
+    Hero().Object().Translate(Engine::Vec3{-1, 0, 0}, Space::World);
+    Interactions().MovePlayerToVehicle = true;
+    bike.controller->DropFrom();
+    game.Wait(0.5s);
+    EXPECT_FALSE(Hero().CurrentRagdoll());
+    ASSERT_TRUE(game.RunUntil([&] { return !Controller(bike).crashed && Interactions().IsPossibleGetOut(); }, 9s));
+}
+
+TEST_F(RidePlay, ABicycleReversesSlowlyAndHoldsStillWhileItsControlsAreOffOrTheGameIsPaused) {
+    const Spot ground = OpenGround();
+    Game::DrivableBike& bike = ParkBicycleAt(ground);
+    GetOnBicycle(bike);
+    Game::BikeController& controller = Controller(bike);
+    Stamina() = 100;
+
+    // From a standstill backward pedalling brakes; once rolling back it reverses up to 10 km/h.
+    bike.MainRigidbody()->SetVelocity(bike.Object().Forward() * -0.5f);
+    game.KeyDown("S");
+    game.Wait(5s);
+    EXPECT_TRUE(controller.reversing);
+    EXPECT_LT(controller.Speed, -5);
+    EXPECT_GT(controller.Speed, -11);
+    game.KeyUp("S");
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(controller.Speed) < 0.5f; }, 5s));
+
+    // As at the start of a race.
+    controller.IsInitialized = false;
+    game.KeyDown("W");
+    game.Wait(2s);
+    EXPECT_LT(std::abs(controller.Speed), 1);
+    EXPECT_EQ(Stamina(), 100);
+    controller.IsInitialized = true;
+    game.KeyUp("W");
+    game.Wait(0.5s);
+
+    // A paused game gives back no stamina, and a held pedal moves nothing once it goes on.
+    Stamina() = 50;
+    GameplayUtils::PauseGame();
+    game.RunFrames(60);
+    EXPECT_EQ(Stamina(), 50);
+    game.KeyDown("W");
+    game.RunFrames(120);
+    GameplayUtils::ResumeGame();
+    game.RunFrames(2);
+    EXPECT_LT(controller.Speed, 3);
+    game.KeyUp("W");
+}
