@@ -46,4 +46,21 @@ void ContactRerouting::OnContact(const Contact& contact) {
     Reciever->OnContact(contact);
 }
 
+bool SetTwoWheelerBrakes(WheelCollider& front, WheelCollider& rear, float motorInput, bool reversing, float brake) {
+    constexpr float DeadZone = 0.05f;
+    constexpr float CoastingBrakeShare = 1.f / 25;
+    constexpr float FrontBrakeShare = 1.f / 5;
+    if (std::abs(motorInput) <= DeadZone) {
+        front.BrakeTorque = rear.BrakeTorque = brake * CoastingBrakeShare;
+        return false;
+    }
+    if (motorInput < 0 && !reversing) {
+        front.BrakeTorque = std::abs(motorInput) * FrontBrakeShare * brake;
+        rear.BrakeTorque = brake * std::abs(motorInput);
+        return true;
+    }
+    front.BrakeTorque = rear.BrakeTorque = 0;
+    return false;
+}
+
 }

@@ -69,4 +69,8 @@ protected:
     void OnContact(const Contact& contact) override;
 };
 
+/// A two-wheeler's brakes from its pedal axis: a light drag while the pedal rests, both brakes, the rear the harder,
+/// while it is pulled back without reversing, and none while it drives. Says whether it brakes.
+bool SetTwoWheelerBrakes(WheelCollider& front, WheelCollider& rear, float motorInput, bool reversing, float brake);
+
 }

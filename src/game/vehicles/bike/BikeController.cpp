@@ -17,9 +17,6 @@ constexpr float MaxAngularVelocity = 2;  ///< Radians per second, while ridden.
 constexpr float TooTired = 10;           ///< Stamina at or below which the pedals give nothing.
 constexpr float ReverseTorqueShare = 1.f / 5;
 constexpr float ReverseTopSpeed = 10;  ///< km/h.
-constexpr float CoastingBrakeShare = 1.f / 25;
-constexpr float FrontBrakeShare = 1.f / 5;
-constexpr float DeadZone = 0.05f;
 constexpr float LeanForTorque = 0.3f;
 constexpr float PitchTorque = 5000;
 constexpr float KmhPerMetreASecond = 3.6f;
@@ -129,17 +126,7 @@ void BikeController::Drive() {
 }
 
 void BikeController::BrakeOrCoast() {
-    if (std::abs(MotorInput) <= DeadZone) {
-        brakingNow = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake * CoastingBrakeShare;
-    } else if (MotorInput < 0 && !reversing) {
-        brakingNow = true;
-        FrontWheelCollider->BrakeTorque = std::abs(MotorInput) * FrontBrakeShare * Brake;
-        RearWheelCollider->BrakeTorque = Brake * std::abs(MotorInput);
-    } else {
-        brakingNow = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = 0;
-    }
+    brakingNow = SetTwoWheelerBrakes(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
 }
 
 void BikeController::OnLateFrame() {

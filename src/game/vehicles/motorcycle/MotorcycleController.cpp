@@ -28,9 +28,6 @@ constexpr float PushPerAcceleration = 1000;  ///< Newtons, added every frame.
 constexpr float ReverseTorqueShare = 0.25f;
 constexpr float ReverseTopSpeed = 10;        ///< km/h.
 constexpr float StillRollingForward = 0.1f;  ///< Metres per second.
-constexpr float CoastingBrakeShare = 1.f / 25;
-constexpr float FrontBrakeShare = 1.f / 5;
-constexpr float DeadZone = 0.05f;
 constexpr float LeanForTorque = 0.5f;
 constexpr float PitchTorqueOnGround = 2000;
 constexpr float PitchTorqueInAir = 5000;
@@ -186,18 +183,8 @@ void MotorcycleController::Drive() {
 }
 
 void MotorcycleController::BrakeOrCoast() {
-    if (std::abs(MotorInput) <= DeadZone) {
-        isBraking = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake * CoastingBrakeShare;
-    } else if (MotorInput < 0 && !reversing) {
-        isBraking = true;
-        FrontWheelCollider->BrakeTorque = std::abs(MotorInput) * FrontBrakeShare * Brake;
-        RearWheelCollider->BrakeTorque = Brake * std::abs(MotorInput);
-        if (AnyWheelGrounded()) MainRigidbody->AddForce(mainDrivableVehicle->Object().Forward() * (MotorInput * Brake));
-    } else {
-        isBraking = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = 0;
-    }
+    isBraking = SetTwoWheelerBrakes(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
+    if (isBraking && AnyWheelGrounded()) MainRigidbody->AddForce(mainDrivableVehicle->Object().Forward() * (MotorInput * Brake));
 }
 
 void MotorcycleController::OnLateFrame() {
