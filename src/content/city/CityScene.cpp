@@ -151,7 +151,8 @@ void AddCityScenery(SceneObject& parent) {
 }
 
 void AddSectors(Scene& scene) {
-    scene.Add("SectorManager").Add<SectorManager>();
+    // Wide enough to take in the arena out at sea, so that the hero is never off the grid there.
+    scene.Add("SectorManager").Add<SectorManager>().SectorLineCount = 16;
     SceneObject& stash = scene.Add("StashManager");
     StashManager& manager = stash.Add<StashManager>();
     manager.RootCity = scene.Find("City");

@@ -70,6 +70,12 @@ const KindRow Rows[] = {
      {"Boss", EnemyMoves::Slam, EnemyMoves::SlamStrike, 30, 40}, {16, 2.5f, 35, 30}, Death::Ragdoll, 160},
     {Bomber, EnemyLooks::Bomber, {"Bomber", 1.6f, 4.2f, 0.1f, Fists}, 30, Faction::Gang, 50, WeaponNameList::None,
      {"Light", EnemyMoves::Jab, EnemyMoves::JabStrike, 6, 10}, {}, Death::Explosion, 360},
+    {ZombieWalker, EnemyLooks::ZombieWalker, {"ZombieWalker", 0.9f, 1.8f, 0.3f, Fists}, 60, Faction::Zombie, 40, WeaponNameList::None,
+     {"Claw", EnemyMoves::Jab, EnemyMoves::JabStrike, 5, 8}, {40, 1.6f, 25, 60}, Death::Ragdoll, 140},
+    {ZombieRunner, EnemyLooks::ZombieRunner, {"ZombieRunner", 1.4f, 3.6f, 0.1f, Fists}, 40, Faction::Zombie, 50, WeaponNameList::None,
+     {"Claw", EnemyMoves::Jab, EnemyMoves::JabStrike, 5, 8}, {40, 1.6f, 25, 60}, Death::Ragdoll, 280},
+    {ZombieHulk, EnemyLooks::ZombieHulk, {"ZombieHulk", 0.8f, 1.6f, 0.35f, Fists}, 180, Faction::Zombie, 120, WeaponNameList::None,
+     {"Maul", EnemyMoves::Slam, EnemyMoves::SlamStrike, 14, 20}, {40, 2.2f, 30, 60}, Death::Ragdoll, 120},
 };
 // clang-format on
 
@@ -255,6 +261,15 @@ const Exhibit enemies("enemies", [](Studio& studio) {
 std::span<const Kind> Kinds() {
     static constexpr Kind all[] = {Brawler, Gunner, Heavy, Boss, Bomber};
     return all;
+}
+
+std::span<const Kind> Zombies() {
+    static constexpr Kind all[] = {ZombieWalker, ZombieRunner, ZombieHulk};
+    return all;
+}
+
+std::vector<AnimatedAttackDataPtr> Attacks(Kind kind) {
+    return {AttackData(RowOf(kind).Attack)};
 }
 
 bool IsHumanoid(Kind kind) {

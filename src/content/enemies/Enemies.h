@@ -5,6 +5,7 @@
 #include "content/Content.h"
 
 namespace Game {
+class AnimatedAttackData;
 class NPCBehaviour;
 }
 
@@ -18,10 +19,18 @@ enum class Kind {
     Heavy,    ///< Slow and stooping, with an axe.
     Boss,     ///< A giant whose two-fisted slam hurts badly.
     Bomber,   ///< Runs at the hero and blows up.
+    ZombieWalker,  ///< Shuffles up and claws.
+    ZombieRunner,  ///< Quick and frail.
+    ZombieHulk,    ///< Big, slow, and hits hard.
 };
 
 TemplateOf<NPCBehaviour> Template(Kind kind);
+/// The fighters.
 std::span<const Kind> Kinds();
+/// The arena modes' zombies, which fall as ragdolls.
+std::span<const Kind> Zombies();
+/// The attack set that the kind's graph plays, for a game mode's modifiers to hand out.
+std::vector<std::shared_ptr<Game::AnimatedAttackData>> Attacks(Kind kind);
 /// Those that fall as ragdolls.
 bool IsHumanoid(Kind kind);
 

@@ -120,4 +120,41 @@ const Look& Zombie() {
     return look;
 }
 
+const Look& ZombieWalker() {
+    static const Look look{.Name = "ArenaZombieWalker",
+                           .Build = Gaunt,
+                           .Skin = Ashen,
+                           .Hair = {HairStyle::Long, Rot},
+                           .Face = {.Frown = 1.5f},
+                           .Top = {TopStyle::Plain, Rags, Rot, Sleeves::Rolled},
+                           .Legs = {LegWear::Trousers, Rags},
+                           .Shoes = {ShoeStyle::Shoes, Rot}};
+    return look;
+}
+
+const Look& ZombieRunner() {
+    static const Look look{.Name = "ArenaZombieRunner",
+                           .Build = Wiry,
+                           .Skin = Ashen.Shaded(0.9f),
+                           .Hair = {HairStyle::Short, Charcoal},
+                           .Face = {.Frown = 1.8f},
+                           .Top = {TopStyle::Hoodie, Red.Shaded(0.55f), Rags, Sleeves::Long},
+                           .Legs = {LegWear::Tracksuit, Rot, Rags},
+                           .Shoes = {ShoeStyle::Trainers, Rags}};
+    return look;
+}
+
+const Look& ZombieHulk() {
+    static const Look look{.Name = "ArenaZombieHulk",
+                           .Scale = 1.15f,
+                           .Build = Bulky,
+                           .Skin = Rot,
+                           .Hair = {HairStyle::Cropped, Rags},
+                           .Face = {.Frown = 2},
+                           .Top = {TopStyle::Singlet, Rags, Rot, Sleeves::None},
+                           .Legs = {LegWear::Trousers, Charcoal.Shaded(0.8f)},
+                           .Shoes = {ShoeStyle::Boots, Rags}};
+    return look;
+}
+
 }

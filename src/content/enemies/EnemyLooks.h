@@ -11,5 +11,9 @@ const Look& Heavy();
 const Look& Boss();
 const Look& Bomber();
 const Look& Zombie();
+/// The arena's zombies: green-grey skin and rags, told apart by build.
+const Look& ZombieWalker();
+const Look& ZombieRunner();
+const Look& ZombieHulk();
 
 }

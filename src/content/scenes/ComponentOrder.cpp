@@ -21,6 +21,7 @@
 #include "game/input/InputManager.h"
 #include "game/input/widgets/AxisWidget.h"
 #include "game/missions/events/GameEventManager.h"
+#include "game/modes/GameModeManager.h"
 #include "game/progression/ads/AdsController.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/pickups/PickUpManager.h"
@@ -66,6 +67,7 @@ void SetUpComponentOrder() {
         AttackManager     // Lands the blows of a frame before their attackers keep their moves going.
     >();
     const auto last = ComponentOrder::Kinds<
+        GameModeManager,  // Torn down before the pool, the map, the death manager and the HUD that its rules use.
         ObjectRespawner
     >();
     // clang-format on

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/Services.h"
 
+#include "content/arena/Arena.h"
 #include "content/camera/CameraRig.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityScene.h"
@@ -58,6 +59,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddCutscenes,
         AddMetro,
         AddDoorControls,
+        Arena::AddArenaModes,
         AddTriggerVolumes,
         AddDevTools,
         // Life in the streets

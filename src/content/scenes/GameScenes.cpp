@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/arena/Arena.h"
 #include "content/scenes/Layers.h"
 #include "content/shop/ShopRoom.h"
 
@@ -12,6 +13,7 @@ void SetUpGame() {
     Scenes::Define("PerformanceDetecting", BuildBenchmarkScene);
     Scenes::Define("Game", GameSceneStages());
     Scenes::Define("ShopRoom", BuildShopRoom);
+    Scenes::Define(Arena::SceneName, Arena::BuildArenaScene);
 }
 
 }

@@ -91,6 +91,10 @@ const TuneRow TimedQuestRow = {"Against the Clock", Electro, 152, -5, Minor,
      "1167", "1.1.3.1.5.1.4-3- | 1.1.3.1.5-6-5--- | 6.6.8.6.3.6.5-3- | 4.4.7.4.9-7-4-2-",
      "4615", "8--8--6-4--4--6- | 8--8--6-3--6--8- | 8--5--3-8--5--3- | 5-5-7-7-9-9-7-5-"};
 
+const TuneRow ArenaRow = {"Sand and Floodlights", Rock, 144, -2, Minor,
+     "1616", "1-1-3-1-5---4-3- | 1-1-3-1-6---5--- | 1-1-3-1-5---8-7- | 6-5-4-3-2-------",
+     "6745", "8---8-7-6---5-6- | 7---7-6-5---4-5- | 8---9-8-7---6-5- | 4-3-2-1-g-------"};
+
 const struct { const char* Name; TuneRow Tunes[2]; } StationRows[] = {
     {"Neon Tide FM", {
         {"Glass Towers", Electro, 118, -1, Minor,
@@ -147,6 +151,11 @@ const std::vector<AudioClipPtr>& MenuTunes() {
 
 const AudioClipPtr& TimedQuestLoop() {
     static const auto tune = Record(TimedQuestRow, true);
+    return tune;
+}
+
+const AudioClipPtr& ArenaLoop() {
+    static const auto tune = Record(ArenaRow, true);
     return tune;
 }
 

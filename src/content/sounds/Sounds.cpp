@@ -42,6 +42,7 @@ AudioClipPtr Get(std::string_view name) {
 std::vector<AudioClipPtr> All() {
     std::vector<AudioClipPtr> all = MenuTunes();
     all.push_back(TimedQuestLoop());
+    all.push_back(ArenaLoop());
     for (const Station& station : Stations()) all.insert(all.end(), station.Tunes.begin(), station.Tunes.end());
     for (const auto& [name, takes] : TheLibrary()) all.insert(all.end(), takes.begin(), takes.end());
     return all;

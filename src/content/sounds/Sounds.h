@@ -24,6 +24,8 @@ struct Station {
 
 const std::vector<AudioClipPtr>& MenuTunes();
 const AudioClipPtr& TimedQuestLoop();
+/// The arena's fight music.
+const AudioClipPtr& ArenaLoop();
 const std::vector<Station>& Stations();
 
 }

@@ -198,6 +198,8 @@ void GameModeUI::OnDestroyed() {
 
 void GameModeUI::OpenSelf() {
     if (Object().IsActive()) return;
+    // A panel that is hidden at the start has not been created yet.
+    if (!myAnimator) myAnimator = Object().Get<Animator>();
     if (myAnimator && m_ParrentPanelManager) {
         m_ParrentPanelManager->OpenPanel(myAnimator);
     } else {

@@ -1,0 +1,225 @@
+#include "content/arena/ArenaModes.h"
+
+#include "content/arena/Arena.h"
+#include "content/cutscenes/Cutscenes.h"
+#include "content/enemies/Enemies.h"
+#include "content/scenes/Layers.h"
+#include "content/screens/kit/Icons.h"
+#include "content/modelling/Palette.h"
+#include "game/characters/damage/HitEntity.h"
+#include "game/modes/ArenaScores.h"
+
+namespace Content::Arena {
+namespace {
+
+using namespace Game;
+using Enemies::Kind;
+
+constexpr float SpawnInterval = 1;  ///< Seconds between enemies.
+
+/// Health by the wave, then 25 more for each wave past the tenth.
+HitEntityModifierPtr WaveModifier(Kind kind, float firstHealth, float tenthHealth) {
+    auto modifier = std::make_shared<WaveHitEntityModifier>();
+    modifier->HealthCurve = Curve::Linear({{0, firstHealth}, {10, tenthHealth}});
+    modifier->HealthInfiniteCoef = 25;
+    modifier->HealthInfiniteOffset = tenthHealth - 250;
+    modifier->m_Attacks = Enemies::Attacks(kind);
+    return modifier;
+}
+
+/// Health by the minutes survived, then 30 more for each minute past the eighth.
+HitEntityModifierPtr SurvivalModifier(Kind kind, float firstHealth, float eighthHealth) {
+    auto modifier = std::make_shared<SurvivalHitEntityModifier>();
+    modifier->HealthCurve = Curve::Linear({{0, firstHealth}, {8, eighthHealth}});
+    modifier->HealthInfiniteCoef = 30;
+    modifier->HealthInfiniteOffset = eighthHealth - 240;
+    modifier->m_Attacks = Enemies::Attacks(kind);
+    return modifier;
+}
+
+struct Modifiers {
+    HitEntityModifierPtr Walker, Runner, Hulk;
+};
+
+GenerableSubblock Of(int count, Kind kind, const Modifiers& modifiers) {
+    const HitEntityModifierPtr& modifier = kind == Kind::ZombieRunner ? modifiers.Runner
+                                           : kind == Kind::ZombieHulk ? modifiers.Hulk
+                                                                      : modifiers.Walker;
+    return {count, Enemies::Template(kind), modifier};
+}
+
+GenerableDataPtr Sequence(std::vector<GenerableBlock> blocks) {
+    auto data = std::make_shared<GenerableData>();
+    data->m_Blocks = std::move(blocks);
+    return data;
+}
+
+std::vector<CycleGenerableDataArray> WaveSequences() {
+    const Modifiers m{WaveModifier(Kind::ZombieWalker, 50, 170), WaveModifier(Kind::ZombieRunner, 35, 110),
+                      WaveModifier(Kind::ZombieHulk, 160, 420)};
+    using enum Kind;
+    // clang-format off
+    const GenerableDataPtr first = Sequence({{false, {Of(3, ZombieWalker, m)}}});
+    const GenerableDataPtr second = Sequence({{false, {Of(2, ZombieWalker, m)}}, {true, {Of(2, ZombieWalker, m), Of(2, ZombieRunner, m)}}});
+    const GenerableDataPtr third = Sequence({{true, {Of(3, ZombieRunner, m), Of(3, ZombieWalker, m)}}, {false, {Of(1, ZombieHulk, m)}}});
+    const GenerableDataPtr fourth = Sequence({{false, {Of(1, ZombieHulk, m), Of(2, ZombieRunner, m)}}, {true, {Of(4, ZombieWalker, m), Of(3, ZombieRunner, m)}}});
+    const GenerableDataPtr endless = Sequence({{true, {Of(4, ZombieWalker, m), Of(4, ZombieRunner, m), Of(1, ZombieHulk, m)}},
+                                               {false, {Of(2, ZombieHulk, m)}}});
+    // clang-format on
+    return {{1, {first, second, third, fourth}}, {0, {endless}}};
+}
+
+std::vector<CycleGenerableDataArray> SurvivalSequences() {
+    const Modifiers m{SurvivalModifier(Kind::ZombieWalker, 50, 200), SurvivalModifier(Kind::ZombieRunner, 35, 130),
+                      SurvivalModifier(Kind::ZombieHulk, 170, 500)};
+    using enum Kind;
+    // clang-format off
+    const GenerableDataPtr warmUp = Sequence({{false, {Of(6, ZombieWalker, m)}}, {true, {Of(4, ZombieWalker, m), Of(3, ZombieRunner, m)}}});
+    const GenerableDataPtr pressing = Sequence({{true, {Of(6, ZombieRunner, m), Of(6, ZombieWalker, m)}}, {false, {Of(1, ZombieHulk, m)}}});
+    const GenerableDataPtr horde = Sequence({{true, {Of(8, ZombieWalker, m), Of(6, ZombieRunner, m), Of(2, ZombieHulk, m)}}});
+    // clang-format on
+    return {{1, {warmUp, pressing}}, {0, {horde}}};
+}
+
+GenerableDataPtr TutorialSequence() {
+    auto gentle = std::make_shared<SimpleHitEntityModifier>();
+    gentle->m_Health = 40;
+    gentle->m_Attacks = Enemies::Attacks(Kind::ZombieWalker);
+    return Sequence({{false, {{3, Enemies::Template(Kind::ZombieWalker), gentle}}}});
+}
+
+template <class Generator>
+std::shared_ptr<Generator> Spawner() {
+    auto generator = std::make_shared<Generator>();
+    generator->m_GenerateTime = SpawnInterval;
+    generator->m_SpawnPoints = SpawnPoints();
+    // The test sphere looks for the floor alone, which holds spawns back until the arena stands.
+    generator->m_SpawnMask = ~LayerMask::Of(Layer::Terrain);
+    generator->m_SpawnRadius = 1;
+    return generator;
+}
+
+ResultTableObject DefaultTable(std::vector<ResultLine> lines) {
+    return {.m_Invers = false, .m_ResultLines = std::move(lines)};
+}
+
+const ResultTableObject& WaveDefaults() {
+    static const ResultTableObject table =
+        DefaultTable({{"Iron Mara", 12}, {"Pell the Quick", 9}, {"Dusty Okon", 7}, {"Brisk Ulla", 5}, {"Tam Cobble", 3}});
+    return table;
+}
+
+const ResultTableObject& SurvivalDefaults() {
+    static const ResultTableObject table = DefaultTable(
+        {{"Iron Mara", 420}, {"Grim Seddon", 300}, {"Pell the Quick", 210}, {"Nell Varga", 150}, {"Tam Cobble", 90}});
+    return table;
+}
+
+RulePtr RuleOf(std::vector<RuleInterpreterPtr> interpreters) {
+    auto rule = std::make_shared<Rule>();
+    rule->m_RuleInterpreters = std::move(interpreters);
+    return rule;
+}
+
+std::vector<VisualGameMode::ProgressStage> Stages(float bronze, float silver, float gold) {
+    return {{Icons::Colored(Icon::Star, Color::Hex(0xC8834A)), bronze},
+            {Icons::Colored(Icon::Trophy, Color::Hex(0xC9D2DC)), silver},
+            {Icons::Colored(Icon::Crown), gold}};
+}
+
+}
+
+ModeAssets::ModeAssets() {
+    Death = std::make_shared<DeadIsEndGameInterpreter>();
+    Menu = std::make_shared<MenuIsEndGameInterpreter>();
+    Map = std::make_shared<MapSettingInterpreter>();
+    Map->m_HasSignal = false;
+    Scene = std::make_shared<TeleportLoadSceneInterpreter>();
+    Scene->m_LoadableScene = SceneName;
+    Scene->playerPoint = EntryPoint();
+
+    WaveEnemies = Spawner<WaveNPCGeneratorInterpreter>();
+    WaveEnemies->dataArrays = WaveSequences();
+    SurvivalEnemies = Spawner<NonstopNPCGeneratorInterpreter>();
+    SurvivalEnemies->dataArrays = SurvivalSequences();
+    SurvivalEnemies->MaxCount = 10;
+    TutorialEnemies = Spawner<TutorialNPCGeneratorInterpreter>();
+    TutorialEnemies->m_GeneratorData = TutorialSequence();
+    TutorialEnemies->m_GenerateTime = 2;
+
+    WaveTable = std::make_shared<WaveResultTableInterpreter>();
+    WaveTable->DefaultResultTable = WaveDefaults();
+    SurvivalTable = std::make_shared<SurvivalResultTableInterpreter>();
+    SurvivalTable->DefaultResultTable = SurvivalDefaults();
+    SurvivalClock = std::make_shared<SurvivalTimerInterpreter>();
+    Poison = std::make_shared<ZombiePosionInterpreter>();
+    Poison->IncreaseTime = 5;
+    Poison->DecreaseTime = 3;
+    Poison->MaxTime = 10;
+    Poison->PercentDamagePerSecond = 0.05f;
+    Poison->ZombieGenerator = SurvivalEnemies;
+    TutorialDialog = std::make_shared<TutorialInterpreter>();
+    TutorialDialog->m_TutorialDialog = ArenaTutorialDialog();
+
+    const RulePtr arena = RuleOf({Scene, Map});
+    const RulePtr ending = RuleOf({Death, Menu});
+    const auto mode = [](std::vector<RulePtr> rules) {
+        auto made = std::make_shared<GameMode>();
+        made->m_rules = std::move(rules);
+        return made;
+    };
+    Waves = mode({arena, ending, RuleOf({WaveEnemies}), RuleOf({WaveTable})});
+    Survival = mode({arena, ending, RuleOf({SurvivalEnemies, Poison}), RuleOf({SurvivalClock, SurvivalTable})});
+    Tutorial = mode({arena, ending, RuleOf({TutorialEnemies, TutorialDialog}), RuleOf({WaveTable})});
+
+    Getter = std::make_shared<VariableGameModeGetter>();
+    Getter->m_Mode = Waves;
+
+    const auto look = [](std::string name, std::string description, GameModePtr gameMode,
+                         std::optional<ResultTableObject> table, std::string key, SpritePtr icon,
+                         std::vector<VisualGameMode::ProgressStage> stages) {
+        auto made = std::make_shared<VisualGameMode>();
+        made->m_ModeName = std::move(name);
+        made->m_Description = std::move(description);
+        made->m_gameMode = std::move(gameMode);
+        made->m_DefaultTable = std::move(table);
+        made->TableKey = std::move(key);
+        made->m_Icon = std::move(icon);
+        made->progressStages = std::move(stages);
+        return made;
+    };
+    WavesLook = look("Waves",
+                     "The gates open in waves. Clear the sand of every zombie and the next wave comes, bigger and "
+                     "tougher. How many waves can you stand?",
+                     Waves, WaveDefaults(), std::string(ArenaWave::WaveResultKey), Icons::Badge(Icon::Skull, Palette::Red),
+                     Stages(3, 6, 10));
+    SurvivalLook = look("Survival",
+                        "They never stop coming. Keep hitting them: every moment you spend without a blow lets the "
+                        "zombie poison rise, and once it is full it eats your health.",
+                        Survival, SurvivalDefaults(), std::string(SurvivalTimer::SurvivalResultKey),
+                        Icons::Badge(Icon::Clock, Palette::Teal), Stages(60, 180, 360));
+    TutorialLook = look("Training", "Three slow zombies and the coach's advice: learn the pit before the crowd judges you.",
+                        Tutorial, std::nullopt, {}, Icons::Badge(Icon::Info, Palette::Amber), {});
+
+    auto waveInfo = std::make_shared<WaveInfoManager>();
+    waveInfo->ManagmentObject = Waves;
+    WaveInfo = waveInfo;
+    auto survivalInfo = std::make_shared<SurvivalInfoManager>();
+    survivalInfo->ManagmentObject = Survival;
+    SurvivalInfo = survivalInfo;
+
+    // The assets are enabled before any game is played or ends.
+    Scene->OnActivated();
+    WaveTable->OnActivated();
+    SurvivalTable->OnActivated();
+}
+
+ModeAssets::~ModeAssets() {
+    Scene->OnDeactivated();
+}
+
+ModeAssets& Assets() {
+    return World::Service<ModeAssets>();
+}
+
+}

@@ -1,0 +1,57 @@
+#include "content/arena/Arena.h"
+#include "game/characters/damage/HitEntity.h"
+#include "game/modes/ArenaScores.h"
+#include "game/modes/GameModeManager.h"
+#include "game/ui/map/MiniMap.h"
+#include "play/ModePlay.h"
+
+namespace Game {
+namespace {
+
+TEST_F(ModePlay, AWaveIsClearedAndTheNextBeginsThenDeathShowsTheResultAndARestartBeginsAnEmptyArena) {
+    WalkIntoTheHall();
+    Fight("Waves");
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "1 Wave");
+    EXPECT_FALSE(MiniMap::Instance()->HasSignal());
+
+    // One enemy a second, out of the gates.
+    EXPECT_EQ(EnemiesAlive(), 0);
+    ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() == 1; }, 2s));
+    game.Wait(1.05s);
+    EXPECT_EQ(EnemiesAlive(), 2);
+    for (const Ref<HitEntity>& enemy : Assets().WaveEnemies->Entities) {
+        EXPECT_LT(Distance(enemy->Object().Position(), Content::Arena::Site), Content::Arena::Radius);
+    }
+
+    ClearTheWave();
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "2 Wave");
+    ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() > 0; }, 3s));
+
+    KillTheHero();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Again"); }, 3s));
+    EXPECT_EQ(game.TextOf("Result/Card/Title"), "New Record!");
+    EXPECT_EQ(game.TextOf("Result/Card/Result"), "1");
+    EXPECT_TRUE(game.Shows("Iron Mara"));
+    // No hospital and no bill: the arena's own end holds him where he fell.
+    game.Wait(2s);
+    EXPECT_TRUE(Hero().IsDead());
+    EXPECT_TRUE(InTheArena());
+
+    game.Tap("Result/Card/Again");
+    game.Wait(0.2s);
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_EQ(EnemiesAlive(), 0);
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "1 Wave");
+    ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() == 1; }, 2s));
+
+    KillTheHero();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Leave"); }, 3s));
+    EXPECT_EQ(game.TextOf("Result/Card/Title"), "Your result is");
+    EXPECT_EQ(game.TextOf("Result/Card/Result"), "0");
+    game.Tap("Result/Card/Leave");
+    ExpectBackInTheCity();
+    EXPECT_EQ(ArenaWave::Number(), -1);
+}
+
+}
+}
