@@ -192,9 +192,10 @@ TEST_F(MetroPlay, TheArenaDoorWalksTheHeroIntoARoomWithItsOwnSoundAndBringsHimBa
     Picture("arena-door.png");
     EXPECT_LT(Distance(Flat(Feet()), Flat(door.Object().Position())), 1);
     EXPECT_TRUE(game.RunUntil([] { return SoundPlays("ArenaHall"); }, 1s));
-    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("LeaveRoom"); }, 3s));
+    // The hall offers the arena's games, and its own way out.
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Choose/Card/Leave"); }, 3s));
 
-    game.Tap("LeaveRoom");
+    game.Tap("Choose/Card/Leave");
     ASSERT_TRUE(game.RunUntil([&] { return !ClosedRoom::Current(); }, 6s));
     EXPECT_FALSE(SoundPlays("ArenaHall"));
     EXPECT_FALSE(game.IsShown("LeaveRoom"));

@@ -23,6 +23,8 @@ protected:
     /// Back in the city after the way out: alive, with the HUD, the camera and the controls of a walk.
     void ExpectBackInTheCity();
     bool InTheArena() const;
+    /// Into the folder that MODE_PICTURES names, when it is set.
+    void Picture(const std::string& name);
     /// Active objects of any scene in or about the arena: its own, enemies, corpses.
     static int ObjectsAtTheArena();
 };

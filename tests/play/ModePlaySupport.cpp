@@ -26,6 +26,10 @@ void ModePlay::Fight(std::string_view mode) {
     ASSERT_TRUE(game.RunUntil([&] { return InTheArena() && game.IsShown("ArenaReadout/Info"); }, 10s));
 }
 
+void ModePlay::Picture(const std::string& name) {
+    if (const char* folder = std::getenv("MODE_PICTURES")) game.Screenshot(std::filesystem::path(folder) / name);
+}
+
 bool ModePlay::InTheArena() const {
     return Scenes::IsLoaded(Content::Arena::SceneName) &&
            Distance(Feet(), Content::Arena::Site) < Content::Arena::Radius;

@@ -10,6 +10,7 @@ namespace {
 
 TEST_F(ModePlay, AWaveIsClearedAndTheNextBeginsThenDeathShowsTheResultAndARestartBeginsAnEmptyArena) {
     WalkIntoTheHall();
+    Picture("choose.png");
     Fight("Waves");
     EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "1 Wave");
     EXPECT_FALSE(MiniMap::Instance()->HasSignal());
@@ -19,6 +20,7 @@ TEST_F(ModePlay, AWaveIsClearedAndTheNextBeginsThenDeathShowsTheResultAndARestar
     ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() == 1; }, 2s));
     game.Wait(1.05s);
     EXPECT_EQ(EnemiesAlive(), 2);
+    Picture("fight.png");
     for (const Ref<HitEntity>& enemy : Assets().WaveEnemies->Entities) {
         EXPECT_LT(Distance(enemy->Object().Position(), Content::Arena::Site), Content::Arena::Radius);
     }
@@ -31,6 +33,7 @@ TEST_F(ModePlay, AWaveIsClearedAndTheNextBeginsThenDeathShowsTheResultAndARestar
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Again"); }, 3s));
     EXPECT_EQ(game.TextOf("Result/Card/Title"), "New Record!");
     EXPECT_EQ(game.TextOf("Result/Card/Result"), "1");
+    Picture("result.png");
     EXPECT_TRUE(game.Shows("Iron Mara"));
     // No hospital and no bill: the arena's own end holds him where he fell.
     game.Wait(2s);

@@ -30,7 +30,7 @@ constexpr int Gates = 8;
 constexpr float GateWidth = 3.2f;
 constexpr int Segments = 48;
 constexpr float SpawnRing = Radius - 4;
-constexpr Color ArenaSand = Color::Hex(0xE2C48A);
+constexpr Color ArenaSand = Color::Hex(0xD2AE72);
 constexpr Color Clay = Color::Hex(0xC98A57);
 constexpr Color Seat = Color::Hex(0x2C3646);
 
@@ -159,8 +159,9 @@ MeshPtr BannerMesh() {
 
 /// The pier that the bowl stands on, down into the sea.
 MeshPtr PlinthMesh() {
-    Shape plinth = Cylinder(StandsOuter + 2, 14, Segments).Move({0, -14, 0}).Paint(Stone.Shaded(0.6f), Concrete);
-    plinth.Add(Cylinder(StandsOuter + 2.6f, 0.5f, Segments).Move({0, -0.5f, 0}).Paint(Charcoal));
+    // Its top lies a little under the sand, so that the two never fight over a pixel.
+    Shape plinth = Cylinder(StandsOuter + 2, 14, Segments).Move({0, -14.1f, 0}).Paint(Stone.Shaded(0.6f), Concrete);
+    plinth.Add(Cylinder(StandsOuter + 2.6f, 0.5f, Segments).Move({0, -0.7f, 0}).Paint(Charcoal));
     return plinth.Build();
 }
 
@@ -187,7 +188,7 @@ void AddLooks(SceneObject& root) {
     }
     PointLight& light = root.AddChild("Floodlights", {0, 18, 0}).Add<PointLight>();
     light.Tint = Color::Hex(0xFFF1D6);
-    light.Intensity = 1.4f;
+    light.Intensity = 0.8f;
     light.Range = 45;
 }
 
