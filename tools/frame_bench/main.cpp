@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include "Meter.h"
+#include "content/arena/Arena.h"
+#include "content/arena/ArenaModes.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityPlaces.h"
 #include "content/enemies/Enemies.h"
@@ -21,6 +23,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/modes/GameModeManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/ai/behaviours/NPCBehaviour.h"
 #include "game/npc/health/BaseStatusNPC.h"
@@ -156,6 +159,29 @@ std::pair<double, double> FightOfFiftyEnemies(GameDriver& game) {
     return {without, MedianOf600(game)};
 }
 
+/// From the start of an arena game until its scene stands and the hero is in it, every frame drawn; then the game is
+/// left again, which must take every object of the arena with it.
+double ArenaLoad(GameDriver& game) {
+    game.RestartInWorld();
+    Game::Manager::CurrentMod(Arena::Assets().Waves);
+    Game::Manager::Activate();
+    const auto standsIn = [] {
+        const Ref<Game::Player> hero = Game::PlayerManager::Instance()->Player;
+        return Scenes::IsLoaded(Arena::SceneName) && Distance(hero->Object().Position(), Arena::Site) < Arena::Radius;
+    };
+    double seconds = 0;
+    while (!standsIn()) {
+        const double simulation = Meter(game).TimeFrame();
+        seconds += std::max(simulation + Meter::TimeDrawing(), 1.0 / game.FramesPerSecond);
+        Require(seconds < 30, "the arena does not load");
+    }
+    game.Wait(3s);
+    Game::Manager::Deactivate();
+    game.Wait(0.5s);
+    Require(!Scenes::IsLoaded(Arena::SceneName), "the arena stays loaded");
+    return seconds;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -174,6 +200,7 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     DriveAcrossTown(game, meter);
     const double eighty = FightOfEighty(game);
     const auto [withoutEnemies, withEnemies] = FightOfFiftyEnemies(game);
+    const double arenaLoad = ArenaLoad(game);
     if (!game.Errors().empty()) Fail(game.Errors().front());
     if (meter.ListCalls) {
         std::filesystem::create_directories(callsFolder);
@@ -194,6 +221,7 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
         {"frame_ms_low", meter.WholeFrameLow.Median()},
         {"menu_load_s", menuLoad},
         {"world_load_s", worldLoad},
+        {"arena_load_s", arenaLoad},
         {"peak_rss_mb", PeakMegabytes()},
     };
 }
