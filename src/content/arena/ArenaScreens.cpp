@@ -4,6 +4,8 @@
 #include "content/screens/Panels.h"
 #include "content/screens/Screens.h"
 #include "engine/ui/Layout.h"
+#include "engine/animation/AnimationClip.h"
+#include "game/modes/ArenaTutorial.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/widgets/ScalableElement.h"
@@ -112,6 +114,32 @@ void AddReadout(Scene& scene, ModeAssets& assets) {
     info.Managers = {assets.WaveInfo, assets.SurvivalInfo};
 }
 
+/// A hidden hand that points down at a control, bobbing in real time so that it moves while the game is paused too.
+Ref<SceneObject> AddFinger(Button& control, Vec2 anchor) {
+    SceneObject& finger = Group(control.Object(), "Finger", Around(anchor, {0, 70}, Vec2(110)));
+    Picture(finger, "Hand", Fill(), Icons::Colored(Icon::Tap, Palette::Amber));
+    AnimationClip bob{.Name = "Point", .Length = 0.8f, .Loops = true};
+    bob.Track("Hand").Position = {{0, Vec3{0}}, {0.4f, Vec3{0, 24, 0}, Easing::Smooth}, {0.8f, Vec3{0}, Easing::Smooth}};
+    AddRealTimeAnimator(finger, GraphOf(std::move(bob)));
+    finger.SetActive(false);
+    return finger;
+}
+
+/// The guided first visit: the fingers and the buttons that it switches, on an object that is always live.
+void AddTutorial(Scene& scene, GameModeButton& training, Button& fight, Button& leaveHall, Button& again,
+                 Button& leaveResult) {
+    ArenaTutorial& tutorial = scene.Add("ArenaTutorial").Add<ArenaTutorial>();
+    tutorial.m_EnterTutorialButton = training.m_Button;
+    tutorial.m_EnterStartButton = fight;
+    tutorial.m_EnterBackButton = leaveHall;
+    tutorial.m_ResultRestartButton = again;
+    tutorial.m_ResultBackButton = leaveResult;
+    tutorial.m_FingerToTutorial = AddFinger(*training.m_Button, Anchor::Top);
+    tutorial.m_FingerToBackInMenu = AddFinger(leaveHall, Anchor::Top);
+    tutorial.m_FingerToRestart = AddFinger(again, Anchor::Top);
+    tutorial.m_FingerToBackInGame = AddFinger(leaveResult, Anchor::Top);
+}
+
 }
 
 void AddArenaModes(Scene& scene) {
@@ -141,20 +169,28 @@ void AddArenaModes(Scene& scene) {
     const auto backToTheFight = [&game] { game.PanelManager->OpenPanel(game.GamePanel); };
 
     SceneObject& chooseCard = choose.Object();
-    TextButton(chooseCard, "Fight", At(Anchor::BottomRight, {-56, 40}, {420, 110}), "FIGHT", Style::Primary, Icon::Play)
-        .Clicked.Subscribe(&choose, &ChooseGameModePanel::StartGame);
-    WithBackKey(TextButton(chooseCard, "Leave", At(Anchor::BottomLeft, {56, 40}, {360, 110}), "LEAVE",
-                           Style::Normal, Icon::Back))
-        .Clicked.Subscribe(&choose, backToTheCity);
+    Button& fight =
+        TextButton(chooseCard, "Fight", At(Anchor::BottomRight, {-56, 40}, {420, 110}), "FIGHT", Style::Primary, Icon::Play);
+    fight.Clicked.Subscribe(&choose, &ChooseGameModePanel::StartGame);
+    Button& leaveHall = WithBackKey(TextButton(chooseCard, "Leave", At(Anchor::BottomLeft, {56, 40}, {360, 110}),
+                                               "LEAVE", Style::Normal, Icon::Back));
+    leaveHall.Clicked.Subscribe(&choose, backToTheCity);
 
     SceneObject& resultCard = result.Object();
     Button& again = TextButton(resultCard, "Again", At(Anchor::BottomRight, {-60, 40}, {400, 110}), "AGAIN",
                                Style::Primary, Icon::Play);
     again.Clicked.Subscribe(&choose, &ChooseGameModePanel::RestartGame);
     again.Clicked.Subscribe(&result, backToTheFight);
-    WithBackKey(TextButton(resultCard, "Leave", At(Anchor::BottomLeft, {60, 40}, {360, 110}), "LEAVE", Style::Normal,
-                           Icon::Back))
-        .Clicked.Subscribe(&result, backToTheCity);
+    Button& leaveResult = WithBackKey(TextButton(resultCard, "Leave", At(Anchor::BottomLeft, {60, 40}, {360, 110}),
+                                                 "LEAVE", Style::Normal, Icon::Back));
+    leaveResult.Clicked.Subscribe(&result, backToTheCity);
+    GameModeButton& training = *choose.m_GameModeButtons.back();
+    // The training, offered while start and leave are switched off, begins at a tap.
+    training.m_Button->Clicked.Subscribe(&choose, [&choose, button = Ref(training)] {
+        choose.SelectGameModeButton(button);
+        choose.StartGame();
+    });
+    AddTutorial(scene, training, fight, leaveHall, again, leaveResult);
 
     if (!room) return;
     room->m_OnEnterEvent.Subscribe(&ui, &GameModeUI::ShowChoosePanel);
