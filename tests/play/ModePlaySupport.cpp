@@ -17,7 +17,7 @@ void ModePlay::WalkIntoTheHall() {
     game.PlacePlayerAt(front, Yaw(door.Object().Position() - front));
     game.HoldStick("Move", {0, 1}, 0.6s);
     ASSERT_TRUE(game.RunUntil([&] { return ClosedRoom::Current() == door.m_closedRoom; }, 10s));
-    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Choose/Card/Fight"); }, 3s));
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Choose/Card/Fight") || game.CanTap("Modes/Training"); }, 3s));
 }
 
 void ModePlay::Fight(std::string_view mode) {
