@@ -3,9 +3,9 @@
 #include "content/arena/Arena.h"
 #include "content/cutscenes/Cutscenes.h"
 #include "content/enemies/Enemies.h"
+#include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/kit/Icons.h"
-#include "content/modelling/Palette.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/modes/ArenaScores.h"
 
@@ -17,24 +17,25 @@ using Enemies::Kind;
 
 constexpr float SpawnInterval = 1;  ///< Seconds between enemies.
 
-/// Health by the wave, then 25 more for each wave past the tenth.
-HitEntityModifierPtr WaveModifier(Kind kind, float firstHealth, float tenthHealth) {
-    auto modifier = std::make_shared<WaveHitEntityModifier>();
-    modifier->HealthCurve = Curve::Linear({{0, firstHealth}, {10, tenthHealth}});
-    modifier->HealthInfiniteCoef = 25;
-    modifier->HealthInfiniteOffset = tenthHealth - 250;
+/// Health along a straight curve from the first to the last key, then `perStep` more for each step past it.
+template <class Modifier>
+HitEntityModifierPtr Growing(Kind kind, float firstHealth, float lastKey, float lastHealth, float perStep) {
+    auto modifier = std::make_shared<Modifier>();
+    modifier->HealthCurve = Curve::Linear({{0, firstHealth}, {lastKey, lastHealth}});
+    modifier->HealthInfiniteCoef = perStep;
+    modifier->HealthInfiniteOffset = lastHealth - perStep * lastKey;
     modifier->m_Attacks = Enemies::Attacks(kind);
     return modifier;
 }
 
-/// Health by the minutes survived, then 30 more for each minute past the eighth.
+/// By the wave, 25 more for each wave past the tenth.
+HitEntityModifierPtr WaveModifier(Kind kind, float firstHealth, float tenthHealth) {
+    return Growing<WaveHitEntityModifier>(kind, firstHealth, 10, tenthHealth, 25);
+}
+
+/// By the minutes survived, 30 more for each minute past the eighth.
 HitEntityModifierPtr SurvivalModifier(Kind kind, float firstHealth, float eighthHealth) {
-    auto modifier = std::make_shared<SurvivalHitEntityModifier>();
-    modifier->HealthCurve = Curve::Linear({{0, firstHealth}, {8, eighthHealth}});
-    modifier->HealthInfiniteCoef = 30;
-    modifier->HealthInfiniteOffset = eighthHealth - 240;
-    modifier->m_Attacks = Enemies::Attacks(kind);
-    return modifier;
+    return Growing<SurvivalHitEntityModifier>(kind, firstHealth, 8, eighthHealth, 30);
 }
 
 struct Modifiers {
@@ -104,8 +105,8 @@ ResultTableObject DefaultTable(std::vector<ResultLine> lines) {
 }
 
 const ResultTableObject& WaveDefaults() {
-    static const ResultTableObject table =
-        DefaultTable({{"Iron Mara", 12}, {"Pell the Quick", 9}, {"Dusty Okon", 7}, {"Brisk Ulla", 5}, {"Tam Cobble", 3}});
+    static const ResultTableObject table = DefaultTable(
+        {{"Iron Mara", 12}, {"Pell the Quick", 9}, {"Dusty Okon", 7}, {"Brisk Ulla", 5}, {"Tam Cobble", 3}});
     return table;
 }
 
@@ -191,15 +192,16 @@ ModeAssets::ModeAssets() {
     WavesLook = look("Waves",
                      "The gates open in waves. Clear the sand of every zombie and the next wave comes, bigger and "
                      "tougher. How many waves can you stand?",
-                     Waves, WaveDefaults(), std::string(ArenaWave::WaveResultKey), Icons::Badge(Icon::Skull, Palette::Red),
-                     Stages(3, 6, 10));
+                     Waves, WaveDefaults(), std::string(ArenaWave::WaveResultKey),
+                     Icons::Badge(Icon::Skull, Palette::Red), Stages(3, 6, 10));
     SurvivalLook = look("Survival",
                         "They never stop coming. Keep hitting them: every moment you spend without a blow lets the "
                         "zombie poison rise, and once it is full it eats your health.",
                         Survival, SurvivalDefaults(), std::string(SurvivalTimer::SurvivalResultKey),
                         Icons::Badge(Icon::Clock, Palette::Teal), Stages(60, 180, 360));
-    TutorialLook = look("Training", "Three slow zombies and the coach's advice: learn the pit before the crowd judges you.",
-                        Tutorial, std::nullopt, {}, Icons::Badge(Icon::Info, Palette::Amber), {});
+    TutorialLook =
+        look("Training", "Three slow zombies and the coach's advice: learn the pit before the crowd judges you.",
+             Tutorial, std::nullopt, {}, Icons::Badge(Icon::Info, Palette::Amber), {});
 
     auto waveInfo = std::make_shared<WaveInfoManager>();
     waveInfo->ManagmentObject = Waves;

@@ -39,7 +39,7 @@ float GateAngle(int gate) {
 }
 
 Vec3 OnRing(float radius, float degrees, float height = 0) {
-    const float radians = ((degrees) * DegToRad);
+    const float radians = degrees * DegToRad;
     return {radius * std::sin(radians), height, radius * std::cos(radians)};
 }
 
@@ -57,7 +57,7 @@ MeshPtr FloorMesh() {
 bool InGate(float degrees) {
     for (int gate = 0; gate < Gates; ++gate) {
         const float off = std::abs(std::remainder(degrees - GateAngle(gate), 360.f));
-        if (((off) * DegToRad) * Radius < GateWidth / 2 + 0.4f) return true;
+        if (off * DegToRad * Radius < GateWidth / 2 + 0.4f) return true;
     }
     return false;
 }
@@ -68,14 +68,16 @@ MeshPtr BowlMesh() {
     const float step = 360.f / Segments;
     for (int i = 0; i < Segments; ++i) {
         const float middle = step * (static_cast<float>(i) + 0.5f);
-        const float chord = 2 * (Radius + 0.3f) * std::sin(((step / 2) * DegToRad)) + 0.05f;
+        const float chord = 2 * (Radius + 0.3f) * std::sin(step / 2 * DegToRad) + 0.05f;
         const Vec3 at = OnRing(Radius + 0.3f, middle);
         if (!InGate(middle)) {
-            bowl.Add(Box({chord, WallHeight, 0.6f}).Move({0, WallHeight / 2, 0}).Paint(Charcoal, Slate)
-                         .Place(at, middle));
-            bowl.Add(Box({chord, 0.35f, 0.7f}).Move({0, WallHeight * 0.62f, 0}).Paint(Amber).Glow(0.25f)
-                         .Place(at, middle));
-            bowl.Add(Box({chord, 0.22f, 0.8f}, 0.05f).Move({0, WallHeight + 0.11f, 0}).Paint(Red.Shaded(0.7f))
+            bowl.Add(
+                Box({chord, WallHeight, 0.6f}).Move({0, WallHeight / 2, 0}).Paint(Charcoal, Slate).Place(at, middle));
+            bowl.Add(
+                Box({chord, 0.35f, 0.7f}).Move({0, WallHeight * 0.62f, 0}).Paint(Amber).Glow(0.25f).Place(at, middle));
+            bowl.Add(Box({chord, 0.22f, 0.8f}, 0.05f)
+                         .Move({0, WallHeight + 0.11f, 0})
+                         .Paint(Red.Shaded(0.7f))
                          .Place(at, middle));
         } else {
             bowl.Add(Box({chord, 0.8f, 0.6f}).Move({0, WallHeight - 0.4f, 0}).Paint(Charcoal).Place(at, middle));
@@ -83,11 +85,15 @@ MeshPtr BowlMesh() {
         for (int tier = 0; tier < Tiers; ++tier) {
             const float radius = Radius + 0.6f + (static_cast<float>(tier) + 0.5f) * TierDepth;
             const float top = WallHeight + static_cast<float>(tier + 1) * TierRise;
-            const float width = 2 * radius * std::sin(((step / 2) * DegToRad)) + 0.08f;
+            const float width = 2 * radius * std::sin(step / 2 * DegToRad) + 0.08f;
             const Color stone = Concrete.Shaded(tier % 2 ? 0.92f : 1);
-            bowl.Add(Box({width, top, TierDepth}).Move({0, top / 2, 0}).Paint(stone.Shaded(0.7f), stone)
+            bowl.Add(Box({width, top, TierDepth})
+                         .Move({0, top / 2, 0})
+                         .Paint(stone.Shaded(0.7f), stone)
                          .Place(OnRing(radius, middle), middle));
-            bowl.Add(Box({width - 0.1f, 0.3f, 0.45f}).Move({0, top + 0.15f, 0.25f}).Paint(Seat)
+            bowl.Add(Box({width - 0.1f, 0.3f, 0.45f})
+                         .Move({0, top + 0.15f, 0.25f})
+                         .Paint(Seat)
                          .Place(OnRing(radius, middle), middle));
         }
     }
@@ -99,7 +105,9 @@ MeshPtr BowlMesh() {
         }
         bars.Add(Box({GateWidth, 0.12f, 0.12f}).Move({0, 1.2f, 0}).Paint(Iron));
         bowl.Add(bars.Place(OnRing(Radius + 0.5f, angle), angle));
-        bowl.Add(Box({GateWidth + 0.6f, WallHeight, 2.5f}).Move({0, WallHeight / 2, 1.6f}).Paint(Black, Charcoal)
+        bowl.Add(Box({GateWidth + 0.6f, WallHeight, 2.5f})
+                     .Move({0, WallHeight / 2, 1.6f})
+                     .Paint(Black, Charcoal)
                      .Place(OnRing(Radius + 0.5f, angle), angle));
     }
     return bowl.Build();
@@ -135,7 +143,8 @@ MeshPtr CrowdMesh(int block) {
 GraphPtr CheerGraph(int block) {
     const float beat = 1.1f + 0.17f * static_cast<float>(block);
     AnimationClip clip{.Name = "Cheer", .Length = beat, .Loops = true};
-    clip.Track("").Position = {{0, Vec3{0}}, {beat / 2, Vec3{0, 0.12f, 0}, Easing::Smooth}, {beat, Vec3{0}, Easing::Smooth}};
+    clip.Track("").Position = {
+        {0, Vec3{0}}, {beat / 2, Vec3{0, 0.12f, 0}, Easing::Smooth}, {beat, Vec3{0}, Easing::Smooth}};
     GraphBuilder graph("Crowd");
     graph.Layer().State(Share(std::move(clip)));
     return graph.Build();
@@ -200,7 +209,7 @@ void AddSolids(SceneObject& root) {
     SceneObject& walls = root.AddChild("Walls");
     walls.SetLayer(Layer::Default);
     constexpr int WallPieces = 24;
-    const float piece = 2 * (Radius + 0.6f) * std::tan(((180.f / WallPieces) * DegToRad)) + 0.2f;
+    const float piece = 2 * (Radius + 0.6f) * std::tan(180.f / WallPieces * DegToRad) + 0.2f;
     for (int i = 0; i < WallPieces; ++i) {
         const float angle = 360.f * static_cast<float>(i) / WallPieces;
         SceneObject& wall = walls.AddChild("Wall", OnRing(Radius + 0.6f, angle), Euler(0, angle, 0));

@@ -3,8 +3,8 @@
 
 #include "content/screens/Panels.h"
 #include "content/screens/Screens.h"
-#include "engine/ui/Layout.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/ui/Layout.h"
 #include "game/modes/ArenaTutorial.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/UIGame.h"
@@ -107,8 +107,8 @@ void AddReadout(Scene& scene, ModeAssets& assets) {
     info.m_TextInfo->Tint = Palette::Amber;
     info.m_SliderText = Text(readout, "PoisonLabel", At(Anchor::Top, {0, -92}, {520, 44}), "", 30);
     info.m_SliderInfo = Bar(readout, "Poison", At(Anchor::Top, {0, -140}, {420, 34}), PoisonGreen);
-    for (const Ref<Component> part : {Ref<Component>(info.m_TextInfo), Ref<Component>(info.m_SliderText),
-                                      Ref<Component>(info.m_SliderInfo)}) {
+    for (const Ref<Component> part :
+         {Ref<Component>(info.m_TextInfo), Ref<Component>(info.m_SliderText), Ref<Component>(info.m_SliderInfo)}) {
         part->Object().SetActive(false);
     }
     info.Managers = {assets.WaveInfo, assets.SurvivalInfo};
@@ -119,7 +119,8 @@ Ref<SceneObject> AddFinger(Button& control, Vec2 anchor) {
     SceneObject& finger = Group(control.Object(), "Finger", Around(anchor, {0, 70}, Vec2(110)));
     Picture(finger, "Hand", Fill(), Icons::Colored(Icon::Tap, Palette::Amber));
     AnimationClip bob{.Name = "Point", .Length = 0.8f, .Loops = true};
-    bob.Track("Hand").Position = {{0, Vec3{0}}, {0.4f, Vec3{0, 24, 0}, Easing::Smooth}, {0.8f, Vec3{0}, Easing::Smooth}};
+    bob.Track("Hand").Position = {
+        {0, Vec3{0}}, {0.4f, Vec3{0, 24, 0}, Easing::Smooth}, {0.8f, Vec3{0}, Easing::Smooth}};
     AddRealTimeAnimator(finger, GraphOf(std::move(bob)));
     finger.SetActive(false);
     return finger;
@@ -169,8 +170,8 @@ void AddArenaModes(Scene& scene) {
     const auto backToTheFight = [&game] { game.PanelManager->OpenPanel(game.GamePanel); };
 
     SceneObject& chooseCard = choose.Object();
-    Button& fight =
-        TextButton(chooseCard, "Fight", At(Anchor::BottomRight, {-56, 40}, {420, 110}), "FIGHT", Style::Primary, Icon::Play);
+    Button& fight = TextButton(chooseCard, "Fight", At(Anchor::BottomRight, {-56, 40}, {420, 110}), "FIGHT",
+                               Style::Primary, Icon::Play);
     fight.Clicked.Subscribe(&choose, &ChooseGameModePanel::StartGame);
     Button& leaveHall = WithBackKey(TextButton(chooseCard, "Leave", At(Anchor::BottomLeft, {56, 40}, {360, 110}),
                                                "LEAVE", Style::Normal, Icon::Back));

@@ -79,8 +79,7 @@ void ArenaTutorial::Present(TutorialState state) {
             IsCompleted(true);
             State(TutorialState::None);
             return;
-        case TutorialState::None:
-            break;
+        case TutorialState::None: break;
     }
     ShowFingers(false, {m_FingerToTutorial, m_FingerToRestart, m_FingerToBackInMenu, m_FingerToBackInGame,
                         m_FingerToRoulette, m_FingerToBackRoulette});

@@ -42,7 +42,6 @@ TEST_F(ArenaScoresTest, TheSurvivalClockCountsWholeSecondsOfGameTimeAndStartsOve
     Time::SetScale(1);
 }
 
-
 std::vector<float> Results(const ResultTable& table) {
     std::vector<float> results;
     for (const ResultLine& line : table.ResultLines()) results.push_back(line.Result);

@@ -47,9 +47,9 @@ struct ArenaTutorialTest : WorldTest {
               tutorial.m_FingerToBackInGame, tutorial.m_FingerToRoulette, tutorial.m_FingerToBackRoulette}) {
             if (finger->IsActiveSelf()) seen.push_back(finger->Name);
         }
-        for (const Ref<Button>& button : {tutorial.m_EnterStartButton, tutorial.m_EnterBackButton,
-                                          tutorial.m_EnterTutorialButton, tutorial.m_ResultBackButton,
-                                          tutorial.m_ResultRestartButton, tutorial.m_RouletteBackButton}) {
+        for (const Ref<Button>& button :
+             {tutorial.m_EnterStartButton, tutorial.m_EnterBackButton, tutorial.m_EnterTutorialButton,
+              tutorial.m_ResultBackButton, tutorial.m_ResultRestartButton, tutorial.m_RouletteBackButton}) {
             if (!button->Interactable) seen.push_back("no " + button->Object().Name);
         }
         return seen;
@@ -69,8 +69,8 @@ TEST_F(ArenaTutorialTest, EachStepPointsTheWayAndSwitchesOffTheButtonsThatLeadAs
     EXPECT_THAT(Presented(), ElementsAre("ToTutorial", "ToRestart", "no Start", "no Back", "no ResultBack"));
 
     ArenaTutorial::State(State::RoulettleClick);
-    EXPECT_THAT(Presented(), ElementsAre("BackInMenu", "BackInGame", "ToRoulette", "no Start", "no Training", "no Again",
-                                         "no RouletteBack"));
+    EXPECT_THAT(Presented(), ElementsAre("BackInMenu", "BackInGame", "ToRoulette", "no Start", "no Training",
+                                         "no Again", "no RouletteBack"));
 
     // The wheel's back button does nothing before a spin, and ends the tutorial after one.
     tutorial.m_RouletteBackButton->Clicked();
@@ -84,7 +84,8 @@ TEST_F(ArenaTutorialTest, EachStepPointsTheWayAndSwitchesOffTheButtonsThatLeadAs
     EXPECT_EQ(Settings::GetInt(ArenaTutorial::CompletedKey), 1);
     EXPECT_THAT(Presented(), ElementsAre());
     EXPECT_FALSE(tutorial.m_EnterTutorialButton->Object().IsActiveSelf());
-    EXPECT_THAT(heard, ElementsAre(State::ClickTutorial, State::WinArena, State::RoulettleClick, State::End, State::None));
+    EXPECT_THAT(heard,
+                ElementsAre(State::ClickTutorial, State::WinArena, State::RoulettleClick, State::End, State::None));
 }
 
 TEST_F(ArenaTutorialTest, OnlyOneTutorialLivesAndItsEndReturnsTheStateToNone) {

@@ -50,9 +50,8 @@ struct GameModeManagerTest : WorldTest {
         Manager::OnDeactivate().Subscribe([this] { journal.push_back("Deactivate"); });
         Manager::OnRestart().Subscribe([this] { journal.push_back("Restart"); });
         Manager::OnFinal().Subscribe([this] { journal.push_back("Final"); });
-        Manager::OnChangeGameMode().Subscribe([this](GameModePtr mode) {
-            journal.push_back(mode ? "Mode" : "No mode");
-        });
+        Manager::OnChangeGameMode().Subscribe(
+            [this](GameModePtr mode) { journal.push_back(mode ? "Mode" : "No mode"); });
     }
 };
 

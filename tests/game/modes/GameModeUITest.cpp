@@ -26,7 +26,8 @@ struct GameModeUITest : WorldTest {
     static std::vector<std::string> Shown(const ResultRows& rows) {
         std::vector<std::string> shown;
         for (const Ref<ResultElement>& element : rows.ResultElements) {
-            if (element->Object().IsActiveSelf()) shown.push_back(element->m_NameText->Text + " " + element->m_ResultText->Text);
+            if (element->Object().IsActiveSelf())
+                shown.push_back(element->m_NameText->Text + " " + element->m_ResultText->Text);
         }
         return shown;
     }
@@ -37,7 +38,8 @@ struct GameModeUITest : WorldTest {
         Rows& rows = object.Add<Rows>();
         rows.GroupContainer = object.AddChild("Rows");
         rows.PrototypeElement = row;
-        for (int i = 0; i < count; ++i) rows.ResultElements.push_back(row.Instantiate(*rows.GroupContainer).template Get<ResultElement>());
+        for (int i = 0; i < count; ++i)
+            rows.ResultElements.push_back(row.Instantiate(*rows.GroupContainer).template Get<ResultElement>());
         return rows;
     }
 };
@@ -73,9 +75,9 @@ TEST_F(GameModeUITest, TheResultPanelReadsTheRecordTheResultOrTheTutorialsOutcom
         State Tutorial;
         std::string Reads;
     };
-    for (const Case& test : {Case{State::WinArena, "Your result is / 0"},
-                             Case{State::RoulettleClick, "Victory / You beat the zombies"},
-                             Case{State::End, "Victory / You beat the zombies"}}) {
+    for (const Case& test :
+         {Case{State::WinArena, "Your result is / 0"}, Case{State::RoulettleClick, "Victory / You beat the zombies"},
+          Case{State::End, "Victory / You beat the zombies"}}) {
         ArenaTutorial::State(test.Tutorial);
         panel.UpdateResult();
         EXPECT_EQ(read(), test.Reads);

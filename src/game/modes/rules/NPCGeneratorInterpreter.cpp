@@ -80,9 +80,8 @@ void NPCGeneratorInterpreter::EntityDied(Ref<HitEntity> entity) {
     if (const Ref<SceneObject> ragdoll = RagdollOf(entity); ragdoll && PoolManager::HasInstance()) {
         DeadRagdolls.push_back(ragdoll);
         // The ragdoll goes back on its own timer.
-        PoolManager::Instance()->AddBeforeReturnEvent(ragdoll, {this, [this](SceneObject& returned) {
-            std::erase(DeadRagdolls, Ref<SceneObject>(returned));
-        }});
+        PoolManager::Instance()->AddBeforeReturnEvent(
+            ragdoll, {this, [this](SceneObject& returned) { std::erase(DeadRagdolls, Ref<SceneObject>(returned)); }});
     }
     std::erase(Entities, entity);
     if (entity) entity->DiedEvent.UnsubscribeAll(this);

@@ -29,13 +29,13 @@ struct CycleGenerableDataArray {
 /// every enemy and every lying ragdoll back to the pool.
 class NPCGeneratorInterpreter : public RuleInterpreter {
 public:
-    float StartDelay = 0;       ///< Not read.
-    float m_GenerateTime = 1;   ///< Seconds between spawn attempts.
+    float StartDelay = 0;      ///< Not read.
+    float m_GenerateTime = 1;  ///< Seconds between spawn attempts.
     std::vector<SpatialPoint> m_SpawnPoints;
-    LayerMask m_SpawnMask;      ///< Layers that the position test ignores.
-    float m_SpawnRadius = 1;    ///< Of the position test, in metres.
+    LayerMask m_SpawnMask;    ///< Layers that the position test ignores.
+    float m_SpawnRadius = 1;  ///< Of the position test, in metres.
 
-    std::vector<Ref<HitEntity>> Entities;       ///< Spawned and still alive.
+    std::vector<Ref<HitEntity>> Entities;        ///< Spawned and still alive.
     std::vector<Ref<SceneObject>> DeadRagdolls;  ///< Of killed enemies, still out of the pool.
 
     Event<Ref<HitEntity>> OnEntityGenerate;

@@ -151,9 +151,9 @@ private:
 /// The survival mode's poison: it builds up while the player hurts no zombie and, once full, eats his health.
 class ZombiePosionInterpreter : public RuleInterpreter {
 public:
-    float IncreaseTime = 5;             ///< Seconds without a hit before it builds up.
-    float DecreaseTime = 3;             ///< Taken off by each hit or kill.
-    float MaxTime = 10;                 ///< The full level.
+    float IncreaseTime = 5;                ///< Seconds without a hit before it builds up.
+    float DecreaseTime = 3;                ///< Taken off by each hit or kill.
+    float MaxTime = 10;                    ///< The full level.
     float PercentDamagePerSecond = 0.05f;  ///< Share of the maximum health, while full.
     std::shared_ptr<NPCGeneratorInterpreter> ZombieGenerator;
 

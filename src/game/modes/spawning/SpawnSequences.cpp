@@ -11,7 +11,8 @@ namespace Game {
 void HitEntityModifier::Modify(HitEntity& entity) {
     entity.Health.Max = ModifyHealth();
     entity.Health.Current = ModifyHealth();
-    if (Ref<AnimatedAttackBehaviour> attacks = entity.Object().Get<AnimatedAttackBehaviour>()) attacks->SetAttacks(m_Attacks);
+    if (Ref<AnimatedAttackBehaviour> attacks = entity.Object().Get<AnimatedAttackBehaviour>())
+        attacks->SetAttacks(m_Attacks);
 }
 
 float ProgressHitEntityModifier::LastCurveTime() {
@@ -62,7 +63,9 @@ HitEntityModifablePair BlockGenerator::CurrentSpawnPair() const {
 }
 
 void BlockGenerator::Next() {
-    const auto inside = [this] { return m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(subblockGenerators.size()); };
+    const auto inside = [this] {
+        return m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(subblockGenerators.size());
+    };
     if (!inside()) return;
     subblockGenerators[m_CurrentIndex].Next();
     do {

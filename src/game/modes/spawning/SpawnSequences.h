@@ -119,7 +119,9 @@ class SubblockGenerator : public Generator {
 public:
     explicit SubblockGenerator(GenerableSubblock subblock) : m_Subblock(std::move(subblock)) {}
 
-    HitEntityModifablePair CurrentSpawnPair() const override { return HasCurrent() ? m_Subblock.Pair() : HitEntityModifablePair{}; }
+    HitEntityModifablePair CurrentSpawnPair() const override {
+        return HasCurrent() ? m_Subblock.Pair() : HitEntityModifablePair{};
+    }
     bool HasCurrent() const override { return m_CurrentIndex >= 0 && m_CurrentIndex < m_Subblock.Count; }
     void Next() override { ++m_CurrentIndex; }
     void Reset() override { m_CurrentIndex = 0; }

@@ -1,7 +1,7 @@
 #include "game/modes/ui/GameModeUI.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
