@@ -1,4 +1,6 @@
 #include "content/arena/Arena.h"
+#include "engine/platform/Settings.h"
+#include "game/modes/ArenaScores.h"
 #include "game/modes/GameModeManager.h"
 #include "play/ModePlay.h"
 
@@ -20,6 +22,23 @@ TEST_F(ModePlay, TheHallsOwnDoorInTheMiddleOfAFightEndsItAndLeavesNothingOfTheAr
     game.Tap("LeaveRoom");
     ExpectBackInTheCity();
     EXPECT_FALSE(game.IsShown("ArenaReadout/Info"));
+}
+
+TEST_F(ModePlay, LeavingForTheMenuInTheMiddleOfAWaveGameKeepsTheWaveReachedAndUnloadsTheArena) {
+    WalkIntoTheHall();
+    Fight("Waves");
+    ClearTheWave();
+    ClearTheWave();
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "3 Wave");
+
+    game.Tap("PauseButton");
+    game.Tap("Pause/Exit");
+    game.Tap("Yes");
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_EQ(Settings::GetFloat(ArenaWave::WaveResultKey), 2);
+    EXPECT_FALSE(Scenes::IsLoaded(Content::Arena::SceneName));
+    EXPECT_FALSE(Manager::IsActivated());
+    EXPECT_EQ(ObjectsAtTheArena(), 0);
 }
 
 }
