@@ -235,6 +235,8 @@ void ZombiePosionInterpreter::RuleProcess() {
     const Ref<Player> player = CurrentPlayer();
     if (!player || player->IsDead()) return;
     player->Health.Change(-(PercentDamagePerSecond * player->Health.Max * Time::Delta()));
+    // A change of the stat alone would leave him standing with no health at all.
+    if (player->Health.Current <= 0) player->OnDie();
 }
 
 void ZombiePosionInterpreter::RuleRestart() {
