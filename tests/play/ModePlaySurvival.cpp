@@ -1,6 +1,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/controls/Slider.h"
+#include "content/hero/Hero.h"
 #include "game/characters/damage/HitEntity.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/modes/ArenaScores.h"
 #include "game/modes/GameModeManager.h"
 #include "play/ModePlay.h"
@@ -89,6 +91,31 @@ TEST_F(ModePlay, AZombieUsedAgainAfterARestartLowersThePoisonOnlyOncePerBlow) {
     HitEntity& zombie = *Assets().SurvivalEnemies->Entities.front();
     zombie.OnHit(DamageType::MeleeHit, &officer, 1, zombie.Object().Position(), {0, 0, 1});
     EXPECT_NEAR(ZombiePosionTimer::Value(), before, 0.1f);
+}
+
+TEST_F(ModePlay, ThePoisonEatsAtTheBodyThePlayerHasNowAndFellsItOnceDrained) {
+    WalkIntoTheHall();
+    Fight("Survival");
+    PlayerManager& manager = *PlayerManager::Instance();
+
+    // Another body takes the hero's place: the full poison drains it, at its own rate, and spares the hero.
+    manager.SwitchPlayer(Content::BruteTemplate());
+    const Ref<Player> hero = manager.DefaulPlayer;
+    ASSERT_NE(&Hero(), hero.Get());
+    const float heroHealth = hero->Health.Current;
+    const float before = Hero().Health.Current;
+    ZombiePosionTimer::Value(10);
+    game.Wait(1s);
+    ZombiePosionTimer::Value(10);
+    EXPECT_NEAR(before - Hero().Health.Current, 0.05f * Hero().Health.Max, 0.01f * Hero().Health.Max);
+    EXPECT_EQ(hero->Health.Current, heroHealth);
+
+    // Back in his own body, the poison takes what is left of his health, and that ends the game.
+    manager.ResetPlayer();
+    Hero().Health.Set(0.01f * Hero().Health.Max);
+    ZombiePosionTimer::Value(10);
+    ASSERT_TRUE(game.RunUntil([] { return Hero().IsDead(); }, 1s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Again"); }, 3s));
 }
 
 }
