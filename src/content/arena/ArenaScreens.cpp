@@ -114,9 +114,10 @@ void AddReadout(Scene& scene, ModeAssets& assets) {
     info.Managers = {assets.WaveInfo, assets.SurvivalInfo};
 }
 
-/// A hidden hand that points down at a control, bobbing in real time so that it moves while the game is paused too.
+/// A hidden hand that rises from the lower edge of a control with its fingertip on it, bobbing in real time so that it
+/// moves while the game is paused too.
 Ref<SceneObject> AddFinger(Button& control, Vec2 anchor) {
-    SceneObject& finger = Group(control.Object(), "Finger", Around(anchor, {0, 70}, Vec2(110)));
+    SceneObject& finger = Group(control.Object(), "Finger", Around(anchor, {50, -30}, Vec2(110)));
     Picture(finger, "Hand", Fill(), Icons::Colored(Icon::Tap, Palette::Amber));
     AnimationClip bob{.Name = "Point", .Length = 0.8f, .Loops = true};
     bob.Track("Hand").Position = {
@@ -135,10 +136,10 @@ void AddTutorial(Scene& scene, GameModeButton& training, Button& fight, Button& 
     tutorial.m_EnterBackButton = leaveHall;
     tutorial.m_ResultRestartButton = again;
     tutorial.m_ResultBackButton = leaveResult;
-    tutorial.m_FingerToTutorial = AddFinger(*training.m_Button, Anchor::Top);
-    tutorial.m_FingerToBackInMenu = AddFinger(leaveHall, Anchor::Top);
-    tutorial.m_FingerToRestart = AddFinger(again, Anchor::Top);
-    tutorial.m_FingerToBackInGame = AddFinger(leaveResult, Anchor::Top);
+    tutorial.m_FingerToTutorial = AddFinger(*training.m_Button, Anchor::Bottom);
+    tutorial.m_FingerToBackInMenu = AddFinger(leaveHall, Anchor::Bottom);
+    tutorial.m_FingerToRestart = AddFinger(again, Anchor::Bottom);
+    tutorial.m_FingerToBackInGame = AddFinger(leaveResult, Anchor::Bottom);
 }
 
 }
