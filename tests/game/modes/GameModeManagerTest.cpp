@@ -7,12 +7,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Writes each step that it is given into a shared journal.
+/// Writes each step that it is given into a shared journal. It keeps the journal alive, since a manager still active
+/// at the end of a test ends its rules only as the world is torn down, after the fixture's own members are gone.
 struct Journaled : RuleInterpreter {
     std::string Name;
-    std::vector<std::string>* Journal;
+    std::shared_ptr<std::vector<std::string>> Journal;
 
-    Journaled(std::string name, std::vector<std::string>& journal) : Name(std::move(name)), Journal(&journal) {}
+    Journaled(std::string name, std::shared_ptr<std::vector<std::string>> journal)
+        : Name(std::move(name)), Journal(std::move(journal)) {}
     void RuleBegin() override { Journal->push_back(Name + " begin"); }
     void RuleProcess() override { Journal->push_back(Name + " process"); }
     void RuleEnd() override { Journal->push_back(Name + " end"); }
@@ -20,10 +22,11 @@ struct Journaled : RuleInterpreter {
 };
 
 struct GameModeManagerTest : WorldTest {
-    std::vector<std::string> journal;
+    std::shared_ptr<std::vector<std::string>> journaled = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& journal = *journaled;
     RuleInterpreterPtr a = Rule("a"), b = Rule("b"), shared = Rule("shared");
 
-    RuleInterpreterPtr Rule(std::string name) { return std::make_shared<Journaled>(std::move(name), journal); }
+    RuleInterpreterPtr Rule(std::string name) { return std::make_shared<Journaled>(std::move(name), journaled); }
 
     static GameModePtr Mode(std::vector<std::vector<RuleInterpreterPtr>> rules) {
         auto mode = std::make_shared<GameMode>();
@@ -46,12 +49,13 @@ struct GameModeManagerTest : WorldTest {
 
     /// Listens to the facade's five events.
     void ListenToFacade() {
-        Manager::OnActivate().Subscribe([this] { journal.push_back("Activate"); });
-        Manager::OnDeactivate().Subscribe([this] { journal.push_back("Deactivate"); });
-        Manager::OnRestart().Subscribe([this] { journal.push_back("Restart"); });
-        Manager::OnFinal().Subscribe([this] { journal.push_back("Final"); });
+        const auto note = [log = journaled](const char* line) { return [log, line] { log->push_back(line); }; };
+        Manager::OnActivate().Subscribe(note("Activate"));
+        Manager::OnDeactivate().Subscribe(note("Deactivate"));
+        Manager::OnRestart().Subscribe(note("Restart"));
+        Manager::OnFinal().Subscribe(note("Final"));
         Manager::OnChangeGameMode().Subscribe(
-            [this](GameModePtr mode) { journal.push_back(mode ? "Mode" : "No mode"); });
+            [log = journaled](GameModePtr mode) { log->push_back(mode ? "Mode" : "No mode"); });
     }
 };
 
