@@ -1,9 +1,12 @@
 #pragma once
 
 #include "content/arena/ArenaModes.h"
+#include "engine/ui/Widget.h"
+#include "game/modes/roulette/RouletteController.h"
+#include "game/modes/roulette/RoulettePanel.h"
 #include "support/HeroPlayTest.h"
 
-/// The hero at the arena's door in the city, and the arena's games.
+/// The hero at the arena's door in the city, the arena's games, and the chip stores with their roulette.
 class ModePlay : public HeroPlayTest {
 protected:
     static Content::Arena::ModeAssets& Assets() { return Content::Arena::Assets(); }
@@ -27,4 +30,25 @@ protected:
     void Picture(const std::string& name);
     /// Active objects of any scene in or about the arena: its own, enemies, corpses.
     static int ObjectsAtTheArena();
+
+    static Game::WaveRouletteController& WaveChips() { return *Game::WaveRouletteController::Instance(); }
+    static Game::SurvivalRouletteController& SurvivalChips() { return *Game::SurvivalRouletteController::Instance(); }
+    static Game::RoulettePanel& Roulette() {
+        return *Engine::Scenes::Find<Game::RoulettePanel>(Engine::Inactive::Include);
+    }
+
+    /// Presses the roulette's slider at its start, pulls it along by `share` of its length and lets go.
+    void Pull(float share = 0.9f, float from = 0.02f) {
+        const Engine::Rect rect = game.Find("Pull")->ScreenRect();
+        Hands::Finger finger = game.PressAt({rect.Min.x + rect.Size().x * from, rect.Center().y});
+        const float canvasWidth = game.Find("Pull")->Size().x;
+        finger.Slide({canvasWidth * (share - from), 0}, 0.4s);
+        finger.Lift();
+        game.RunFrames();
+    }
+
+    /// Until the strip stands; false when it ran on past the limit.
+    [[nodiscard]] bool WaitForLanding(GameDriver::Duration limit = 15s) {
+        return game.RunUntil([] { return !Roulette().IsSpinning(); }, limit);
+    }
 };

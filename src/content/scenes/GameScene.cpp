@@ -13,6 +13,7 @@
 #include "content/people/StreetLife.h"
 #include "content/quests/Quests.h"
 #include "content/quests/Races.h"
+#include "content/roulette/Roulette.h"
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/shop/Ads.h"
@@ -53,6 +54,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddUpgrades,
         AddDailyBonus,
         AddHelpOffers,
+        AddRoulette,
         AddWorldAds,
         AddHints,
         AddQuests,

@@ -36,12 +36,15 @@ const JingleRow JingleRows[] = {
     {"Win", 150, 0, Synth::Scale::Major, "451", "4.468--. 6.8.6.4. | 5.579--. 7.5.7.9. | 8------- --......", "x--.x--. x--.x-x- | x--.x--. x-x-x-x- | x------- --......"},
     {"Lose", 132, -3, Synth::Scale::Minor, "41", "8--.6--. 4--.2--. | 3-2-1--- ---.....", "x------- x------- | x------- ---....."},
     {"QwestFailed", 104, -2, Synth::Scale::Minor, "1", "5-4- 3-2- 1--- --..", "x--- ---. x--- --.."},
+    {"RoulettePrize", 172, 4, Synth::Scale::Major, "15", "1.35 8--. 5.8. e---", "x.x. x--. x.x. x---"},
 };
 // clang-format on
 
 }
 
-std::vector<SoundRow> InterfaceSounds() {
+namespace {
+
+std::vector<SoundRow> Rows() {
     // clang-format off
     return {
         {"Click", 1, {.Length = 0.12f, .Loudness = 0.6f, .Layers = {Tap({880, 1040, 0.03f}), Slap(4200, 0.02f, 0.4f)}}},
@@ -63,6 +66,27 @@ std::vector<SoundRow> InterfaceSounds() {
             {.Shape = Saw, .Pitch = {310, 120}, .Gain = 0.7f, .Length = 0.35f, .Release = 0.15f, .LowPass = {2200, 350}, .Resonance = 3, .Detune = 0.015f}}}},
     };
     // clang-format on
+}
+
+/// The roulette's strip as it slows: a whir, then a pawl clicking over the cells ever further apart.
+Synth::Patch RouletteSpin() {
+    constexpr float Length = 5.5f;
+    Synth::Patch patch{.Length = Length, .Loudness = 0.55f, .Reverb = 0.12f};
+    patch.Layers.push_back(Whoosh({1400, 500}, 0.05f, 2.2f, 0.25f));
+    float gap = 0.045f;
+    for (float at = 0.02f; at < Length - 0.3f; at += gap, gap *= 1.06f) {
+        patch.Layers.push_back(Tap({1900, 1500, 0.015f}, at, 0.55f));
+        patch.Layers.push_back(Slap(5200, 0.012f, 0.25f, at));
+    }
+    return patch;
+}
+
+}
+
+std::vector<SoundRow> InterfaceSounds() {
+    std::vector<SoundRow> sounds = Rows();
+    sounds.push_back({"RouletteSpin", 1, RouletteSpin()});
+    return sounds;
 }
 
 std::vector<Engine::AudioClipPtr> Jingles() {

@@ -19,4 +19,19 @@ public:
     void OnPointerUp(const PointerEvent&) override { OnUpEvents(); }
 };
 
+/// Passes a control's press, drag and release on, after the control itself has heard them.
+class PointerEventTrigger : public Component, public IPressHandler, public IDragHandler {
+public:
+    Event<> PointerDown;
+    Event<> BeginDrag;
+    Event<> EndDrag;
+    Event<> PointerUp;
+
+    void OnPointerDown(const PointerEvent&) override { PointerDown(); }
+    void OnPointerUp(const PointerEvent&) override { PointerUp(); }
+    void OnBeginDrag(const PointerEvent&) override { BeginDrag(); }
+    void OnDrag(const PointerEvent&) override {}
+    void OnEndDrag(const PointerEvent&) override { EndDrag(); }
+};
+
 }
