@@ -173,3 +173,35 @@ TEST_F(ModePlay, ARouletteWithNothingToGiveTakesNoChipAndASmallOneStillLands) {
     EXPECT_EQ(Roulette().Selected()->Prize(), money);
     EXPECT_EQ(Counters::Money() - before.Money, 250);
 }
+
+TEST_F(ModePlay, AWatchedAdRaisesOnePrizesOddsForOneSpin) {
+    ASSERT_TRUE(game.RunUntil(AdsManager::IsRewardReady, 5s));
+    WaveChips().Spins(2);
+    game.Tap("RouletteChipsWave");
+    const PrizeList authored = WaveChips().Distribution()->Probabilities();
+    const LuckPrize& luck = WaveChips().LuckPrizes().front();
+    const int entry = PrizeProbabilitiesUtility::IndexOf(authored, luck.Prize().get());
+    ASSERT_GE(entry, 0);
+
+    game.Tap("Luck");
+    ASSERT_EQ(game.Find("LuckUps")->Object().GetAllInChildren<LuckUpButton>().size(), 3u);
+    EXPECT_EQ(game.TextOf("LuckUpButton/Now"), "4%");
+    EXPECT_EQ(game.TextOf("LuckUpButton/Boost"), "+15%");
+    game.Tap("LuckUpButton");
+    EXPECT_FALSE(game.IsShown("LuckPanel"));
+    EXPECT_FALSE(game.IsShown("Luck"));
+    EXPECT_FALSE(game.IsShown("LuckIndicator")) << "Nothing before the ad is watched";
+    game.Tap("CloseAd");
+    game.RunFrames(3);
+    EXPECT_TRUE(game.IsShown("LuckIndicator"));
+    const float boosted = (authored[entry].Probability + luck.LuckDistribution()) / (1 + luck.LuckDistribution());
+    EXPECT_NEAR(Roulette().WorkingDistribution()[entry].Probability, boosted, 1e-5f);
+
+    Pull();
+    ASSERT_TRUE(Roulette().IsSpinning());
+    ASSERT_TRUE(WaitForLanding());
+    EXPECT_FALSE(game.IsShown("LuckIndicator"));
+    EXPECT_NEAR(Roulette().WorkingDistribution()[entry].Probability, authored[entry].Probability, 1e-6f);
+    EXPECT_FALSE(AdsManager::IsRewardReady()) << "Rewarded ads are 30 s apart";
+    EXPECT_FALSE(game.IsShown("Luck")) << "Offered only with an ad to show";
+}

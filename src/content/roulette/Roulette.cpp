@@ -195,6 +195,7 @@ void AddLuck(SceneObject& panelObject, SceneObject& card, RoulettePanel& panel) 
 
     SceneObject& choice = Group(panelObject, "LuckPanel");
     choice.SetActive(false);
+    panel.m_LuckPanel = choice;
     Scrim(choice, "Scrim", 0.55f);
     SceneObject& chooser = Panel(choice, "LuckCard", Centered({1160, 640}));
     Heading(chooser, "Title", At(Anchor::Top, {0, -34}, {1000, 80}), "Watch an ad to raise the odds", 52);
