@@ -1,8 +1,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
+#include "game/modes/ArenaScores.h"
 #include "game/modes/roulette/RouletteController.h"
 #include "game/modes/roulette/RoulettePanel.h"
+#include "game/modes/roulette/RouletteRules.h"
 #include "support/WorldTest.h"
 
 namespace Game {
@@ -132,6 +134,60 @@ TEST_F(RouletteTest, ASecondStoreOfAKindGoesAndLeavesTheFirstRegistered) {
     EXPECT_EQ(SurvivalRouletteController::Instance(), &first);
     WaveRouletteController& wave = SceneObject::Create("Wave").Add<WaveRouletteController>();
     EXPECT_EQ(WaveRouletteController::Instance(), &wave);
+}
+TEST_F(RouletteTest, SurvivalPaysAtOddMinutesFromTheThirdOnOncePerMinute) {
+    SurvivalRouletteController& store = SceneObject::Create("Survival").Add<SurvivalRouletteController>();
+    SurvivorRouletteRule rule;
+    rule.RuleBegin();
+    FramesPerSecond = 10;
+    SurvivalTimer::Start();
+    struct Step {
+        float seconds;
+        int chips;
+    };
+    std::vector<int> paid;
+    for (const Step step : {Step{61, 0},
+                            {179, 0},
+                            {180.5f, 1},
+                            {200, 1},
+                            {239, 1},
+                            {250, 1},
+                            {300.5f, 3},
+                            {420.5f, 6},
+                            {2400.5f, 0},
+                            {2460.5f, 4}}) {
+        RunFor(std::chrono::duration<float>(step.seconds - SurvivalTimer::CurrentTime()));
+        const int before = store.Spins();
+        rule.RuleProcess();
+        rule.RuleProcess();
+        paid.push_back(step.seconds > 2400 ? store.Spins() - before : store.Spins());
+        EXPECT_EQ(paid.back(), step.chips) << step.seconds << " s";
+    }
+
+    // A restart counts the minutes from nothing again.
+    rule.RuleRestart();
+    SurvivalTimer::Start();
+    RunFor(180.5s);
+    const int before = store.Spins();
+    rule.RuleProcess();
+    EXPECT_EQ(store.Spins() - before, 1);
+}
+
+TEST_F(RouletteTest, WavesPayAtOddNumbersFromTheThirdOnWhileTheRuleTakesPart) {
+    WaveRouletteController& store = SceneObject::Create("Wave").Add<WaveRouletteController>();
+    WaveRouletteRule rule;
+    ArenaWave::Reset();
+    rule.RuleBegin();
+    std::vector<int> chips;
+    for (const int wave : {0, 1, 2, 3, 4, 5, 6, 7, 39, 41}) {
+        ArenaWave::SetNumber(wave);
+        chips.push_back(store.Spins());
+    }
+    EXPECT_THAT(chips, ElementsAre(0, 0, 0, 1, 1, 3, 3, 6, 9, 13));
+
+    rule.RuleEnd();
+    ArenaWave::SetNumber(43);
+    EXPECT_EQ(store.Spins(), 13);
 }
 
 }
