@@ -26,6 +26,7 @@ constexpr const char* Brandt = "Sgt Brandt";  // The police station's last hones
 constexpr const char* Tobin = "Tobin";        // The garage.
 constexpr const char* Quill = "Harbourmaster Quill";
 constexpr const char* Nico = "Nico";  // A courier who knows every roof in the Gardens.
+constexpr const char* Ludo = "Ludo";  // Runs the fights at the arena.
 
 std::string DialogText(std::string name, Lines lines) {
     Dialog dialog{.DialogName = std::move(name)};
@@ -286,6 +287,26 @@ std::vector<Story> Chapters() {
                 Tasks::Chain({&sand, &grass, &laps, &home});
             },
         .Repeatable = true,
+    });
+
+    // The arena: a promoter who has heard about the hero from the market.
+    story.push_back({
+        .Name = "ArenaInvite",
+        .Parent = "FirstSteps",
+        .Title = "An Invitation to the Arena",
+        .Start = Beside(StartSquare, {-20, 0, -22}),
+        .Reward = {.ExperienceReward = 200, .MoneyReward = 300},
+        .Lay =
+            [](Tasks& tasks) {
+                auto& enter = tasks.Add<EnterArenaTaskNode>("Walk in through the arena's gate", Near(Arena));
+                enter.AdditionalPointRadius = 0.5f;
+            },
+        .StartDialog = DialogText("ArenaInviteStart", {{Mara, "A man called Ludo was asking after you."},
+                                                       {Mara, "He runs the fights at the arena. Pays in prizes."},
+                                                       {Mara, "Go and see him. Come back in one piece."}}),
+        .EndDialog =
+            DialogText("ArenaInviteEnd", {{Ludo, "So you're the roof jumper. Welcome to my arena."},
+                                          {Ludo, "Win a round and you spin my wheel. Everyone wins something."}}),
     });
 
     // The Gardens and the towers: a courier's shortcut over the roofs.

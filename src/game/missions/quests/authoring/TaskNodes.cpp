@@ -142,6 +142,13 @@ BaseTask& BuyGameItemTaskNode::ToPo(ObjectGraph& graph) const {
     return task;
 }
 
+BaseTask& EnterArenaTaskNode::ToPo(ObjectGraph& graph) const {
+    auto& task = Make<EnterArenaTask>(graph);
+    task.HighlightPoint = PositionOf(HighlightPoint);
+    task.AdditionalPointRadius = AdditionalPointRadius;
+    return task;
+}
+
 BaseTask& ArenaTutorialTaskNode::ToPo(ObjectGraph& graph) const {
     auto& task = Make<ArenaTutorialTask>(graph);
     task.State = ResultState;

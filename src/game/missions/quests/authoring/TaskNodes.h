@@ -143,6 +143,14 @@ public:
     BaseTask& ToPo(ObjectGraph& graph) const override;
 };
 
+class EnterArenaTaskNode : public TaskNode {
+public:
+    Ref<SceneObject> HighlightPoint;  ///< The node's own position when none.
+    float AdditionalPointRadius = 0;
+
+    BaseTask& ToPo(ObjectGraph& graph) const override;
+};
+
 class ArenaTutorialTaskNode : public TaskNode {
 public:
     ArenaTutorial::TutorialState ResultState = ArenaTutorial::TutorialState::None;

@@ -101,7 +101,7 @@ void ArenaTutorialTask::Describe(Archive& archive) {
 void RegisterTaskKinds(ObjectGraph& graph) {
     graph.Register<BaseTask, MassacreTask, ReachPointTask, StealAVehicleTask, DriveToPointTask, LeaveACarAtPointTask,
                    CollectItemsTask, ComboTask, CounterTask, TeleportPlayerToPositionTask, BuyGameItemTask,
-                   ArenaTutorialTask>();
+                   EnterArenaTask, ArenaTutorialTask>();
 }
 
 }

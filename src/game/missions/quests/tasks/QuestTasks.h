@@ -13,6 +13,7 @@ class ObjectGraph;
 class GameItem;
 class QwestPoint;
 class QwestVehiclePoint;
+class ClosedRoom;
 
 /// What a vehicle must be: a model (None for any) and a kind (Any for any).
 struct VehicleCondition {
@@ -242,6 +243,27 @@ public:
 
 private:
     static void SwitchHighlightsOff();
+};
+
+/// Walk into the arena: the task ends on entering any room, and starts the arena tutorial.
+class EnterArenaTask : public BaseTask {
+public:
+    static constexpr std::string_view StoredType = "Game.GlobalComponent.Qwest.EnterArenaTask";
+
+    Vec3 HighlightPoint{};
+    float AdditionalPointRadius = 0;
+
+    void TaskStart() override;
+    void Finished() override;
+    void Release() override;
+
+    std::string_view RuntimeType() const override { return StoredType; }
+    void Describe(Archive& archive) override;
+
+private:
+    void OnChangeCurrent(Ref<ClosedRoom> room);
+
+    Ref<QwestPoint> point;
 };
 
 /// Waits for the arena tutorial to reach a state.

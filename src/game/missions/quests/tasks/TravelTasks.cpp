@@ -10,6 +10,7 @@
 #include "game/missions/search/SearchProcessing.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
+#include "game/world/doors/ClosedRoom.h"
 
 namespace Game {
 
@@ -92,6 +93,40 @@ void ReachPointTask::Release() {
 
 void ReachPointTask::Describe(Archive& archive) {
     archive.Member("PointPosition", PointPosition);
+    archive.Member("AdditionalPointRadius", AdditionalPointRadius);
+    BaseTask::Describe(archive);
+}
+
+// Entering the arena
+
+void EnterArenaTask::TaskStart() {
+    BaseTask::TaskStart();
+    QwestPoint& mark = TakePoint(GameEventManager::Instance()->QwestPointPrefab, *this, point, HighlightPoint);
+    mark.Object().SetLocalScale(Vec3(AdditionalPointRadius + 1));
+    ClosedRoom::OnChangeCurrent().SubscribeOnce(this, &EnterArenaTask::OnChangeCurrent);
+}
+
+void EnterArenaTask::OnChangeCurrent(Ref<ClosedRoom> room) {
+    if (!room) return;
+    ClosedRoom::OnChangeCurrent().Unsubscribe(this, &EnterArenaTask::OnChangeCurrent);
+    ArenaTutorial::State(ArenaTutorial::TutorialState::ClickTutorial);
+    MoveTo(NextTask);
+}
+
+void EnterArenaTask::Finished() {
+    ReturnHeld(point);
+    ClosedRoom::OnChangeCurrent().Unsubscribe(this, &EnterArenaTask::OnChangeCurrent);
+    BaseTask::Finished();
+}
+
+void EnterArenaTask::Release() {
+    ReturnHeld(point);
+    ClosedRoom::OnChangeCurrent().Unsubscribe(this, &EnterArenaTask::OnChangeCurrent);
+    BaseTask::Release();
+}
+
+void EnterArenaTask::Describe(Archive& archive) {
+    archive.Member("HighlightPoint", HighlightPoint);
     archive.Member("AdditionalPointRadius", AdditionalPointRadius);
     BaseTask::Describe(archive);
 }
