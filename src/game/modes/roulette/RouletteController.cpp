@@ -53,16 +53,4 @@ void RouletteController::Save() const {
     Settings::SetInt(CheetKey(), m_RouletteChips);
 }
 
-bool SurvivalRouletteController::Register() {
-    if (instance) return false;
-    instance = this;
-    return true;
-}
-
-bool WaveRouletteController::Register() {
-    if (instance) return false;
-    instance = this;
-    return true;
-}
-
 }

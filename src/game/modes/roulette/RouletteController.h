@@ -66,44 +66,39 @@ private:
     bool registered = false;
 };
 
-/// Paid for minutes of survival.
-class SurvivalRouletteController : public RouletteController {
+/// A kind of store of which one at most is registered: a second one destroys itself.
+template <class Store>
+class RegisteredRouletteController : public RouletteController {
 public:
-    static constexpr ChipKeys Keys{"ChipsSurvival", "ChipsCheetSurvival"};
-
     static bool HasInstance() { return static_cast<bool>(instance); }
-    static Ref<SurvivalRouletteController> Instance() { return instance; }
-    static void Clear() { Keys.Delete(); }
+    static Ref<Store> Instance() { return instance; }
+    static void Clear() { Store::Keys.Delete(); }
 
-    std::string_view ChipsKey() const override { return Keys.Chips; }
-    std::string_view CheetKey() const override { return Keys.Check; }
+    std::string_view ChipsKey() const override { return Store::Keys.Chips; }
+    std::string_view CheetKey() const override { return Store::Keys.Check; }
 
 protected:
-    bool Register() override;
+    bool Register() override {
+        if (instance) return false;
+        instance = static_cast<Store*>(this);
+        return true;
+    }
     void Unregister() override { instance = {}; }
 
 private:
-    static inline Ref<SurvivalRouletteController> instance;
+    static inline Ref<Store> instance;
+};
+
+/// Paid for minutes of survival.
+class SurvivalRouletteController : public RegisteredRouletteController<SurvivalRouletteController> {
+public:
+    static constexpr ChipKeys Keys{"ChipsSurvival", "ChipsCheetSurvival"};
 };
 
 /// Paid for arena waves.
-class WaveRouletteController : public RouletteController {
+class WaveRouletteController : public RegisteredRouletteController<WaveRouletteController> {
 public:
     static constexpr ChipKeys Keys{"ChipsWave", "ChipsCheetWave"};
-
-    static bool HasInstance() { return static_cast<bool>(instance); }
-    static Ref<WaveRouletteController> Instance() { return instance; }
-    static void Clear() { Keys.Delete(); }
-
-    std::string_view ChipsKey() const override { return Keys.Chips; }
-    std::string_view CheetKey() const override { return Keys.Check; }
-
-protected:
-    bool Register() override;
-    void Unregister() override { instance = {}; }
-
-private:
-    static inline Ref<WaveRouletteController> instance;
 };
 
 }

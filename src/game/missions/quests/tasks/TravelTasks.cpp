@@ -39,6 +39,12 @@ Point& TakePoint(const Template& prefab, BaseTask& task, Ref<Point>& held, Vec3 
     return point;
 }
 
+/// A ring of the hub's on-foot point, grown by `radius` metres.
+void TakeRing(BaseTask& task, Ref<QwestPoint>& held, Vec3 position, float radius) {
+    QwestPoint& ring = TakePoint(GameEventManager::Instance()->QwestPointPrefab, task, held, position);
+    ring.Object().SetLocalScale(Vec3(radius + 1));
+}
+
 template <class Point>
 void ReturnHeld(Ref<Point>& held) {
     const Ref<Point> point = std::exchange(held, nullptr);
@@ -71,8 +77,7 @@ bool VehicleCondition::Matches(const DrivableVehicle& vehicle) const {
 
 void ReachPointTask::TaskStart() {
     BaseTask::TaskStart();
-    QwestPoint& reached = TakePoint(GameEventManager::Instance()->QwestPointPrefab, *this, point, PointPosition);
-    reached.Object().SetLocalScale(Vec3(AdditionalPointRadius + 1));
+    TakeRing(*this, point, PointPosition, AdditionalPointRadius);
 }
 
 void ReachPointTask::PointReachedEvent(Vec3, Ref<BaseTask> task) {
@@ -101,8 +106,7 @@ void ReachPointTask::Describe(Archive& archive) {
 
 void EnterArenaTask::TaskStart() {
     BaseTask::TaskStart();
-    QwestPoint& mark = TakePoint(GameEventManager::Instance()->QwestPointPrefab, *this, point, HighlightPoint);
-    mark.Object().SetLocalScale(Vec3(AdditionalPointRadius + 1));
+    TakeRing(*this, point, HighlightPoint, AdditionalPointRadius);
     ClosedRoom::OnChangeCurrent().SubscribeOnce(this, &EnterArenaTask::OnChangeCurrent);
 }
 
