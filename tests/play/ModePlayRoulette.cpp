@@ -83,7 +83,7 @@ TEST_F(ModePlay, AChipSpinsTheRouletteByTouchWhichSlowsLandsAndPaysAndTheChipSta
 
     const Ref<RouletteCell> landed = Roulette().Selected();
     ASSERT_TRUE(landed && landed->Prize());
-    EXPECT_LE(MissFromPointer(Roulette(), *landed), 0.5f);
+    EXPECT_LE(MissFromPointer(Roulette(), *landed), RoulettePanel::LandingJitter + 0.05f);
     ASSERT_TRUE(game.IsShown("Prize"));
     EXPECT_EQ(game.TextOf("Prize/Card/Name"), landed->Prize()->Description());
     ExpectCredited(*landed->Prize(), before);
@@ -204,4 +204,26 @@ TEST_F(ModePlay, AWatchedAdRaisesOnePrizesOddsForOneSpin) {
     EXPECT_NEAR(Roulette().WorkingDistribution()[entry].Probability, authored[entry].Probability, 1e-6f);
     EXPECT_FALSE(AdsManager::IsRewardReady()) << "Rewarded ads are 30 s apart";
     EXPECT_FALSE(game.IsShown("Luck")) << "Offered only with an ad to show";
+}
+
+TEST_F(ModePlay, ShortAndLongPullsAllLandOnTheDrawnPrize) {
+    int spins = 0;
+    Roulette().OnSpin.Subscribe([&] { ++spins; });
+    SurvivalChips().Spins(3);
+    game.Tap("RouletteChipsSurvival");
+    for (const float share : {0.1f, 0.5f, 1.f}) {
+        SCOPED_TRACE(share);
+        const Wallet before;
+        Pull(share);
+        ASSERT_TRUE(Roulette().IsSpinning());
+        ASSERT_TRUE(WaitForLanding());
+        ASSERT_TRUE(Roulette().DrawnPrize());
+        EXPECT_EQ(Roulette().Selected()->Prize(), Roulette().DrawnPrize());
+        EXPECT_LE(MissFromPointer(Roulette(), *Roulette().Selected()), RoulettePanel::LandingJitter + 0.05f);
+        ExpectCredited(*Roulette().DrawnPrize(), before);
+        EXPECT_EQ(game.TextOf("Prize/Card/Name"), Roulette().DrawnPrize()->Description());
+        game.Tap("Take");
+    }
+    EXPECT_EQ(spins, 3);
+    EXPECT_EQ(Roulette().Cells().size(), 6u) << "The strip reuses its cells";
 }

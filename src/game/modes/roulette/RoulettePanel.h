@@ -96,6 +96,8 @@ public:
     void Controller(Ref<RouletteController> controller);
     bool CanLuckUp() const;
     bool IsSpinning() const { return RouletteResidualLenght > 0; }
+    /// Of the present or the last spin.
+    const PrizePtr& DrawnPrize() const { return NeedPrize; }
     /// Canvas units that the strip still has to go.
     float TravelLeft() const { return RouletteResidualLenght; }
     const PrizeList& WorkingDistribution() const { return m_PrizesDistribution; }
