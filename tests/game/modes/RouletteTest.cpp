@@ -127,10 +127,10 @@ TEST_F(RouletteTest, AStoreLoadsItsChipsOnlyWhenTheCheckCopyMatchesAndWritesBoth
 
 TEST_F(RouletteTest, ASecondStoreOfAKindGoesAndLeavesTheFirstRegistered) {
     SurvivalRouletteController& first = SceneObject::Create("First").Add<SurvivalRouletteController>();
-    SceneObject& second = SceneObject::Create("Second");
-    second.Add<SurvivalRouletteController>();
+    const Ref<SceneObject> second = SceneObject::Create("Second");
+    second->Add<SurvivalRouletteController>();
     RunFrames();
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(SurvivalRouletteController::Instance(), &first);
     WaveRouletteController& wave = SceneObject::Create("Wave").Add<WaveRouletteController>();
     EXPECT_EQ(WaveRouletteController::Instance(), &wave);
