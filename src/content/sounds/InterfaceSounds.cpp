@@ -71,7 +71,7 @@ std::vector<SoundRow> Rows() {
 /// The roulette's strip as it slows: a whir, then a pawl clicking over the cells ever further apart.
 Synth::Patch RouletteSpin() {
     constexpr float Length = 5.5f;
-    Synth::Patch patch{.Length = Length, .Loudness = 0.55f, .Reverb = 0.12f};
+    Synth::Patch patch{.Length = Length, .Loudness = 0.7f, .Reverb = 0.12f};
     patch.Layers.push_back(Whoosh({1400, 500}, 0.05f, 2.2f, 0.25f));
     float gap = 0.045f;
     for (float at = 0.02f; at < Length - 0.3f; at += gap, gap *= 1.06f) {

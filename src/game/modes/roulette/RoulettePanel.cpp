@@ -108,19 +108,23 @@ void RoulettePanel::GenerateLuckUpButtons(const std::vector<LuckPrize>& luckPriz
         if (entry < 0) continue;
         button.SetLuckPrize(*m_PrizesDistribution[entry].Prize, m_PrizesDistribution[entry].Probability,
                             luck->LuckDistribution());
-        button.Button().Clicked.Subscribe(this, [this, entry, i] {
-            AdsManager::ShowRewardAd({this, [this, entry, i](AdsResult result) {
-                                          const auto apply = [this, entry, i, result] { LuckUp(entry, i, result); };
-                                          if (const Ref<MainThreadExecuter> queue = MainThreadExecuter::Instance()) {
-                                              queue->Run({this, apply});
-                                          } else {
-                                              apply();
-                                          }
-                                      }});
-            Show(m_LuckPanel, false);
-            Show(m_LuckButton, false);
-        });
+        button.Button().Clicked.Subscribe(this, [this, entry, i] { AskForLuck(entry, i); });
     }
+}
+
+void RoulettePanel::AskForLuck(int entry, int luckPrize) {
+    AdsManager::ShowRewardAd({this, [this, entry, luckPrize](AdsResult result) {
+                                  const auto apply = [this, entry, luckPrize, result] {
+                                      LuckUp(entry, luckPrize, result);
+                                  };
+                                  if (const Ref<MainThreadExecuter> queue = MainThreadExecuter::Instance()) {
+                                      queue->Run({this, apply});
+                                  } else {
+                                      apply();
+                                  }
+                              }});
+    Show(m_LuckPanel, false);
+    Show(m_LuckButton, false);
 }
 
 void RoulettePanel::LuckUp(int entry, int luckPrize, AdsResult result) {

@@ -122,6 +122,8 @@ protected:
 
 private:
     void GenerateLuckUpButtons(const std::vector<LuckPrize>& luckPrizes);
+    /// A rewarded ad, which when watched raises entry `entry` by luck prize `luckPrize`.
+    void AskForLuck(int entry, int luckPrize);
     void LuckUp(int entry, int luckPrize, AdsResult result);
     void ResetSlider();
     void RandomFill();
