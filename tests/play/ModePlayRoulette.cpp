@@ -88,10 +88,12 @@ TEST_F(ModePlay, AChipSpinsTheRouletteByTouchWhichSlowsLandsAndPaysAndTheChipSta
     EXPECT_EQ(game.TextOf("Prize/Card/Name"), landed->Prize()->Description());
     ExpectCredited(*landed->Prize(), before);
 
-    game.Tap("Take");
+    // The back key takes the prize, and then leaves the roulette.
+    game.PressBack();
     EXPECT_FALSE(game.IsShown("Prize"));
+    EXPECT_TRUE(game.IsShown("Roulette"));
     EXPECT_TRUE(game.CanTap("Roulette/Card/Close"));
-    game.Tap("Roulette/Card/Close");
+    game.PressBack();
     EXPECT_FALSE(game.IsShown("Roulette"));
     EXPECT_EQ(Engine::Time::Scale(), 1);
 

@@ -208,7 +208,7 @@ void AddLuck(SceneObject& panelObject, SceneObject& card, RoulettePanel& panel) 
     panel.LuckUpContainer = row;
     panel.LuckUpPrefab = Template::Shared("LuckUpButton", BuildLuckUp);
     panel.GenerateLuckUp();
-    AddCloseButton(chooser).Clicked.Subscribe(&choice, [&choice] { choice.SetActive(false); });
+    WithBackKey(AddCloseButton(chooser)).Clicked.Subscribe(&choice, [&choice] { choice.SetActive(false); });
     luck.Clicked.Subscribe(&choice, [&choice] { choice.SetActive(true); });
 }
 
@@ -233,7 +233,7 @@ void AddPrizePanel(SceneObject& panelObject, RoulettePanel& panel) {
     GetPrizePanel& prize = shown.Add<GetPrizePanel>();
     prize.m_Icon = Picture(card, "Icon", Around(Anchor::Center, {0, 50}, {220, 220}), nullptr);
     prize.m_PrizeName = Heading(card, "Name", At(Anchor::Bottom, {0, 160}, {740, 70}), "", 48);
-    TextButton(card, "Take", At(Anchor::Bottom, {0, 36}, {320, 110}), "TAKE", Style::Primary)
+    WithBackKey(TextButton(card, "Take", At(Anchor::Bottom, {0, 36}, {320, 110}), "TAKE", Style::Primary))
         .Clicked.Subscribe(&shown, [&shown] { shown.SetActive(false); });
     panel.m_GetPrizePanel = prize;
 }
