@@ -161,6 +161,8 @@ ModeAssets::ModeAssets() {
     Poison->ZombieGenerator = SurvivalEnemies;
     TutorialDialog = std::make_shared<TutorialInterpreter>();
     TutorialDialog->m_TutorialDialog = ArenaTutorialDialog();
+    SurvivalChips = std::make_shared<SurvivorRouletteRule>();
+    WaveChips = std::make_shared<WaveRouletteRule>();
 
     const RulePtr arena = RuleOf({Scene, Map});
     const RulePtr ending = RuleOf({Death, Menu});
@@ -169,8 +171,9 @@ ModeAssets::ModeAssets() {
         made->m_rules = std::move(rules);
         return made;
     };
-    Waves = mode({arena, ending, RuleOf({WaveEnemies}), RuleOf({WaveTable})});
-    Survival = mode({arena, ending, RuleOf({SurvivalEnemies, Poison}), RuleOf({SurvivalClock, SurvivalTable})});
+    Waves = mode({arena, ending, RuleOf({WaveEnemies}), RuleOf({WaveTable}), RuleOf({WaveChips})});
+    Survival = mode({arena, ending, RuleOf({SurvivalEnemies, Poison}), RuleOf({SurvivalClock, SurvivalTable}),
+                     RuleOf({SurvivalChips})});
     Tutorial = mode({arena, ending, RuleOf({TutorialEnemies, TutorialDialog}), RuleOf({WaveTable})});
 
     Getter = std::make_shared<VariableGameModeGetter>();

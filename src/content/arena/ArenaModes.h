@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/modes/GameMode.h"
+#include "game/modes/roulette/RouletteRules.h"
 #include "game/modes/rules/NPCGeneratorInterpreter.h"
 #include "game/modes/rules/RuleKinds.h"
 #include "game/modes/ui/GameModeUI.h"
@@ -25,6 +26,8 @@ struct ModeAssets {
     std::shared_ptr<Game::SurvivalTimerInterpreter> SurvivalClock;
     std::shared_ptr<Game::ZombiePosionInterpreter> Poison;
     std::shared_ptr<Game::TutorialInterpreter> TutorialDialog;
+    std::shared_ptr<Game::SurvivorRouletteRule> SurvivalChips;
+    std::shared_ptr<Game::WaveRouletteRule> WaveChips;
 
     Game::GameModePtr Waves, Survival, Tutorial;
     std::shared_ptr<Game::VariableGameModeGetter> Getter;

@@ -7,6 +7,8 @@
 #include "engine/ui/Layout.h"
 #include "game/modes/ArenaTutorial.h"
 #include "game/modes/GameModeManager.h"
+#include "game/modes/roulette/RouletteController.h"
+#include "game/modes/roulette/RoulettePanel.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/widgets/ScalableElement.h"
 #include "game/world/doors/ClosedRoom.h"
@@ -140,6 +142,18 @@ void AddTutorial(Scene& scene, GameModeButton& training, Button& fight, Button& 
     tutorial.m_FingerToBackInMenu = AddFinger(leaveHall, Anchor::Bottom);
     tutorial.m_FingerToRestart = AddFinger(again, Anchor::Bottom);
     tutorial.m_FingerToBackInGame = AddFinger(leaveResult, Anchor::Bottom);
+
+    // The free spin of the training is one of survival's chips, spun on the shared roulette.
+    const Ref<RoulettePanel> roulette = scene.Get<RoulettePanel>(Inactive::Include);
+    const Ref<SurvivalRouletteController> chips = scene.Get<SurvivalRouletteController>(Inactive::Include);
+    if (!roulette || !chips) {
+        Log::Error("The arena's tutorial finds no roulette to lead to");
+        return;
+    }
+    tutorial.roulettePanel = roulette;
+    tutorial.m_RouletteBackButton = roulette->m_BackButton;
+    tutorial.m_FingerToRoulette = AddFinger(*chips->m_ShowButton, Anchor::Bottom);
+    tutorial.m_FingerToBackRoulette = AddFinger(*roulette->m_BackButton, Anchor::Bottom);
 }
 
 }

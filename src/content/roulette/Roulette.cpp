@@ -8,7 +8,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "game/modes/roulette/RouletteController.h"
 #include "game/modes/roulette/RoulettePanel.h"
-#include "game/modes/roulette/RouletteRules.h"
 #include "game/progression/items/GameItem.h"
 #include "game/progression/items/GameItemHider.h"
 #include "game/ui/UIGame.h"
@@ -312,16 +311,6 @@ RoulettePrizes SurvivalRoulettePrizes(const Scene& scene) {
                        {Item(scene, ItemId::BomberJacket), 0.1f},
                        {CrownReveal(scene), 0.06f}},
                       {{3, 0.15f}, {7, 0.2f}, {8, 0.2f}});
-}
-
-RuleInterpreterPtr SurvivalChipsRule() {
-    static const RuleInterpreterPtr rule = std::make_shared<SurvivorRouletteRule>();
-    return rule;
-}
-
-RuleInterpreterPtr WaveChipsRule() {
-    static const RuleInterpreterPtr rule = std::make_shared<WaveRouletteRule>();
-    return rule;
 }
 
 void AddRoulette(Scene& scene) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/Content.h"
-#include "game/modes/RuleInterpreter.h"
 #include "game/modes/roulette/Prize.h"
 
 // The prize roulette of the arena modes: its prizes, the two chip stores with their HUD buttons, and the panel.
@@ -15,10 +14,6 @@ struct RoulettePrizes {
 /// One per mode. Comes after the catalogue, whose items some prizes are.
 RoulettePrizes WaveRoulettePrizes(const Scene& scene);
 RoulettePrizes SurvivalRoulettePrizes(const Scene& scene);
-
-/// The rule assets that pay chips: the survival and the wave modes list one each.
-Game::RuleInterpreterPtr SurvivalChipsRule();
-Game::RuleInterpreterPtr WaveChipsRule();
 
 /// Comes after the interface, the catalogue and the shop.
 void AddRoulette(Scene& scene);

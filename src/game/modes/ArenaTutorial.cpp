@@ -1,6 +1,8 @@
 #include "game/modes/ArenaTutorial.h"
 
 #include "engine/ui/controls/Button.h"
+#include "game/modes/roulette/RouletteController.h"
+#include "game/modes/roulette/RoulettePanel.h"
 
 namespace Game {
 
@@ -30,6 +32,10 @@ void ArenaTutorial::OnCreated() {
     instance = this;
 }
 
+void ArenaTutorial::OnStarted() {
+    TakeBackTheFreeSpin();
+}
+
 void ArenaTutorial::OnDestroyed() {
     if (Instance() != this) return;
     State(TutorialState::None);
@@ -54,6 +60,19 @@ void ArenaTutorial::ListenToTheRouletteBack(bool listen) {
     if (listen) m_RouletteBackButton->Clicked.Subscribe(this, [] { ClickRouletteBack(); });
 }
 
+void ArenaTutorial::ListenToTheSpin(bool listen) {
+    if (!roulettePanel) return;
+    roulettePanel->OnSpin.UnsubscribeAll(this);
+    if (listen) roulettePanel->OnSpin.Subscribe(this, [] { SpinHandler(); });
+}
+
+void ArenaTutorial::TakeBackTheFreeSpin() {
+    const Ref<SurvivalRouletteController> store = SurvivalRouletteController::Instance();
+    if (!*SpinWasGiven || !store || store->Spins() < 1) return;
+    store->Spins(store->Spins() - 1);
+    SpinWasGiven = false;
+}
+
 void ArenaTutorial::Present(TutorialState state) {
     switch (state) {
         case TutorialState::ClickTutorial:
@@ -66,6 +85,10 @@ void ArenaTutorial::Present(TutorialState state) {
             Interactable(false, {m_ResultBackButton});
             return;
         case TutorialState::RoulettleClick:
+            if (const Ref<SurvivalRouletteController> store = SurvivalRouletteController::Instance()) {
+                store->Spins(store->Spins() + 1);
+                SpinWasGiven = true;
+            }
             ShowFingers(false, {m_FingerToTutorial, m_FingerToRestart});
             ShowFingers(true, {m_FingerToBackInMenu, m_FingerToBackInGame, m_FingerToRoulette});
             Interactable(false, {m_ResultRestartButton});
@@ -73,10 +96,12 @@ void ArenaTutorial::Present(TutorialState state) {
             Interactable(false, {m_EnterTutorialButton});
             Interactable(true, {m_EnterBackButton});
             Interactable(false, {m_RouletteBackButton});
+            ListenToTheSpin(true);
             ListenToTheRouletteBack(true);
             return;
         case TutorialState::End:
             IsCompleted(true);
+            SpinWasGiven = false;
             State(TutorialState::None);
             return;
         case TutorialState::None: break;
@@ -86,6 +111,8 @@ void ArenaTutorial::Present(TutorialState state) {
     if (m_EnterTutorialButton) m_EnterTutorialButton->Object().SetActive(false);
     Interactable(true, {m_EnterStartButton, m_EnterBackButton, m_EnterTutorialButton, m_ResultRestartButton,
                         m_ResultBackButton, m_RouletteBackButton});
+    TakeBackTheFreeSpin();
+    ListenToTheSpin(false);
     ListenToTheRouletteBack(false);
     RouletteWas = false;
 }
@@ -94,8 +121,11 @@ void ArenaTutorial::SpinHandler() {
     const Ref<ArenaTutorial> tutorial = Instance();
     if (tutorial) {
         Interactable(true, {tutorial->m_RouletteBackButton});
+        tutorial->ListenToTheSpin(false);
         tutorial->ShowFingers(true, {tutorial->m_FingerToBackRoulette});
     }
+    // Spent: leaving now must not take one of the player's own chips in its place.
+    SpinWasGiven = false;
     RouletteWas = true;
 }
 

@@ -12,6 +12,8 @@ class Button;
 
 namespace Game {
 
+class RoulettePanel;
+
 /// The guided first visit to the arena: pointing fingers lead the player to the training mode, through its fight, to a
 /// free spin of the prize wheel and back out, while the buttons that would lead astray are switched off. The state is
 /// static, so that the quest that starts the visit and the rules of the fight can move it on; the component on the
@@ -35,6 +37,7 @@ public:
     Ref<Button> m_ResultBackButton;
     Ref<Button> m_ResultRestartButton;
     Ref<Button> m_RouletteBackButton;
+    Ref<RoulettePanel> roulettePanel;
 
     /// Raised with each new state.
     static inline PerRun<Event<TutorialState>> OnChangeState;
@@ -56,6 +59,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
 
 private:
@@ -63,10 +67,14 @@ private:
     void ShowFingers(bool shown, std::initializer_list<Ref<SceneObject>> fingers);
     static void Interactable(bool value, std::initializer_list<Ref<Button>> buttons);
     void ListenToTheRouletteBack(bool listen);
+    void ListenToTheSpin(bool listen);
+    /// The free spin of an unfinished tutorial goes again, never below 0 chips.
+    static void TakeBackTheFreeSpin();
 
     static inline PerRun<TutorialState> m_State{TutorialState::None};
     static inline PerRun<std::optional<bool>> m_ArenaIsCompited;
     static inline PerRun<bool> RouletteWas{false};
+    static inline PerRun<bool> SpinWasGiven{false};  ///< A free spin is out and the tutorial not finished.
     static inline PerRun<Ref<ArenaTutorial>> instance;
 };
 

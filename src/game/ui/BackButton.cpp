@@ -13,7 +13,9 @@ void BackButton::OnFrame() {
 
 void BackButton::OnLateFrame() {
     if (!std::exchange(due, false)) return;
-    if (const Ref<Button> button = Object().Get<Button>()) button->Clicked();
+    // The key does no more than a tap would.
+    const Ref<Button> button = Object().Get<Button>();
+    if (button && button->Interactable) button->Clicked();
 }
 
 }

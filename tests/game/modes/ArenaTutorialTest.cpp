@@ -1,6 +1,8 @@
 #include "game/modes/ArenaTutorial.h"
 
 #include "engine/ui/controls/Button.h"
+#include "game/modes/roulette/RouletteController.h"
+#include "game/modes/roulette/RoulettePanel.h"
 #include "support/WorldTest.h"
 
 namespace Game {
@@ -97,6 +99,33 @@ TEST_F(ArenaTutorialTest, OnlyOneTutorialLivesAndItsEndReturnsTheStateToNone) {
     tutorial.Object().DestroyNow();
     EXPECT_EQ(ArenaTutorial::State(), State::None);
     EXPECT_FALSE(ArenaTutorial::Instance());
+}
+
+TEST_F(ArenaTutorialTest, TheRouletteStepGivesOneFreeSurvivalSpinAndTakesItBackOnlyWhileItIsUnspent) {
+    SurvivalRouletteController& chips = SceneObject::Create("Chips").Add<SurvivalRouletteController>();
+    RoulettePanel& roulette = SceneObject::Create("Roulette").Add<RoulettePanel>();
+    tutorial.roulettePanel = roulette;
+    chips.Spins(2);
+
+    // Left without a spin, by a reset of the state and by the tutorial's end.
+    ArenaTutorial::State(State::RoulettleClick);
+    EXPECT_EQ(chips.Spins(), 3);
+    ArenaTutorial::State(State::None);
+    EXPECT_EQ(chips.Spins(), 2);
+    ArenaTutorial::State(State::RoulettleClick);
+    chips.Spins(0);
+    ArenaTutorial::State(State::None);
+    EXPECT_EQ(chips.Spins(), 0) << "Never below nothing";
+
+    chips.Spins(2);
+    ArenaTutorial::State(State::RoulettleClick);
+    EXPECT_FALSE(tutorial.m_RouletteBackButton->Interactable);
+    roulette.OnSpin();
+    chips.Spins(chips.Spins() - 1);
+    EXPECT_TRUE(tutorial.m_RouletteBackButton->Interactable);
+    tutorial.Object().DestroyNow();
+    EXPECT_EQ(ArenaTutorial::State(), State::None);
+    EXPECT_EQ(chips.Spins(), 2) << "The spent free spin takes none of the player's own";
 }
 
 }
