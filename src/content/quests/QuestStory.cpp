@@ -300,13 +300,22 @@ std::vector<Story> Chapters() {
             [](Tasks& tasks) {
                 auto& enter = tasks.Add<EnterArenaTaskNode>("Walk in through the arena's gate", Near(Arena));
                 enter.AdditionalPointRadius = 0.5f;
+                using State = ArenaTutorial::TutorialState;
+                const auto wait = [&tasks](std::string text, State state) -> TaskNode& {
+                    auto& node = tasks.Add<ArenaTutorialTaskNode>(std::move(text));
+                    node.ResultState = state;
+                    return node;
+                };
+                Tasks::Chain({&enter, &wait("Choose the training", State::WinArena),
+                              &wait("Beat the training's zombies", State::RoulettleClick),
+                              &wait("Spin Ludo's prize roulette", State::End)});
             },
         .StartDialog = DialogText("ArenaInviteStart", {{Mara, "A man called Ludo was asking after you."},
                                                        {Mara, "He runs the fights at the arena. Pays in prizes."},
                                                        {Mara, "Go and see him. Come back in one piece."}}),
-        .EndDialog =
-            DialogText("ArenaInviteEnd", {{Ludo, "So you're the roof jumper. Welcome to my arena."},
-                                          {Ludo, "Win a round and you spin my wheel. Everyone wins something."}}),
+        .EndDialog = DialogText("ArenaInviteEnd", {{Ludo, "So you're the roof jumper. Not bad for a first night."},
+                                                   {Ludo, "Every round you last earns chips for my roulette."},
+                                                   {Ludo, "Come back when you want more."}}),
     });
 
     // The Gardens and the towers: a courier's shortcut over the roofs.
