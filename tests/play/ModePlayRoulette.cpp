@@ -1,6 +1,7 @@
 #include "ModePlay.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/modes/ArenaScores.h"
 #include "game/progression/ads/AdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/GameItemHider.h"
@@ -56,13 +57,13 @@ TEST_F(ModePlay, AChipSpinsTheRouletteByTouchWhichSlowsLandsAndPaysAndTheChipSta
     game.Tap("RouletteChipsWave");
     ASSERT_TRUE(game.IsShown("Roulette"));
     EXPECT_TRUE(game.Shows("You have 2 spins"));
-    EXPECT_TRUE(game.IsShown("Finger"));
+    EXPECT_TRUE(game.IsShown("Hint/Finger"));
     EXPECT_EQ(Engine::Time::Scale(), 0) << "The roulette is spun with the world paused";
 
     const Wallet before;
     Pull();
     ASSERT_TRUE(Roulette().IsSpinning());
-    EXPECT_FALSE(game.IsShown("Finger"));
+    EXPECT_FALSE(game.IsShown("Hint/Finger"));
     EXPECT_FALSE(game.CanTap("Roulette/Card/Close")) << "No way out while it spins";
     EXPECT_TRUE(game.Shows("You have 1 spins"));
     // Written at once, not only when the store goes.
@@ -228,4 +229,42 @@ TEST_F(ModePlay, ShortAndLongPullsAllLandOnTheDrawnPrize) {
     }
     EXPECT_EQ(spins, 3);
     EXPECT_EQ(Roulette().Cells().size(), 6u) << "The strip reuses its cells";
+}
+
+TEST_F(ModePlay, TheFourthWaveOfARoundEarnsAChipThatSpinsTheRouletteBackInTheCity) {
+    ASSERT_EQ(WaveChips().Spins(), 0);
+    WalkIntoTheHall();
+    Fight("Waves");
+    ClearTheWave();
+    ClearTheWave();
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "3 Wave");
+    EXPECT_EQ(WaveChips().Spins(), 0) << "Up to the third wave nothing is paid";
+    ClearTheWave();
+    EXPECT_EQ(game.TextOf("ArenaReadout/Info"), "4 Wave");
+    EXPECT_EQ(WaveChips().Spins(), 1);
+    EXPECT_EQ(Engine::Settings::GetInt("ChipsWave"), 1);
+    EXPECT_EQ(SurvivalChips().Spins(), 0);
+
+    KillTheHero();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Leave"); }, 3s));
+    game.Tap("Result/Card/Leave");
+    ExpectBackInTheCity();
+    EXPECT_EQ(WaveChips().Spins(), 1) << "Kept past the round's end";
+
+    ASSERT_TRUE(game.CanTap("RouletteChipsWave"));
+    game.Tap("RouletteChipsWave");
+    const Wallet before;
+    Pull();
+    ASSERT_TRUE(Roulette().IsSpinning());
+    game.Wait(0.6s);
+    Picture("roulette-spin.png");
+    ASSERT_TRUE(WaitForLanding());
+    ASSERT_TRUE(Roulette().DrawnPrize());
+    EXPECT_EQ(Roulette().Selected()->Prize(), Roulette().DrawnPrize());
+    ExpectCredited(*Roulette().DrawnPrize(), before);
+    Picture("roulette-prize.png");
+    EXPECT_EQ(WaveChips().Spins(), 0);
+    game.Tap("Take");
+    game.Tap("Roulette/Card/Close");
+    EXPECT_FALSE(game.IsShown("RouletteChipsWave"));
 }
