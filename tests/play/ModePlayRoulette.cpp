@@ -1,4 +1,5 @@
 #include "ModePlay.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/modes/ArenaScores.h"
@@ -219,7 +220,21 @@ TEST_F(ModePlay, ShortAndLongPullsAllLandOnTheDrawnPrize) {
         const Wallet before;
         Pull(share);
         ASSERT_TRUE(Roulette().IsSpinning());
-        ASSERT_TRUE(WaitForLanding());
+        EXPECT_TRUE(Roulette().m_MusicSource->IsPlaying());
+        // The ratchet clicks for every cell that comes under the pointer, and the whir ends as the strip stands.
+        int passed = 0, clicked = 0;
+        Ref<RouletteCell> selected = Roulette().Selected();
+        for (int frame = 0; frame < 900 && Roulette().IsSpinning(); ++frame) {
+            game.RunFrames(1);
+            if (Roulette().Selected() == selected) continue;
+            selected = Roulette().Selected();
+            ++passed;
+            clicked += Roulette().m_TickSource->IsPlaying() ? 1 : 0;
+        }
+        ASSERT_FALSE(Roulette().IsSpinning());
+        EXPECT_GE(passed, 6);
+        EXPECT_EQ(clicked, passed);
+        EXPECT_FALSE(Roulette().m_MusicSource->IsPlaying());
         ASSERT_TRUE(Roulette().DrawnPrize());
         EXPECT_EQ(Roulette().Selected()->Prize(), Roulette().DrawnPrize());
         EXPECT_LE(MissFromPointer(Roulette(), *Roulette().Selected()), RoulettePanel::LandingJitter + 0.05f);

@@ -259,6 +259,7 @@ RoulettePanel& AddRoulettePanel(Scene& scene) {
     panel.m_BackButton = back;
     AddPrizePanel(object, panel);
     panel.m_MusicSource = AddInterfaceSound(object, "RouletteSpin");
+    panel.m_TickSource = AddInterfaceSound(object.AddChild("Ratchet"), "RouletteTick");
     return panel;
 }
 

@@ -68,17 +68,17 @@ std::vector<SoundRow> Rows() {
     // clang-format on
 }
 
-/// The roulette's strip as it slows: a whir, then a pawl clicking over the cells ever further apart.
+/// The roulette's strip in motion: a whir that falls as it slows. The panel stops it when the strip stands.
 Synth::Patch RouletteSpin() {
-    constexpr float Length = 5.5f;
-    Synth::Patch patch{.Length = Length, .Loudness = 0.7f, .Reverb = 0.12f};
-    patch.Layers.push_back(Whoosh({1400, 500}, 0.05f, 2.2f, 0.25f));
-    float gap = 0.045f;
-    for (float at = 0.02f; at < Length - 0.3f; at += gap, gap *= 1.06f) {
-        patch.Layers.push_back(Tap({1900, 1500, 0.015f}, at, 0.55f));
-        patch.Layers.push_back(Slap(5200, 0.012f, 0.25f, at));
-    }
-    return patch;
+    return {.Length = 4.5f, .Loudness = 0.6f, .Reverb = 0.12f, .Layers = {Whoosh({1400, 400}, 0.05f, 3.8f, 0.3f)}};
+}
+
+/// The pawl clicking over one cell.
+Synth::Patch RouletteTick() {
+    return {.Length = 0.08f,
+            .Loudness = 0.74f,
+            .Reverb = 0.08f,
+            .Layers = {Tap({1900, 1500, 0.015f}, 0, 0.55f), Slap(5200, 0.012f, 0.25f)}};
 }
 
 }
@@ -86,6 +86,7 @@ Synth::Patch RouletteSpin() {
 std::vector<SoundRow> InterfaceSounds() {
     std::vector<SoundRow> sounds = Rows();
     sounds.push_back({"RouletteSpin", 1, RouletteSpin()});
+    sounds.push_back({"RouletteTick", 1, RouletteTick()});
     return sounds;
 }
 

@@ -301,13 +301,23 @@ void RoulettePanel::UpdateSelection() {
     for (const Ref<RouletteCell>& cell : MovableCells) cell->SetSelectState(cell == SelectedCell);
 }
 
-void RoulettePanel::OnFrame() {
+void RoulettePanel::FollowSelection() {
+    const Ref<RouletteCell> before = SelectedCell;
     UpdateSelection();
-    if (RouletteResidualLenght <= 0) return;
+    if (SelectedCell != before && m_TickSource) m_TickSource->Play();
+}
+
+void RoulettePanel::OnFrame() {
+    if (RouletteResidualLenght <= 0) {
+        UpdateSelection();
+        return;
+    }
+    FollowSelection();
     Move(Time::UnscaledDelta() * m_SpeedPerLenght.Evaluate(RouletteResidualLenght));
     if (RouletteResidualLenght > 0) return;
     // The last step may have carried another cell under the point.
-    UpdateSelection();
+    FollowSelection();
+    if (m_MusicSource) m_MusicSource->Stop();
     MoveFinish();
     RouletteResidualLenght = 0;
     ResetSlider();

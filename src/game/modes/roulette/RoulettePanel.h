@@ -81,7 +81,8 @@ public:
     Ref<Image> LuckIndicator;  ///< Shown while a luck boost holds.
     Ref<Widget> m_Mask;        ///< The strip's window.
     Ref<Widget> m_MovableContainer;
-    Ref<AudioSource> m_MusicSource;
+    Ref<AudioSource> m_MusicSource;      ///< Plays through a spin and stops as the strip stands.
+    Ref<AudioSource> m_TickSource;       ///< Clicks once for every cell that passes the selection point.
     float SelectPositionPercent = 0.5f;  ///< Of the window's width, from its left.
     Curve m_TotalLenghtPerSlider;        ///< Slider value to travel, in canvas units.
     Curve m_SpeedPerLenght;              ///< Travel left to speed, in canvas units a second. Stays above 0.
@@ -129,6 +130,8 @@ private:
     void RandomFill();
     void CheckSliderValue();
     void UpdateSelection();
+    /// The selection, with a click when a spin has brought another cell under the point.
+    void FollowSelection();
     void Move(float distance);
     void Recycle(RouletteCell& cell);
     PrizePtr GenerateNextCell();
