@@ -1,4 +1,5 @@
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
 
 #include "content/catalogue/Shelves.h"
@@ -24,23 +25,37 @@ const Row Rows[] = {
     {VehicleList::Falchion, {705, "Falchion", Gems(60),    "Low, loud, and gone before the sirens start.", 3},  Icon::Bolt,   "The fastest on the island"},
     {VehicleList::Bramble,  {706, "Bramble",  Cash(2200),  "A scrambler that thuds through any gap.", 2},      Icon::Right,  "Slips between the lanes"},
     {VehicleList::Kestrel,  {707, "Kestrel",  Cash(5200),  "A sports bike that leans hard and pulls harder.", 3}, Icon::Bolt, "Quicker off the line than any car"},
+    {VehicleList::Osprey,   {709, "Osprey",   Gems(150),   "A gunship with a minigun and two rocket pods.", 5}, Icon::Helicopter, "Hovers steady and lands on any roof"},
 };
-
-bool IsMotorcycle(VehicleList model) {
-    return model == VehicleList::Bramble || model == VehicleList::Kestrel;
-}
 // clang-format on
+
+Template ShowpieceOf(VehicleList model) {
+    switch (model) {
+        case VehicleList::Bramble:
+        case VehicleList::Kestrel: return Motorcycles::Showpiece(model);
+        case VehicleList::Osprey: return Helicopters::Showpiece();
+        default: return Cars::Showpiece(model);
+    }
+}
+
+Template PrefabOf(VehicleList model) {
+    switch (model) {
+        case VehicleList::Bramble:
+        case VehicleList::Kestrel: return Motorcycles::Of(model);
+        case VehicleList::Osprey: return Helicopters::Osprey();
+        default: return Cars::Of(model);
+    }
+}
 
 }
 
 void AddCars(SceneObject& catalogue) {
     SceneObject& shelf = AddShelf(catalogue, ItemsTypes::Vehicle, 700, "Cars", Icon::Car);
     for (const auto& [model, offer, feature, boast] : Rows) {
-        const bool motorcycle = IsMotorcycle(model);
-        const Template showpiece = motorcycle ? Motorcycles::Showpiece(model) : Cars::Showpiece(model);
+        const Template showpiece = ShowpieceOf(model);
         auto& car =
             Stock<GameItemVehicle>(shelf, ItemsTypes::Vehicle, offer, PictureOf(showpiece, {.Yaw = 230, .Margin = 0}));
-        car.VehiclePrefab = motorcycle ? Motorcycles::Of(model) : Cars::Of(model);
+        car.VehiclePrefab = PrefabOf(model);
         car.StatAttributes = {{StatsList::DrivingMaxSpeed}, {StatsList::CarAcceleration}, {StatsList::CarHealth}};
         car.AdditionalFeatures = {{Icons::Plain(feature), boast}, {Icons::Plain(Icon::Garage), "Waits in your garage"}};
         car.PreviewVariables = {.PreviewModel = showpiece,

@@ -79,6 +79,16 @@ const AudioClipPtr& Siren() {
         {.Shape = Saw, .Pitch = 475, .Gain = 0.35f, .BandPass = 1400, .Resonance = 1.5f, .Vibrato = {0.5f, 0.32f}}}});
     return clip;
 }
+
+const AudioClipPtr& RotorLoop() {
+    // Sixteen beats of the main blades and sixty of the tail's in the two seconds, so that the loop closes.
+    static const AudioClipPtr clip = Synth::Clip("RotorLoop", {.Length = 2, .Loop = true, .Loudness = 0.75f, .Layers = {
+        {.Shape = Noise, .LowPass = 420, .Tremolo = {8, 0.95f}},
+        {.Shape = Saw, .Pitch = 48, .Gain = 0.7f, .LowPass = 160, .Tremolo = {8, 0.9f}},
+        {.Shape = Noise, .Gain = 0.25f, .BandPass = 1500, .Resonance = 1.5f, .Tremolo = {30, 0.6f}},
+        {.Shape = Sine, .Pitch = 1760, .Gain = 0.08f, .Vibrato = {0.5f, 0.01f}}}});
+    return clip;
+}
 // clang-format on
 
 }

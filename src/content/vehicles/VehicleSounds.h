@@ -17,6 +17,8 @@ const std::vector<AudioClipPtr>& EngineLoops(EngineVoice voice);
 const AudioClipPtr& GearShift();
 const AudioClipPtr& Screech();
 const AudioClipPtr& Siren();
+/// A helicopter's blades, engine and tail rotor at full speed; slower blades play it at a lower pitch.
+const AudioClipPtr& RotorLoop();
 
 }
 

@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,12 @@ void AddParkedCars(SceneObject& root) {
         park(civil[taken.size() % civil.size()], spot);
 }
 
+/// Across the hospital's pad, so that its tail stays clear of whoever is set down at the pad's edge.
+void AddHelipad(SceneObject& root) {
+    const Spot pad = City::At(Landmark::Helipad);
+    Park(root, Helicopters::Osprey(), {pad.Position, pad.Yaw + 90});
+}
+
 void AddGarage(SceneObject& root) {
     const Spot bay = City::At(Landmark::Garage);
     SceneObject& volume = root.AddChild("Garage", bay.Position, bay.Rotation());
@@ -81,9 +88,10 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInIcon = getIn.FindDeep("Icon")->Get<Image>();
     interactions.GetInSprites.Car = Icons::Plain(Icon::Car);
     interactions.GetInSprites.Motorbike = Icons::Plain(Icon::Motorbike);
+    interactions.GetInSprites.Copter = Icons::Plain(Icon::Helicopter);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
     // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.
-    for (const char* panel : {"Car", "Moto", "Bike"}) {
+    for (const char* panel : {"Car", "Moto", "Bike", "Copter"}) {
         ControlButton(scene, std::string(panel) + "/GetOutButton")
             .Get<Button>()
             ->Clicked.Subscribe(&interactions, [&interactions] { interactions.GetOutFromVehicle(false); });
@@ -95,6 +103,7 @@ void LinkButtons(const Scene& scene) {
 void AddVehicles(Scene& scene) {
     SceneObject& root = scene.Add("Vehicles");
     AddParkedCars(root);
+    AddHelipad(root);
     AddGarage(root);
     LinkButtons(scene);
 }

@@ -36,7 +36,7 @@ void DrivableVehicle::OnCreated() {
 
 void DrivableVehicle::OnActivated() {
     StopVehicle();
-    Start(CheckingIsOnWater());
+    StartWaterCheck();
 }
 
 void DrivableVehicle::Init() {

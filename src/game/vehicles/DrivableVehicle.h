@@ -131,6 +131,8 @@ protected:
     void OnPhysicsStep() override;
 
     virtual void CheckLocationOnGround() { OnGround = true; }
+    /// Every 0.5 s, whether the water stands above `MaxAcceptableWaterHigh`.
+    void StartWaterCheck() { Start(CheckingIsOnWater()); }
     /// After a crash hard enough to do damage.
     virtual void OnContactSpecific(const Contact&) {}
 

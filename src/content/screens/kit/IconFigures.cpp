@@ -93,6 +93,16 @@ Figure MotorbikeSide() {
     return wheels | tank | seat | frame;
 }
 
+/// From its right side, flying to the right: the cabin's bubble, the boom, the rotor above and the skids below.
+Figure HelicopterSide() {
+    const Figure cabin = Ellipse({60, 52}, {26, 17}) - Ellipse({70, 47}, {11, 8});
+    const Figure boom =
+        Soft({{8, 44}, {40, 46}, {40, 56}, {8, 50}}, 2) | Soft({{4, 32}, {12, 32}, {14, 52}, {6, 52}}, 2);
+    const Figure rotor = Line({18, 24}, {96, 24}, 7) | Line({58, 24}, {58, 36}, 7);
+    const Figure skids = Line({40, 80}, {86, 80}, 6) | Line({48, 66}, {46, 80}, 5) | Line({72, 66}, {74, 80}, 5);
+    return cabin | boom | rotor | skids;
+}
+
 Figure Notes() {
     const Figure heads = Ellipse({27, 76}, {14, 11}) | Ellipse({69, 68}, {14, 11});
     return heads | Path({{37, 74}, {37, 22}, {79, 13}, {79, 66}}, 8) | Line({40, 29}, {76, 21}, 13);
@@ -247,6 +257,7 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::Next: return Skip();
         case Icon::Previous: return Skip().Flipped(50);
         case Icon::Horn: return CarHorn();
+        case Icon::Helicopter: return HelicopterSide();
 
         case Icon::Pause: return Slab(22, 16, 42, 84, 5).Mirrored(50);
         case Icon::Play: return Soft({{28, 18}, {82, 50}, {28, 82}}, 6);

@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/powers/SuperKick.h"
+#include "game/characters/sensors/WaterSensor.h"
 #include "game/core/music/RadioManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/ui/InGameLogManager.h"
@@ -50,6 +51,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
         case VehicleType::Car: return GetInCar();
         case VehicleType::Motorbike: return GetInMoto();
         case VehicleType::Bicycle: return GetInBike();
+        case VehicleType::Copter: return GetInHelicopter();
         case VehicleType::Tank:
         case VehicleType::Mech: return GetInClosedCabin();
         default: return;
@@ -82,6 +84,15 @@ void PlayerInteractionsManager::GetInBike() {
     const Vec3 angles = bike.EulerAngles();
     bike.SetRotation(Euler(angles.x, angles.y, 0));
     LastDrivableVehicle->MainRigidbody()->SetLocks({.Z = true});
+    tweakTimeOut = SeatTweenTime;
+    WalkTo(LastDrivableVehicle->VehiclePoints.At(Door::Main));
+}
+
+void PlayerInteractionsManager::GetInHelicopter() {
+    if (LastDrivableVehicle->WaterSensor->InWater()) return;
+    SceneObject& helicopter = LastDrivableVehicle->Object();
+    const Vec3 angles = helicopter.EulerAngles();
+    helicopter.SetRotation(Euler(angles.x, angles.y, 0));
     tweakTimeOut = SeatTweenTime;
     WalkTo(LastDrivableVehicle->VehiclePoints.At(Door::Main));
 }
@@ -146,8 +157,7 @@ void PlayerInteractionsManager::NoteSkeleton() {
 Ref<SceneObject> PlayerInteractionsManager::GetDriverHips(const DrivableVehicle& vehicle) {
     // A bicycle carries its own rider skeleton, which its animator poses.
     const Ref<DrivableBike> bike = vehicle.Object().Get<DrivableBike>();
-    skeletonInVehicle =
-        bike ? bike->metarig : vehicle.controller->VehicleSpecific->PlayerSkeleton()->Find("metarig");
+    skeletonInVehicle = bike ? bike->metarig : vehicle.controller->VehicleSpecific->PlayerSkeleton()->Find("metarig");
     return skeletonInVehicle->Find("hips");
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/helicopter/DrivableHelicopter.h"
 
 namespace Game {
 namespace {
@@ -22,6 +23,7 @@ constexpr float DropFromSpeedFastMoto = 20;
 
 constexpr float JumpOutFromCarAnimationLenght = 1.05f;
 constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
+constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
 
 float SpeedOf(DrivableVehicle& vehicle) {
     return Length(vehicle.MainRigidbody()->Velocity());
@@ -55,6 +57,7 @@ void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: return GetOutOfCar();
         case VehicleType::Motorbike: return GetOutOfMoto(isRaggdol);
+        case VehicleType::Copter: return GetOutOfHelicopter();
         case VehicleType::Bicycle:
             ResetCharacterHipsParent();
             SwitchSkeletons(false, true);
@@ -93,6 +96,17 @@ void PlayerInteractionsManager::GetOutOfMoto(bool isRaggdol) {
     }
 }
 
+void PlayerInteractionsManager::GetOutOfHelicopter() {
+    DrivableVehicle& vehicle = *LastDrivableVehicle;
+    const Ref<DrivableHelicopter> helicopter = vehicle.Object().Get<DrivableHelicopter>();
+    if (!helicopter || helicopter->IsGrounded()) return Player()->GetInOutVehicle(false, false, vehicle, false);
+    Player()->JumpOutFromVehicle({.animationTimeLength = JumpOutFromHelicopterAnimationLenght,
+                                  .isReplaceOnRagdoll = false,
+                                  .jumpInAir = true,
+                                  .revertYRotateOnFinish = true},
+                                 vehicle);
+}
+
 void PlayerInteractionsManager::GetOutInDeepWater() {
     Player()->Object().SetParent(nullptr);
     if (LastDrivableVehicle->GetVehicleType() == VehicleType::Bicycle) SwitchSkeletons(false, true);
@@ -127,7 +141,8 @@ void PlayerInteractionsManager::DieInCar() {
     if (vehicle.GetVehicleType() == VehicleType::Car) {
         const float length = vehicle.HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0;
         Player()->JumpOutFromVehicle({.canWakeUp = false, .animationTimeLength = length}, vehicle);
-    } else if (vehicle.GetVehicleType() == VehicleType::Motorbike || vehicle.GetVehicleType() == VehicleType::Bicycle) {
+    } else if (vehicle.GetVehicleType() == VehicleType::Motorbike || vehicle.GetVehicleType() == VehicleType::Bicycle ||
+               vehicle.GetVehicleType() == VehicleType::Copter) {
         Player()->Object().SetParent(nullptr);
         Player()->ReplaceOnRagdoll(false, false);
     }

@@ -113,6 +113,7 @@ private:
     void GetInCar();
     void GetInMoto();
     void GetInBike();
+    void GetInHelicopter();
     void GetInClosedCabin();
     void WalkTo(SceneObject& door);
     SceneObject& GlideTarget() const;
@@ -125,6 +126,7 @@ private:
     void LeaveByKind(bool isRaggdol);
     void GetOutOfCar();
     void GetOutOfMoto(bool isRaggdol);
+    void GetOutOfHelicopter();
     void GetOutInDeepWater();
     void HandBackVehicle();
     void RestoreSkeleton();

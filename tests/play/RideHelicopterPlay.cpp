@@ -1,0 +1,198 @@
+#include "RidePlay.h"
+
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/combat/projectiles/RangeWeaponProjectile.h"
+#include "game/input/Controls.h"
+#include "game/vehicles/helicopter/DrivableHelicopter.h"
+#include "game/vehicles/helicopter/HelicopterController.h"
+#include "game/vehicles/helicopter/HelicopterGunController.h"
+
+using namespace Content;
+using Game::DrivableHelicopter;
+using Game::HelicopterController;
+
+namespace {
+
+DrivableHelicopter& HelicopterOnThePad() {
+    return *Engine::Scenes::Find<DrivableHelicopter>();
+}
+
+HelicopterController& Flight(DrivableHelicopter& helicopter) {
+    return *helicopter.controller.As<HelicopterController>();
+}
+
+Game::HelicopterGunController& Guns(DrivableHelicopter& helicopter) {
+    return *helicopter.Object().GetInChildren<Game::HelicopterGunController>();
+}
+
+float Pitch(const DrivableHelicopter& helicopter) {
+    return std::abs(Engine::DeltaAngle(0, helicopter.Object().EulerAngles().x));
+}
+
+Engine::SceneObject* CameraTarget() {
+    return Game::CameraManager::Instance()->CameraTarget.Get();
+}
+
+/// From beside its door, by touch; returns as the pilot sits down, the controls still off.
+DrivableHelicopter& Board(GameDriver& game) {
+    game.PlacePlayerAt(Landmark::Helipad, {0, 0, 2.3f});
+    game.Wait(1s);
+    DrivableHelicopter& helicopter = HelicopterOnThePad();
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    game.Tap("GetInButton");
+    EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(helicopter.controller); }, 12s));
+    return helicopter;
+}
+
+/// Climbs for the given time once the rotor has spun up.
+void TakeOff(GameDriver& game, DrivableHelicopter& helicopter, GameDriver::Duration climb) {
+    ASSERT_TRUE(game.RunUntil([&] { return Flight(helicopter).AvaibleToFly(); }, 16s));
+    game.Hold("Copter/Climb", climb);
+}
+
+}
+
+TEST_F(RidePlay, BoardingHandsOverTheCameraAfterFiveSecondsAndTheRotorLiftsTenSecondsLater) {
+    DrivableHelicopter& helicopter = Board(game);
+    HelicopterController& flight = Flight(helicopter);
+    EXPECT_TRUE(game.IsShown("Copter/Climb"));
+    EXPECT_FALSE(flight.IsInitialized);
+    EXPECT_NE(CameraTarget(), &helicopter.Object());
+    game.Wait(5.2s);
+    EXPECT_TRUE(flight.IsInitialized);
+    EXPECT_EQ(CameraTarget(), &helicopter.Object());
+    EXPECT_TRUE(flight.IsGrounded());
+
+    // Climbing does nothing until the blades turn fast enough.
+    const float ground = helicopter.Object().Position().y;
+    game.Hold("Copter/Climb", 8s);
+    EXPECT_FALSE(flight.AvaibleToFly());
+    EXPECT_NEAR(helicopter.Object().Position().y, ground, 0.3f);
+    EXPECT_TRUE(game.RunUntil([&] { return flight.AvaibleToFly(); }, 3s));
+    game.Hold("Copter/Climb", 4s);
+    EXPECT_GT(helicopter.Object().Position().y, ground + 8);
+    EXPECT_FALSE(flight.IsGrounded());
+
+    // Let go, and it holds its height.
+    game.Wait(4s);
+    const float hover = helicopter.Object().Position().y;
+    game.Wait(3s);
+    EXPECT_NEAR(helicopter.Object().Position().y, hover, 1.5f);
+    EXPECT_LT(Length(helicopter.MainRigidbody()->Velocity()), 1.5f);
+}
+
+TEST_F(RidePlay, ItTiltsAtMostThirtyDegreesTurnsTowardTheViewAndStopsClimbingAtTwoHundred) {
+    DrivableHelicopter& helicopter = Board(game);
+    TakeOff(game, helicopter, 3s);
+
+    const Vec3 start = helicopter.Object().Position();
+    float steepest = 0;
+    Hands::Finger stick = game.PushStick("Copter/Move", {0, 1});
+    for (int frame = 0; frame < 180; ++frame) {
+        game.RunFrames(1);
+        steepest = std::max(steepest, Pitch(helicopter));
+    }
+    stick.Lift();
+    EXPECT_GT(steepest, 25);
+    EXPECT_LE(steepest, 30.5f);
+    EXPECT_GT(Dot(helicopter.Object().Position() - start, helicopter.Object().Forward()), 20);
+    game.Wait(4s);
+    EXPECT_LT(Pitch(helicopter), 3);
+
+    // Looking to the right turns the helicopter after the view.
+    const float heading = helicopter.Object().EulerAngles().y;
+    game.Drag("Copter/Look", {500, 0}, 0.5s);
+    game.Wait(3s);
+    const float view = Game::CameraManager::Instance()->RenderCamera->Object().EulerAngles().y;
+    EXPECT_GT(std::abs(Engine::DeltaAngle(heading, helicopter.Object().EulerAngles().y)), 20);
+    EXPECT_LT(std::abs(Engine::DeltaAngle(view, helicopter.Object().EulerAngles().y)), 20);
+
+    helicopter.Object().SetPosition(WithY(helicopter.Object().Position(), 190));
+    float highest = 0;
+    Hands::Finger climb = game.Press("Copter/Climb");
+    for (int frame = 0; frame < 600; ++frame) {
+        game.RunFrames(1);
+        highest = std::max(highest, helicopter.Object().Position().y);
+    }
+    climb.Lift();
+    EXPECT_GT(highest, 199);
+    EXPECT_LT(highest, 202);
+}
+
+TEST_F(RidePlay, BothGunsFireOnlyInTheAirAndTheRocketsLeaveEachPodInTurn) {
+    DrivableHelicopter& helicopter = Board(game);
+    Game::HelicopterGunController& guns = Guns(helicopter);
+    Game::RangedWeapon& minigun = *guns.Minigun();
+    Game::RangeWeaponProjectile& launcher = *guns.Launcher();
+    const int bullets = minigun.AmmoInCartridgeCount(), rockets = launcher.AmmoInCartridgeCount();
+
+    game.Wait(5.2s);
+    game.Hold("Copter/Fire", 1s);
+    game.Hold("Copter/Fire2", 1s);
+    EXPECT_EQ(minigun.AmmoInCartridgeCount(), bullets);
+    EXPECT_EQ(launcher.AmmoInCartridgeCount(), rockets);
+
+    TakeOff(game, helicopter, 3s);
+    game.Hold("Copter/Fire", 0.5s);
+    EXPECT_LT(minigun.AmmoInCartridgeCount(), bullets - 3);
+    std::vector<int> pods;
+    for (int shot = 0; shot < 3; ++shot) {
+        const int before = launcher.AmmoInCartridgeCount();
+        Hands::Finger fire = game.Press("Copter/Fire2");
+        EXPECT_TRUE(game.RunUntil([&] { return launcher.AmmoInCartridgeCount() < before; }, 1s));
+        fire.Lift();
+        pods.push_back(guns.CurrentLauncherPointIndex());
+        game.Wait(0.5s);
+    }
+    EXPECT_EQ(pods, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(&launcher.Object().Parent()->Parent()->Get<DrivableHelicopter>()->Object(), &helicopter.Object());
+}
+
+TEST_F(RidePlay, JumpingOutInTheAirTheHelicopterLurchesAfterTwoPointSevenSecondsAndFalls) {
+    DrivableHelicopter& helicopter = Board(game);
+    TakeOff(game, helicopter, 4s);
+    game.Wait(6s);
+    const Vec3 hover = helicopter.Object().Position();
+    ASSERT_TRUE(game.CanTap("Copter/GetOutButton"));
+    game.Tap("Copter/GetOutButton");
+    EXPECT_FALSE(Interactions().inVehicle);
+    game.Wait(2.5s);
+    EXPECT_THAT(helicopter.Object().Position(), IsNear(hover, 1));
+    EXPECT_FALSE(helicopter.MainRigidbody()->UsesGravity());
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return Dot(helicopter.MainRigidbody()->Velocity(), helicopter.Object().Right()) > 1.4f; }, 0.6s));
+    EXPECT_TRUE(helicopter.MainRigidbody()->UsesGravity());
+    game.Wait(1s);
+    EXPECT_LT(helicopter.Object().Position().y, hover.y - 3);
+    // The pilot has dived out and stands on his own again.
+    EXPECT_TRUE(game.RunUntil([&] { return Hero().IsEnabled() && !Hero().CurrentRagdoll(); }, 10s));
+}
+
+TEST_F(RidePlay, APilotWhoDiesWhileBoardingIsNotHandedTheControlsOrTheCamera) {
+    DrivableHelicopter& helicopter = Board(game);
+    const Engine::Ref<HelicopterController> flight = Flight(helicopter);
+    game.Wait(4s);
+    Hero().Die();
+    // The controller stays on while the cabin shuts, past the end of the boarding wait.
+    game.Wait(2s);
+    ASSERT_TRUE(flight->IsLive());
+    EXPECT_FALSE(flight->IsInitialized);
+    EXPECT_NE(CameraTarget(), &helicopter.Object());
+    EXPECT_FALSE(game.IsShown("Copter/Climb"));
+    game.Wait(2s);
+    EXPECT_FALSE(helicopter.controller);
+}
+
+TEST_F(RidePlay, ASunkHelicopterDrownsItsPilot) {
+    DrivableHelicopter& helicopter = Board(game);
+    game.Wait(5.2s);
+    // Set down in the sea off the quay.
+    const Spot quay = City::At(Landmark::Quay);
+    helicopter.Object().SetPosition(quay.Offset({0, 0, 50}) + Vec3{0, -3, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return helicopter.DeepInWater; }, 2s));
+    EXPECT_FALSE(Flight(helicopter).IsInitialized);
+    const float health = game.PlayerHealth();
+    game.Wait(3s);
+    EXPECT_LT(game.PlayerHealth(), health);
+}
