@@ -196,3 +196,25 @@ TEST_F(RidePlay, ASunkHelicopterDrownsItsPilot) {
     game.Wait(3s);
     EXPECT_LT(game.PlayerHealth(), health);
 }
+
+TEST_F(RidePlay, DISABLED_HelicopterPictures) {
+    game.PlacePlayerAt(Landmark::Helipad, {-6, 0, 8});
+    game.Wait(2s);
+    game.Screenshot("/tmp/heli_pics/pad.png");
+    DrivableHelicopter& helicopter = Board(game);
+    game.Wait(1.5s);
+    game.Screenshot("/tmp/heli_pics/boarding.png");
+    TakeOff(game, helicopter, 2s);
+    game.Screenshot("/tmp/heli_pics/lift.png");
+    Hands::Finger stick = game.PushStick("Copter/Move", {0, 1});
+    game.Wait(2s);
+    game.Screenshot("/tmp/heli_pics/flying.png");
+    stick.Lift();
+    Hands::Finger fire = game.Press("Copter/Fire2");
+    game.Wait(0.3s);
+    game.Screenshot("/tmp/heli_pics/rockets.png");
+    fire.Lift();
+    game.Tap("Copter/GetOutButton");
+    game.Wait(1.5s);
+    game.Screenshot("/tmp/heli_pics/jump.png");
+}

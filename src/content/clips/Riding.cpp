@@ -112,6 +112,31 @@ AnimationClip EnterCar() {
     return Keyed("EnterCar", SlidingIn({{0, Stance()}, {0.22f, AtTheDoor()}, {0.55f, DoorPulled()}}));
 }
 
+AnimationClip BoardHelicopter() {
+    // The car's last moves, lifted from its seat to the helicopter's.
+    const Vec3 lift = HelicopterSeatFromDoor - SeatFromDoor;
+    const Stance reaching = Stance()
+                                .Turn(30)
+                                .Body({0.05f, 0.95f, 0}, {6, 40, 0}, {14, 20, 0})
+                                .Look({-10, 55, 0})
+                                .Hand(Left, {0.45f, 1.75f, 0.45f})
+                                .Hand(Right, {0.6f, 1.45f, 0.75f});
+    const Stance stepping = Stance()
+                                .Turn(45)
+                                .Body({0.3f, 1.3f, 0.12f}, {18, 50, 0}, {24, 30, 0})
+                                .Look({5, 60, 0})
+                                .Plant(Left, {0.2f, 0, 0.05f}, 40)
+                                .Foot(Right, {0.5f, 0.2f, 0.2f}, {-10, 45, 0}, 10)
+                                .Hand(Left, {0.6f, 1.95f, 0.4f})
+                                .Hand(Right, {0.75f, 1.6f, 0.8f});
+    return Keyed("BoardHelicopter", {{0, Stance()},
+                                     {0.3f, reaching},
+                                     {0.75f, stepping, Easing::Smooth},
+                                     {1.15f, Straddling().Move(lift), Easing::In},
+                                     {1.5f, HalfIn().Move(lift), Easing::Out},
+                                     {1.85f, Driving().Move(HelicopterSeatFromDoor)}});
+}
+
 AnimationClip PullDriverOut() {
     const auto footing = [](Vec3 hips, Vec3 pelvis, Vec3 torso) {
         return Stance()

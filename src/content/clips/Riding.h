@@ -10,6 +10,7 @@ inline constexpr Vec3 SeatFromDoor{0.95f, 0.56f, 0.35f};
 /// From the usual door point to where a driver who is dragged out gets up.
 inline constexpr Vec3 ThrownFromDoor{-1, 0, -0.6f};
 inline constexpr Vec3 SaddleFromDoor{0.7f, 0.92f, 0};
+inline constexpr Vec3 HelicopterSeatFromDoor{1.25f, 1.2f, 0.3f};
 
 /// Seconds of the player's exits, which are also 0.7 of a seated clip: that is when the motor takes over again.
 inline constexpr float PlayerExitTime = 1.3f;
@@ -20,6 +21,8 @@ Stance SlumpedAtTheWheel();
 
 ClipPtr SeatedInCar();
 AnimationClip EnterCar();
+/// From the helicopter's door, up over the skid and into the pilot's seat at `HelicopterSeatFromDoor`.
+AnimationClip BoardHelicopter();
 AnimationClip PullDriverOut();
 ClipPtr LeaveCar(std::string name, float length);
 ClipPtr DiveOut(std::string name, float length);

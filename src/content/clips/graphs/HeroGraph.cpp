@@ -250,6 +250,7 @@ void HeroGraph::AddVehicles() {
     }
     const NodeBuilder seated = actions.State(SeatedInCar()).LookAt(0);
     addEntry(PullDriverOut(), seated, forced);
+    addEntry(BoardHelicopter(), seated, type.Is(VehicleType::Copter));
     addEntry(EnterCar(), seated);
     addExit(LeaveCar("LeaveCar", PlayerExitTime));
 

@@ -9,10 +9,10 @@ namespace {
 using namespace Osprey;
 
 constexpr Color Paint = Palette::Orange;
-constexpr Color Belly = Palette::White;
+constexpr Color Belly = Palette::Charcoal;
 constexpr Color Trim = Palette::Charcoal;
 /// The door's height and length.
-constexpr Vec2 DoorSize{1.5f, 1.35f};
+constexpr Vec2 DoorSize{1.15f, 1.35f};
 
 /// Cross-sections stood across z: (z, half width, bottom, top).
 Shape Hull(std::initializer_list<Vec4> sections, float squareness) {
@@ -98,10 +98,10 @@ Shape NavigationLights() {
 Shape Door() {
     Shape door = BoxBetween({-0.03f, 0, 0}, {0.03f, DoorSize.x, DoorSize.y}, 0.02f);
     door = TwoTone(std::move(door), 1.15f - DoorHinge.y);
-    door.Add(BoxBetween({-0.05f, 0.75f, 0.15f}, {0.01f, 1.35f, DoorSize.y - 0.15f}, 0.03f)
+    door.Add(BoxBetween({-0.05f, 0.5f, 0.15f}, {0.01f, 1.0f, DoorSize.y - 0.15f}, 0.03f)
                  .Paint(Palette::DarkGlass)
                  .Gloss(0.85f));
-    door.Add(Box({0.05f, 0.05f, 0.22f}).Move({-0.06f, 0.7f, DoorSize.y - 0.3f}).Paint(Palette::Chrome));
+    door.Add(Box({0.05f, 0.05f, 0.22f}).Move({-0.06f, 0.4f, DoorSize.y - 0.3f}).Paint(Palette::Chrome));
     return door;
 }
 

@@ -27,7 +27,7 @@ inline constexpr Vec3 TailHub{0.28f, 2.75f, -6.55f};
 inline constexpr Vec3 MinigunMount{0, 0.62f, 2.55f};
 inline constexpr Vec3 RocketPods[] = {{-1.45f, 1.05f, 0.75f}, {1.45f, 1.05f, 0.75f}};
 inline constexpr Vec3 Seat{-0.42f, 1.2f, 1.15f};
-inline constexpr Vec3 DoorHinge{-1.02f, 0.75f, -0.1f};  ///< The door's rear lower corner, where it slides from.
+inline constexpr Vec3 DoorHinge{-1.0f, 0.98f, -0.1f};  ///< The door's rear lower corner, where it slides from.
 inline constexpr float DoorTravel = 1.2f;               ///< How far it slides back.
 inline constexpr float RotorRadius = 5.3f;
 inline constexpr float Length = 10.2f;

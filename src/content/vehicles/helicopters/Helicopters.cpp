@@ -1,6 +1,7 @@
 #include "content/vehicles/helicopters/Helicopters.h"
 
 #include "content/clips/CarSeat.h"
+#include "content/clips/Riding.h"
 #include "content/effects/Explosions.h"
 #include "content/effects/Particles.h"
 #include "content/scenes/Layers.h"
@@ -41,7 +42,7 @@ constexpr Bounds Extent{{-1.6f, 0, -7.2f}, {1.6f, 3.6f, 3.35f}};
 
 /// The left door, where the pilot climbs in, and a step out from it for every other use.
 std::vector<Vec3> DoorPoints() {
-    const Vec3 door{Seat.x - 1.25f, 0, Seat.z - 0.3f};
+    const Vec3 door = WithY(Seat - Clips::HelicopterSeatFromDoor, 0);
     return {door, door, door + Vec3{-1, 0, -0.6f}, door, door};
 }
 
