@@ -1,6 +1,7 @@
 #include "RidePlay.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/input/Controls.h"
@@ -197,24 +198,28 @@ TEST_F(RidePlay, ASunkHelicopterDrownsItsPilot) {
     EXPECT_LT(game.PlayerHealth(), health);
 }
 
-TEST_F(RidePlay, DISABLED_HelicopterPictures) {
-    game.PlacePlayerAt(Landmark::Helipad, {-6, 0, 8});
-    game.Wait(2s);
-    game.Screenshot("/tmp/heli_pics/pad.png");
+TEST_F(RidePlay, TheHelicopterSetsDownOnARoofAndThePilotStepsOutThere) {
     DrivableHelicopter& helicopter = Board(game);
-    game.Wait(1.5s);
-    game.Screenshot("/tmp/heli_pics/boarding.png");
+    EXPECT_EQ(Interactions().GetInIcon->Sprite, Interactions().GetInSprites.Copter);
     TakeOff(game, helicopter, 2s);
-    game.Screenshot("/tmp/heli_pics/lift.png");
-    Hands::Finger stick = game.PushStick("Copter/Move", {0, 1});
+    const Spot roof = City::Nearest(SpotKind::Roof, helicopter.Object().Position(), 1).front();
+    helicopter.Object().SetPosition(roof.Position + Vec3{0, 12, 0});
+    helicopter.MainRigidbody()->SetVelocity({});
+    game.Hold("Copter/Descend", 3s);
+    ASSERT_TRUE(game.RunUntil([&] { return Flight(helicopter).IsGrounded(); }, 5s));
     game.Wait(2s);
-    game.Screenshot("/tmp/heli_pics/flying.png");
-    stick.Lift();
-    Hands::Finger fire = game.Press("Copter/Fire2");
-    game.Wait(0.3s);
-    game.Screenshot("/tmp/heli_pics/rockets.png");
-    fire.Lift();
+    EXPECT_NEAR(helicopter.Object().Position().y, roof.Position.y, 0.3f);
+    EXPECT_GT(helicopter.Object().Up().y, 0.99f);
+    EXPECT_GT(helicopter.GetVehicleStatus()->Health.Current, 0.9f * helicopter.GetVehicleStatus()->Health.Max);
+
     game.Tap("Copter/GetOutButton");
-    game.Wait(1.5s);
-    game.Screenshot("/tmp/heli_pics/jump.png");
+    ASSERT_TRUE(game.RunUntil([&] { return Hero().IsEnabled(); }, 4s));
+    game.Wait(1s);
+    EXPECT_NEAR(game.PlayerPosition().y, roof.Position.y, 0.3f);
+    EXPECT_FALSE(Hero().CurrentRagdoll());
+    // Left on the ground, it stays there with its rotor running down.
+    game.Wait(4s);
+    EXPECT_NEAR(helicopter.Object().Position().y, roof.Position.y, 0.3f);
+    EXPECT_TRUE(helicopter.MainRigidbody()->UsesGravity());
+    EXPECT_FALSE(helicopter.controller);
 }
