@@ -1,6 +1,7 @@
 #include "RidePlay.h"
 
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameplayUtils.h"
 
 using namespace Content;
@@ -138,5 +139,42 @@ TEST_F(RidePlay, ABicycleReversesSlowlyAndHoldsStillWhileItsControlsAreOffOrTheG
     GameplayUtils::ResumeGame();
     game.RunFrames(2);
     EXPECT_LT(controller.Speed, 3);
+    game.KeyUp("W");
+}
+
+TEST_F(RidePlay, TheHeroMountsABicycleParkedInTownAndVisiblyPedalsAndSteersIt) {
+    game.PlacePlayerAt(Landmark::StartSquare);
+    game.Wait(1s);
+    const Vec3 square = City::At(Landmark::StartSquare).Position;
+    std::vector<Engine::Ref<Game::DrivableBike>> parked = Engine::Scenes::FindAll<Game::DrivableBike>();
+    ASSERT_FALSE(parked.empty());
+    std::ranges::sort(parked, {}, [&](const auto& bike) { return Distance(bike->Object().Position(), square); });
+    Game::DrivableBike& bike = *parked.front();
+    const SceneObject& frame = bike.Object();
+    game.PlacePlayerAt(frame.Position() - frame.Right() * 1.4f, frame.EulerAngles().y);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    EXPECT_EQ(Interactions().GetInIcon->Sprite, Interactions().GetInSprites.Bicycle);
+    GetOnBicycle(bike);
+
+    // The bones that ride are the hero's own, posed by the bicycle.
+    const SceneObject& skeleton = *Interactions().SkeletonOfCharacter();
+    ASSERT_EQ(skeleton.Parent(), bike.metarig->Parent());
+    const SceneObject& foot = *skeleton.FindDeep("foot.R");
+    const SceneObject& hand = *skeleton.FindDeep("hand.R");
+    const auto local = [&](const SceneObject& bone) { return frame.InverseTransformPoint(bone.Position()); };
+    const Vec3 straightHand = local(hand);
+    float lowest = Engine::Infinity, highest = -Engine::Infinity;
+    game.KeyDown("W");
+    for (int frameCount = 0; frameCount < 150; ++frameCount) {
+        game.RunFrames(1);
+        lowest = std::min(lowest, local(foot).y);
+        highest = std::max(highest, local(foot).y);
+    }
+    EXPECT_GT(highest - lowest, 0.2f);
+    EXPECT_GT(Controller(bike).Speed, 8);
+    Hands::Finger stick = game.PushStick("Bike/Move", {1, 0});
+    game.Wait(0.5s);
+    EXPECT_GT(Distance(local(hand), straightHand), 0.08f);
+    stick.Lift();
     game.KeyUp("W");
 }

@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/controls/ControlPanels.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/bicycles/Bicycles.h"
 #include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
 #include "engine/physics/Collider.h"
@@ -56,6 +57,8 @@ void AddParkedCars(SceneObject& root) {
     parkNear(Landmark::StartSquare, Motorcycles::Of(VehicleList::Kestrel));
     parkNear(Landmark::Marina, Motorcycles::Of(VehicleList::Bramble));
     parkNear(Landmark::Hospital, Motorcycles::Of(VehicleList::Bramble));
+    for (const Landmark landmark : {Landmark::StartSquare, Landmark::MetroGardens, Landmark::Beach})
+        parkNear(landmark, Bicycles::Of());
 
     const auto civil = Cars::Civil();
     for (const Spot& spot : City::Spread(City::Spots(SpotKind::Parking), CarsParkedAboutTown))
@@ -88,6 +91,7 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInIcon = getIn.FindDeep("Icon")->Get<Image>();
     interactions.GetInSprites.Car = Icons::Plain(Icon::Car);
     interactions.GetInSprites.Motorbike = Icons::Plain(Icon::Motorbike);
+    interactions.GetInSprites.Bicycle = Icons::Plain(Icon::Bicycle);
     interactions.GetInSprites.Copter = Icons::Plain(Icon::Helicopter);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
     // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.

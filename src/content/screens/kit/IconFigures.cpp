@@ -93,6 +93,15 @@ Figure MotorbikeSide() {
     return wheels | tank | seat | frame;
 }
 
+/// From its right side, riding to the right: thin wheels far apart under a diamond frame, unlike the motorbike.
+Figure BicycleSide() {
+    const Figure wheels = Ring({22, 66}, 18, 5) | Ring({78, 66}, 18, 5);
+    const Figure frame = Path({{22, 66}, {44, 66}, {36, 40}, {22, 66}}, 5) | Path({{44, 66}, {70, 40}, {36, 40}}, 5);
+    const Figure fork = Line({78, 66}, {68, 30}, 5) | Line({62, 28}, {74, 26}, 6);
+    const Figure saddle = Line({28, 34}, {42, 34}, 7) | Line({36, 34}, {38, 42}, 4);
+    return wheels | frame | fork | saddle;
+}
+
 /// From its right side, flying to the right: the cabin's bubble, the boom, the rotor above and the skids below.
 Figure HelicopterSide() {
     const Figure cabin = Ellipse({60, 52}, {26, 17}) - Ellipse({70, 47}, {11, 8});
@@ -258,6 +267,7 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::Previous: return Skip().Flipped(50);
         case Icon::Horn: return CarHorn();
         case Icon::Helicopter: return HelicopterSide();
+        case Icon::Bicycle: return BicycleSide();
 
         case Icon::Pause: return Slab(22, 16, 42, 84, 5).Mirrored(50);
         case Icon::Play: return Soft({{28, 18}, {82, 50}, {28, 82}}, 6);

@@ -8,6 +8,8 @@
 #include "content/scenes/Layers.h"
 #include "content/vehicles/CarTemplates.h"
 #include "content/vehicles/VehicleKit.h"
+#include "content/vehicles/bicycles/BicycleRider.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -38,6 +40,7 @@ constexpr Vec3 BottomBracket{0, 0.32f, 0};
 constexpr Vec3 HeadTop{0, 0.95f, 0.4f};
 constexpr Vec3 HeadBottom{0, 0.72f, 0.44f};
 constexpr Vec3 BarMiddle{0, 1.08f, 0.36f};
+constexpr float CrankLength = 0.16f;
 
 Vec3 Hub(bool front) {
     return {0, WheelRadius, front ? HalfWheelbase : -HalfWheelbase};
@@ -56,18 +59,21 @@ MeshPtr FrameMesh() {
             const Vec3 rear = Hub(false) + Vec3{side, 0, 0};
             frame.Add(Rod(BottomBracket + Vec3{side, 0, 0}, rear, Tube * 0.8f).Paint(Palette::Red));
             frame.Add(Rod(seatTop + Vec3{side, -0.04f, 0}, rear, Tube * 0.8f).Paint(Palette::Red));
-            frame.Add(Rod(HeadBottom + Vec3{side, 0, 0}, Hub(true) + Vec3{side, 0, 0}, Tube * 0.8f).Paint(Palette::Iron));
+            frame.Add(
+                Rod(HeadBottom + Vec3{side, 0, 0}, Hub(true) + Vec3{side, 0, 0}, Tube * 0.8f).Paint(Palette::Iron));
         }
         frame.Add(Rod(HeadTop, BarMiddle, Tube).Paint(Palette::Iron));
-        frame.Add(Rod(BarMiddle + Vec3{-0.3f, 0, -0.04f}, BarMiddle + Vec3{0.3f, 0, -0.04f}, Tube).Paint(Palette::Iron));
+        frame.Add(
+            Rod(BarMiddle + Vec3{-0.3f, 0, -0.04f}, BarMiddle + Vec3{0.3f, 0, -0.04f}, Tube).Paint(Palette::Iron));
         for (const float side : {-0.3f, 0.3f})
             frame.Add(Rod(BarMiddle + Vec3{side, 0, -0.04f}, BarMiddle + Vec3{side * 1.25f, 0, -0.04f}, Tube * 1.6f)
                           .Paint(Palette::Charcoal));
         frame.Add(Rod(seatTop, Saddle, Tube * 0.8f).Paint(Palette::Iron));
         frame.Add(Box({0.14f, 0.05f, 0.26f}, 0.02f).Move(Saddle + Vec3{0, 0, 0.02f}).Paint(Palette::Charcoal));
-        frame.Add(Cylinder(0.09f, 0.02f, 16).Turn({0, 0, 90}).Move(BottomBracket + Vec3{0.07f, 0, 0}).Paint(Palette::Iron));
+        frame.Add(
+            Cylinder(0.09f, 0.02f, 16).Turn({0, 0, 90}).Move(BottomBracket + Vec3{0.07f, 0, 0}).Paint(Palette::Iron));
         for (const float side : {-1.f, 1.f}) {
-            const Vec3 pedal = BottomBracket + Vec3{side * 0.1f, side * 0.16f, 0};
+            const Vec3 pedal = BottomBracket + Vec3{side * 0.1f, side * CrankLength, 0};
             frame.Add(Rod(BottomBracket + Vec3{side * 0.08f, 0, 0}, pedal, Tube * 0.8f).Paint(Palette::Iron));
             frame.Add(Box({0.1f, 0.02f, 0.07f}).Move(pedal + Vec3{side * 0.05f, 0, 0}).Paint(Palette::Charcoal));
         }
@@ -137,11 +143,27 @@ void AddCrashSensor(SceneObject& root, DrivableBike& bike) {
     sensor.SetActive(false);
 }
 
-/// A rider astride with his hips on the saddle, hidden: the player's bones take its place while he rides.
+RiderMeasures Measures() {
+    const Vec3 headTube = HeadTop - HeadBottom;
+    return {.Crank = BottomBracket - Saddle,
+            .CrankLength = CrankLength,
+            .RightGrip = BarMiddle + Vec3{0.33f, 0, -0.04f} - Saddle,
+            .SteerPivot = HeadTop - Saddle,
+            .SteerAxis = Normalized(headTube),
+            .Ground = {0, -Saddle.y, 0},
+            .SideStep = FromSeatToDoor};
+}
+
+/// A rider astride with his hips on the saddle, hidden: the player's bones take its place while he rides, and the
+/// bicycle's animator, switched on only then, poses them.
 Ref<SceneObject> AddRider(SceneObject& root) {
     SceneObject& seat = root.AddChild("Rider", Saddle);
     const Skeleton skeleton = AddSkeleton(seat);
     ApplyStance(skeleton, Clips::Astride());
+    static const GraphPtr graph = BicycleRiderGraph(Measures());
+    Animator& animator = root.Add<Animator>(graph, HumanoidAvatar());
+    animator.ApplyRootMotion = false;
+    animator.SetEnabled(false);
     return skeleton[Bone::Root];
 }
 
@@ -169,6 +191,8 @@ void BuildBicycle(SceneObject& root) {
         specific.HasRadio = false;
         specific.ArrowPosOffset = {0, 2, 0};
         specific.PlayerDriverStatusPosition = Saddle;
+        // The light model is hidden while the bicycle is ridden, so the frame comes with the interior too.
+        interior.Add<MeshRenderer>(FrameMesh()).DrawDistance = 110;
     });
     bike.VehiclePoints = AddPoints(root);
     bike.SimpleModel = root.AddChild("SimpleModel");

@@ -229,6 +229,10 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) 
         // The seat skeleton goes last among its siblings, so that the bicycle's animator binds the player's bones.
         const Ref<SceneObject> place = skeletonInVehicle->Parent();
         skeletonOfCharacter->SetParent(place);
+        // The animator poses the bones below the root, so the root itself must stand where the seat's does.
+        skeletonOfCharacter->SetLocalPose({.Position = skeletonInVehicle->LocalPosition(),
+                                           .Rotation = skeletonInVehicle->LocalRotation(),
+                                           .Scale = skeletonOfCharacter->LocalScale()});
         skeletonInVehicle->SetParent(Object());
         skeletonInVehicle->SetParent(place);
         const Ref<DrivableBike> bike = LastDrivableVehicle ? LastDrivableVehicle.As<DrivableBike>() : nullptr;
