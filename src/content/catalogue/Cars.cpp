@@ -1,4 +1,5 @@
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/bicycles/Bicycles.h"
 #include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
 
@@ -25,6 +26,7 @@ const Row Rows[] = {
     {VehicleList::Falchion, {705, "Falchion", Gems(60),    "Low, loud, and gone before the sirens start.", 3},  Icon::Bolt,   "The fastest on the island"},
     {VehicleList::Bramble,  {706, "Bramble",  Cash(2200),  "A scrambler that thuds through any gap.", 2},      Icon::Right,  "Slips between the lanes"},
     {VehicleList::Kestrel,  {707, "Kestrel",  Cash(5200),  "A sports bike that leans hard and pulls harder.", 3}, Icon::Bolt, "Quicker off the line than any car"},
+    {VehicleList::Wren,     {708, "Wren",     Cash(400),   "A red town bicycle: slow, honest and quiet.", 1}, Icon::Bicycle, "Pedalled with your stamina"},
     {VehicleList::Osprey,   {709, "Osprey",   Gems(150),   "A gunship with a minigun and two rocket pods.", 5}, Icon::Helicopter, "Hovers steady and lands on any roof"},
 };
 // clang-format on
@@ -33,6 +35,7 @@ Template ShowpieceOf(VehicleList model) {
     switch (model) {
         case VehicleList::Bramble:
         case VehicleList::Kestrel: return Motorcycles::Showpiece(model);
+        case VehicleList::Wren: return Bicycles::Showpiece();
         case VehicleList::Osprey: return Helicopters::Showpiece();
         default: return Cars::Showpiece(model);
     }
@@ -42,6 +45,7 @@ Template PrefabOf(VehicleList model) {
     switch (model) {
         case VehicleList::Bramble:
         case VehicleList::Kestrel: return Motorcycles::Of(model);
+        case VehicleList::Wren: return Bicycles::Of();
         case VehicleList::Osprey: return Helicopters::Osprey();
         default: return Cars::Of(model);
     }
