@@ -13,13 +13,15 @@ enum class Icon {
     // On foot
     Jump, Sprint, Crouch, Fly, Punch, Kick, Rope, Aim, Fire, Pistol, Rocket, Reload, Tap,
     // Driving
-    GetIn, GetOut, Car, Motorbike, Gas, Brake, Left, Right, Up, Down, Music, Next, Previous, Horn, Helicopter, Bicycle,
+    GetIn, GetOut, Car, Motorbike, Gas, Brake, Left, Right, Up, Down, Music, Next, Previous, Horn,
     // Menus
     Pause, Play, Settings, Close, Back, Check, Plus, Home, Map, Shop, Lock, Info, Power, Sound, Eye, Video, Shirt,
     // Things
     Money, Gem, Heart, Bolt, Shield, Ammo, Star, Trophy, Crown, Gift, Clock, Warning,
     // Places and marks
     Quest, Metro, Hospital, Police, Garage, Pin, Heading, Skull, Person, Flag,
+    // More vehicles. From here on `EnumName` gives numbers, which serve the sprite caches as well.
+    Helicopter, Bicycle,
 };
 // clang-format on
 

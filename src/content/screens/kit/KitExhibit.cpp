@@ -60,9 +60,8 @@ void BuildWidgetSheet(Scene& scene) {
 
 std::vector<TexturePtr> PaintIcons() {
     std::vector<TexturePtr> pictures;
-    for (Icon icon : EnumValues<Icon>()) {
-        if (icon != Icon::None) pictures.push_back(Icons::Colored(icon)->Picture);
-    }
+    for (int icon = 0; icon <= static_cast<int>(Icon::Bicycle); ++icon)
+        pictures.push_back(Icons::Colored(static_cast<Icon>(icon))->Picture);
     return pictures;
 }
 
