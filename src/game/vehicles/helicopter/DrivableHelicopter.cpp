@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/helicopter/HelicopterController.h"
 #include "game/vehicles/helicopter/HelicopterGunController.h"
 
@@ -32,6 +33,9 @@ bool DrivableHelicopter::IsGrounded() const {
 void DrivableHelicopter::Drive(Player& driver) {
     DrivableVehicle::Drive(driver);
     if (!controller) return;
+    // The camera stays with the pilot while he boards, and must not pass through the hull meanwhile; the controller
+    // lets it through once it follows the helicopter.
+    GetVehicleStatus()->RemoveCameraIgnoreCollision();
     // Nothing of the body's own may run on under the pilot but the deep-water test, which drowns him when it sinks.
     StopAllRoutines();
     StartWaterCheck();

@@ -6,6 +6,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/sensors/WaterSensor.h"
 #include "game/input/Controls.h"
+#include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/helicopter/DrivableHelicopter.h"
 #include "game/vehicles/helicopter/HelicopterSpecific.h"
 
@@ -50,7 +51,9 @@ void HelicopterController::SetCameraFollowTarget(Game::DrivableVehicle& drivable
 
 Routine HelicopterController::FollowAfterBoarding(Ref<Game::DrivableVehicle> drivableVehicle) {
     co_await Seconds(EnterInAnimationLength);
-    if (drivableVehicle) VehicleController::SetCameraFollowTarget(*drivableVehicle);
+    if (!drivableVehicle) co_return;
+    drivableVehicle->GetVehicleStatus()->SetCameraIgnoreCollision();
+    VehicleController::SetCameraFollowTarget(*drivableVehicle);
 }
 
 void HelicopterController::SwingCabin(bool isGettingIn) const {
