@@ -1,5 +1,7 @@
 #include "content/people/People.h"
+#include "content/traffic/Drivers.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/motorcycles/Motorcycles.h"
 #include "engine/ui/Image.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/characters/powers/Rope.h"
@@ -11,6 +13,9 @@
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
+#include "game/vehicles/DummyDriver.h"
+#include "game/vehicles/ai/Drivers.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 #include "support/HeroPlayTest.h"
 
@@ -288,6 +293,40 @@ TEST_F(PowersPlay, TheRopeDragsACarUnlessItIsGoneByThen) {
         EXPECT_FALSE(Motor().IsRopeFlying() || Motor().Rope->RopeEnabled());
         EXPECT_EQ(Dot(car.Get<RigidBody>()->Velocity(), Hero().Object().Forward()) < -10, !vanishes);
     }
+}
+
+TEST_F(PowersPlay, AKickedRiderAndOneWhoseMotorcycleIsOnTheRopeFallOffAndLeaveItFree) {
+    Equip<GameItemSuperKick>();
+    Equip<GameItemRope>();
+    game.PlacePlayerAt(Landmark::Lawn);
+    const auto ridden = [&](float distance) -> DrivableMotorcycle& {
+        SceneObject& motorcycle = Spawn(Content::Motorcycles::Of(VehicleList::Bramble), distance, 90);
+        SeatPuppet(*motorcycle.Get<DrivableVehicle>(), Content::Drivers::Riders(Content::Crowd::Civilian).front());
+        game.Wait(1.2s);
+        DrivableMotorcycle& bike = *motorcycle.Get<DrivableMotorcycle>();
+        EXPECT_TRUE(bike.DummyDriver && bike.DummyDriver->IsSeated());
+        return bike;
+    };
+
+    DrivableMotorcycle& kicked = ridden(2.2f);
+    const Vec3 parked = kicked.Object().Position();
+    Stamina() = 100;
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("SuperKick"); }, 1s));
+    game.Tap("SuperKick");
+    game.Wait(1s);
+    EXPECT_FALSE(kicked.DummyDriver);
+    EXPECT_EQ(kicked.MainRigidbody()->Locks(), RotationLocks{});
+    EXPECT_GT(Distance(kicked.Object().Position(), parked), 3);
+    PoolManager::Instance()->ReturnToPool(kicked.Object());
+    game.Wait(3s);
+
+    DrivableMotorcycle& pulled = ridden(20);
+    AimAt(pulled.Object().Position() + Axis::Up * 0.5f);
+    game.Tap("ShootRope");
+    game.Wait(0.8s);
+    EXPECT_FALSE(pulled.DummyDriver);
+    EXPECT_EQ(pulled.MainRigidbody()->Locks(), RotationLocks{});
+    EXPECT_LT(Dot(pulled.MainRigidbody()->Velocity(), Hero().Object().Forward()), -5) << "it comes to the hero";
 }
 
 TEST_F(PowersPlay, AKickedPedestrianFliesOffAndOneOnTheRopeFliesIn) {
