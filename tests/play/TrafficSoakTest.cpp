@@ -76,7 +76,9 @@ TEST_P(TrafficPlaySoak, TenUnattendedMinutesAtFullDensity) {
     }
     EXPECT_LT(strayedSeconds, walkerSeconds / 100);
     EXPECT_GT(carSeconds, 5000);
-    EXPECT_GT(riderSeconds, 1000) << "motorcycles ride in the traffic too";
+    // The model of each new traffic vehicle is drawn at random, so the riders' share changes with anything that draws
+    // from the seeded source before it.
+    EXPECT_GT(riderSeconds, carSeconds / 10) << "motorcycles ride in the traffic too";
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TrafficPlaySoak, testing::Values(30, 60), testing::PrintToStringParamName());
