@@ -89,6 +89,8 @@ void DrivableMotorcycle::StopVehicle() {
 }
 
 void DrivableMotorcycle::SteerStabilization(float steer) {
+    // Reading the roll back and writing it again moves the body by a rounding error, which a paused frame must not.
+    if (Time::Delta() == 0) return;
     RigidBody& body = *MainRigidbody();
     const float roll = body.Object().EulerAngles().z;
     SetRoll(body, LerpAngle(roll, -steer * NpcLeanPerSteerDegree, NpcLeanRate * Time::Delta()));
