@@ -52,6 +52,68 @@ void TakeOff(GameDriver& game, DrivableHelicopter& helicopter, GameDriver::Durat
     game.Hold("Copter/Climb", climb);
 }
 
+/// Flies by touch to hover over `target` at `height`: the look pad turns the view, and with it the helicopter, toward
+/// the point; the stick tilts it on or back to keep a pace that falls off near the point; the climb and descend
+/// buttons hold the height. False when the time ran out first.
+bool FlyTo(GameDriver& game, DrivableHelicopter& helicopter, Vec3 target, float height, float near,
+           GameDriver::Duration limit) {
+    constexpr float StickTravel = 120;  ///< Canvas units from the middle to the rim.
+    constexpr float LookReach = 300;    ///< Canvas units that a finger slides on the look pad before it lifts.
+    const SceneObject& body = helicopter.Object();
+    const SceneObject& view = Game::CameraManager::Instance()->RenderCamera->Object();
+    std::optional<Hands::Finger> look, climb, descend;
+    Hands::Finger stick = game.Press("Copter/Move");
+    float lookSlid = 0, tilt = 0;
+    bool hovering = false;
+    const int frames = RoundToInt(limit.count() * game.FramesPerSecond);
+    for (int frame = 0; frame < frames && !hovering; ++frame) {
+        const Vec3 position = body.Position();
+        const Vec3 way = Flat(target - position);
+        const float distance = Length(way);
+        const Vec3 velocity = Flat(helicopter.MainRigidbody()->Velocity());
+        hovering = distance < near && Length(velocity) < 2 && std::abs(position.y - height) < 4;
+
+        const bool wantClimb = position.y<height - 3, wantDescend = position.y> height + 3;
+        if (wantClimb != climb.has_value()) {
+            if (wantClimb)
+                climb = game.Press("Copter/Climb");
+            else
+                std::exchange(climb, std::nullopt)->Lift();
+        }
+        if (wantDescend != descend.has_value()) {
+            if (wantDescend)
+                descend = game.Press("Copter/Descend");
+            else
+                std::exchange(descend, std::nullopt)->Lift();
+        }
+
+        // The view is turned only while the point is far enough for its direction to mean something.
+        const float viewOff = distance > near ? SignedAngle(Flat(view.Forward()), way, Axis::Up) : 0;
+        if (std::abs(viewOff) > 2 && !look) {
+            look = game.Press("Copter/Look");
+            lookSlid = 0;
+        }
+        if (look) {
+            const float slide = std::clamp(viewOff * 0.5f, -12.f, 12.f);
+            look->Slide({slide, 0});
+            lookSlid += slide;
+            if (std::abs(lookSlid) > LookReach || std::abs(viewOff) <= 2) std::exchange(look, std::nullopt)->Lift();
+        }
+
+        const float headingOff = SignedAngle(Flat(body.Forward()), way, Axis::Up);
+        const float pace = std::abs(headingOff) < 25 ? std::min(25.f, distance / 4) : 0;
+        const float onward = Dot(velocity, Flat(body.Forward()));
+        const float wanted = std::clamp((pace - onward) / 6, -1.f, 1.f);
+        stick.Slide({0, (wanted - tilt) * StickTravel});
+        tilt = wanted;
+    }
+    stick.Lift();
+    for (auto* finger : {&look, &climb, &descend}) {
+        if (*finger) (*finger)->Lift();
+    }
+    return hovering;
+}
+
 }
 
 TEST_F(RidePlay, BoardingHandsOverTheCameraAfterFiveSecondsAndTheRotorLiftsTenSecondsLater) {
@@ -203,10 +265,14 @@ TEST_F(RidePlay, TheHelicopterSetsDownOnARoofAndThePilotStepsOutThere) {
     EXPECT_EQ(Interactions().GetInIcon->Sprite, Interactions().GetInSprites.Copter);
     TakeOff(game, helicopter, 2s);
     const Spot roof = City::Nearest(SpotKind::Roof, helicopter.Object().Position(), 1).front();
-    helicopter.Object().SetPosition(roof.Position + Vec3{0, 12, 0});
-    helicopter.MainRigidbody()->SetVelocity({});
-    game.Hold("Copter/Descend", 3s);
-    ASSERT_TRUE(game.RunUntil([&] { return Flight(helicopter).IsGrounded(); }, 5s));
+    const float above = roof.Position.y + 15;
+    // Straight up first, clear of the building's side, then over the roof.
+    ASSERT_TRUE(FlyTo(game, helicopter, helicopter.Object().Position(), above, 8, 60s));
+    ASSERT_TRUE(FlyTo(game, helicopter, roof.Position, above, 3, 60s));
+    Hands::Finger descend = game.Press("Copter/Descend");
+    const bool landed = game.RunUntil([&] { return Flight(helicopter).IsGrounded(); }, 20s);
+    descend.Lift();
+    ASSERT_TRUE(landed);
     game.Wait(2s);
     EXPECT_NEAR(helicopter.Object().Position().y, roof.Position.y, 0.3f);
     EXPECT_GT(helicopter.Object().Up().y, 0.99f);
@@ -222,72 +288,6 @@ TEST_F(RidePlay, TheHelicopterSetsDownOnARoofAndThePilotStepsOutThere) {
     EXPECT_NEAR(helicopter.Object().Position().y, roof.Position.y, 0.3f);
     EXPECT_TRUE(helicopter.MainRigidbody()->UsesGravity());
     EXPECT_FALSE(helicopter.controller);
-}
-
-namespace {
-
-/// Flies by touch to hover over `target` at `height`: the look pad turns the view, and with it the helicopter, toward
-/// the point; the stick tilts it on or back to keep a pace that falls off near the point; the climb and descend
-/// buttons hold the height. False when the time ran out first.
-bool FlyTo(GameDriver& game, DrivableHelicopter& helicopter, Vec3 target, float height, float near,
-           GameDriver::Duration limit) {
-    constexpr float StickTravel = 120;  ///< Canvas units from the middle to the rim.
-    constexpr float LookReach = 300;    ///< Canvas units that a finger slides on the look pad before it lifts.
-    const SceneObject& body = helicopter.Object();
-    const SceneObject& view = Game::CameraManager::Instance()->RenderCamera->Object();
-    std::optional<Hands::Finger> look, climb, descend;
-    Hands::Finger stick = game.Press("Copter/Move");
-    float lookSlid = 0, tilt = 0;
-    bool hovering = false;
-    const int frames = RoundToInt(limit.count() * game.FramesPerSecond);
-    for (int frame = 0; frame < frames && !hovering; ++frame) {
-        const Vec3 position = body.Position();
-        const Vec3 way = Flat(target - position);
-        const float distance = Length(way);
-        const Vec3 velocity = Flat(helicopter.MainRigidbody()->Velocity());
-        hovering = distance < near && Length(velocity) < 2 && std::abs(position.y - height) < 4;
-
-        const bool wantClimb = position.y<height - 3, wantDescend = position.y> height + 3;
-        if (wantClimb != climb.has_value()) {
-            if (wantClimb)
-                climb = game.Press("Copter/Climb");
-            else
-                std::exchange(climb, std::nullopt)->Lift();
-        }
-        if (wantDescend != descend.has_value()) {
-            if (wantDescend)
-                descend = game.Press("Copter/Descend");
-            else
-                std::exchange(descend, std::nullopt)->Lift();
-        }
-
-        // The view is turned only while the point is far enough for its direction to mean something.
-        const float viewOff = distance > near ? SignedAngle(Flat(view.Forward()), way, Axis::Up) : 0;
-        if (std::abs(viewOff) > 2 && !look) {
-            look = game.Press("Copter/Look");
-            lookSlid = 0;
-        }
-        if (look) {
-            const float slide = std::clamp(viewOff * 0.5f, -12.f, 12.f);
-            look->Slide({slide, 0});
-            lookSlid += slide;
-            if (std::abs(lookSlid) > LookReach || std::abs(viewOff) <= 2) std::exchange(look, std::nullopt)->Lift();
-        }
-
-        const float headingOff = SignedAngle(Flat(body.Forward()), way, Axis::Up);
-        const float pace = std::abs(headingOff) < 25 ? std::min(25.f, distance / 4) : 0;
-        const float onward = Dot(velocity, Flat(body.Forward()));
-        const float wanted = std::clamp((pace - onward) / 6, -1.f, 1.f);
-        stick.Slide({0, (wanted - tilt) * StickTravel});
-        tilt = wanted;
-    }
-    stick.Lift();
-    for (auto* finger : {&look, &climb, &descend}) {
-        if (*finger) (*finger)->Lift();
-    }
-    return hovering;
-}
-
 }
 
 TEST_F(RidePlay, TheHelicopterIsFlownByTouchToAnotherDistrictAndBackAndSetDownOnItsPad) {
