@@ -16,8 +16,6 @@ Vec3 RightOf(Vec3 from, Vec3 to) {
     return Normalized(Cross(Axis::Up, Flat(to - from)));
 }
 
-/// Along the ring road from just before the edge of a district, through the whole of the next one and into the one
-/// after it, then the same way back, each point in the lane on the right of the way it is ridden.
 struct Journey {
     Spot Start;
     std::vector<Vec3> Route;
@@ -26,6 +24,8 @@ struct Journey {
     float Length = 0;  ///< Each way.
 };
 
+/// Along the ring road from just before the edge of a district, through the whole of the next one and into the one
+/// after it, then the same way back, each point in the lane on the right of the way it is ridden.
 Journey AcrossADistrictAndBack() {
     const std::vector<Vec3> ring = City::RaceLoops().front();
     const auto n = static_cast<int>(ring.size());
@@ -66,7 +66,7 @@ struct Ride {
     float LowestUp = 1;        ///< The up component of the vehicle's up axis, at its worst.
     float HighestOffRoad = 0;  ///< Metres that the ground under it stood above the road, at the worst.
     Vec3 WorstPlace{};
-    float Seconds = 0;
+    float Seconds = 0;  ///< Of game time.
     std::set<District> Districts;
 };
 
@@ -149,13 +149,13 @@ TEST_F(RidePlay, AMotorcycleIsRiddenByTouchAcrossADistrictAndBackLeaningThroughE
     GetOn();
     const Ride ride = RideAlong(game, "Moto", motorcycle, journey.Route, journey.Turn, 55, 25, 150s);
     EXPECT_TRUE(ride.Arrived) << "stopped " << Distance(motorcycle.Object().Position(), journey.Start.Position)
-                              << " m from the start of " << journey.Length << " m each way";
+                              << " m from the start of " << journey.Length << " m each way, after " << ride.Seconds
+                              << " s";
     EXPECT_TRUE(ride.Districts.contains(journey.Crossed));
     EXPECT_GE(ride.Districts.size(), 3u);
     EXPECT_GT(ride.LowestUp, 0.75f) << "it leans, but never lies down";
     EXPECT_LT(ride.HighestOffRoad, City::PavementLevel / 2)
         << "it keeps to the road, but not at " << testing::PrintToString(ride.WorstPlace);
-    std::cout << journey.Length << " m each way in " << ride.Seconds << " s\n";
     EXPECT_TRUE(Interactions().inVehicle);
     EXPECT_LT(Distance(motorcycle.Object().Position(), journey.Start.Position), 15);
 }
@@ -174,11 +174,11 @@ TEST_F(RidePlay, ABicycleIsPedalledByTouchAcrossADistrictAndBackRestingWhenTired
     };
     const Ride ride = RideAlong(game, "Bike", bike, journey.Route, journey.Turn, 22, 12, 400s, mayPedal);
     EXPECT_TRUE(ride.Arrived) << "stopped " << Distance(bike.Object().Position(), journey.Start.Position)
-                              << " m from the start of " << journey.Length << " m each way";
+                              << " m from the start of " << journey.Length << " m each way, after " << ride.Seconds
+                              << " s";
     EXPECT_TRUE(ride.Districts.contains(journey.Crossed));
     EXPECT_GT(ride.LowestUp, 0.95f) << "a bicycle is held upright";
     EXPECT_LT(ride.HighestOffRoad, City::PavementLevel / 2) << "not at " << testing::PrintToString(ride.WorstPlace);
-    std::cout << journey.Length << " m each way in " << ride.Seconds << " s\n";
     EXPECT_TRUE(Interactions().inVehicle);
 }
 
