@@ -57,12 +57,13 @@ void AddParkedCars(SceneObject& root) {
     parkNear(Landmark::StartSquare, Motorcycles::Of(VehicleList::Kestrel));
     parkNear(Landmark::Marina, Motorcycles::Of(VehicleList::Bramble));
     parkNear(Landmark::Hospital, Motorcycles::Of(VehicleList::Bramble));
-    for (const Landmark landmark : {Landmark::StartSquare, Landmark::MetroGardens, Landmark::Beach})
-        parkNear(landmark, Bicycles::Of());
+    constexpr std::array BicycleStands{Landmark::StartSquare, Landmark::MetroGardens, Landmark::Beach};
+    for (const Landmark landmark : BicycleStands) parkNear(landmark, Bicycles::Of());
 
+    // The bicycles do not count, so that which model a car about town is does not hang on how many bicycles stand.
     const auto civil = Cars::Civil();
     for (const Spot& spot : City::Spread(City::Spots(SpotKind::Parking), CarsParkedAboutTown))
-        park(civil[taken.size() % civil.size()], spot);
+        park(civil[(taken.size() - BicycleStands.size()) % civil.size()], spot);
 }
 
 /// Across the hospital's pad, so that its tail stays clear of whoever is set down at the pad's edge.
