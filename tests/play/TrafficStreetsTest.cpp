@@ -194,8 +194,9 @@ TEST_F(TrafficPlayStreets, AShotDriverStopsHisCarAndFallsOutWhenItIsTaken) {
 
 TEST_F(TrafficPlayStreets, ADriverFloatsOutOfASinkingCar) {
     Vehicle& car = StopACar();
-    game.PlacePlayerAt(Landmark::Quay, {0, 0, 35});
+    // Both go at once: a car left behind by the hero's jump across town goes back to its pool.
     car.Object().SetPosition(City::At(Landmark::Quay).Offset({0, 0, 50}));
+    game.PlacePlayerAt(Landmark::Quay, {0, 0, 35});
     ASSERT_TRUE(game.RunUntil([&] { return !car.DummyDriver; }, 5s));
     EXPECT_TRUE(car.DeepInWater);
     EXPECT_EQ(Traffic().PedestrianCount(), 0);
