@@ -184,7 +184,14 @@ void Bot::Drive() {
         RunTo(Following(NearestTo<DrivableVehicle>(game.PlayerPosition())), 3, 20s);
         // A stick that has not come to rest would call off the walk to the door.
         game.Wait(Reaction);
-        if (!WaitFor("GetInButton", 2s) || !Try("GetInButton") || !WaitFor("Gas", 12s)) return;
+        if (!WaitFor("GetInButton", 2s) || !Try("GetInButton")) return;
+        if (!game.RunUntil([&] { return game.CanTap("Gas") || game.CanTap("Climb"); }, 12s)) return;
+        // The helicopter has no pedals and is not flown here: the pilot boards and steps out again.
+        if (game.CanTap("Climb")) {
+            if (WaitFor("GetOutButton", 12s)) Try("GetOutButton");
+            game.Wait(4s);
+            return;
+        }
         ++tally.CarsTaken;
     }
     for (int leg = random.Range(1, 4); leg > 0; --leg) SteerTo(PlaceNearby(), 7s);
