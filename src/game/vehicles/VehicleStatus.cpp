@@ -92,7 +92,10 @@ bool VehicleStatus::IsPlayersVehicle() const {
 void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                           float defenceReduction) {
     const bool isPlayers = IsPlayersVehicle();
+    // The partner may have been hurt or healed since, through its own hit box.
+    if (HealthPartner) Health.Set(HealthPartner->Health.Current);
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (HealthPartner) HealthPartner->Health.Change(Health.Current - HealthPartner->Health.Current);
     if (isPlayers && ThePlayer().IsTransformer) return;
 
     UpdateSmokeState();

@@ -31,6 +31,8 @@ public:
     Template Explosion;
     Vec3 DestroyOffset{};
     float ReplacementDestroyTime = 5;  ///< Seconds that the wreck stays.
+    /// Keeps one health with this vehicle: the robot that rides in it as its car form. Hits on the car show on both.
+    Ref<HitEntity> HealthPartner;
 
     /// The share of its health that is left, to one decimal.
     float HealthProcent() const;

@@ -18,6 +18,7 @@ namespace Game {
 class AnimationController;
 class RagdollDrowning;
 class RagdollWakeUper;
+class Transformer;
 class Weapon;
 class WeaponController;
 enum class WeaponArchetype;
@@ -40,7 +41,8 @@ public:
     float OnCollisionKnockingTreshold = 10;  ///< Closing speed, m/s.
     Ref<SceneObject> rootModel;              ///< Holds the skeleton. Found by its animator when none.
     bool IsTransformer = false;
-    bool Remote = false;  ///< Steered from elsewhere: takes no local input.
+    Ref<Game::Transformer> Transformer;  ///< Of a robot's body, whose car form it switches.
+    bool Remote = false;                 ///< Steered from elsewhere: takes no local input.
 
     bool IsSwiming = false;
     bool IsDrowning = false;

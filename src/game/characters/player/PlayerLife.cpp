@@ -17,6 +17,8 @@
 #include "game/input/Controls.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/transformer/Transformer.h"
+#include "game/world/traffic/TrafficManager.h"
 
 namespace Game {
 namespace {
@@ -115,9 +117,13 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Set first, this keeps the player's death out of the kill records.
     Dead = true;
-    if (PlayerInteractionsManager::Instance()->inVehicle) return PlayerInteractionsManager::Instance()->DieInCar();
-    Human::OnDie();
-    PlayerDieManager::Instance()->OnPlayerDie();
+    if (PlayerInteractionsManager::Instance()->inVehicle) {
+        PlayerInteractionsManager::Instance()->DieInCar();
+    } else {
+        Human::OnDie();
+        PlayerDieManager::Instance()->OnPlayerDie();
+    }
+    if (IsTransformer && Transformer) Transformer->DeInit();
 }
 
 void Player::OnDieSpecific() {
@@ -151,12 +157,15 @@ void Player::Resurrect() {
     animController->Reset();
     animController->ClimbEnd();
     RestoreView();
+    if (TrafficManager::HasInstance()) TrafficManager::Instance()->ResetTransformersSpawnTime();
 
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     animController->SurfaceSensor->Reset();
     animController->ResetCollisionNormal();
-    if (IsTransformer) animController->ExitAnimEnd();
+    if (!IsTransformer) return;
+    if (Transformer) Transformer->Init(TransformerForm::Robot);
+    animController->ExitAnimEnd();
 }
 
 void Player::RestoreBody() {

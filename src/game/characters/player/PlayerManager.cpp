@@ -16,6 +16,7 @@
 #include "game/missions/events/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DriverStatus.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game {
 
@@ -103,6 +104,8 @@ void PlayerManager::ResetPlayer() {
 }
 
 Pose PlayerManager::RetireBody() {
+    if (Player->IsTransformer && Player->Transformer && Player->Transformer->currentForm == TransformerForm::Car)
+        Player->Transformer->ResetToRobotForm();
     if (PlayerInteractionsManager::Instance()->inVehicle) PlayerInteractionsManager::Instance()->InstantExitVehicle();
     Player->ResetRagdoll();
     Player->ClearCurrentRagdoll();

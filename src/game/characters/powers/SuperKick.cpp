@@ -12,6 +12,7 @@
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/motorcycle/DrivableMotorcycle.h"
+#include "game/vehicles/transformer/Transformer.h"
 #include "game/world/sectors/PseudoDynamicObject.h"
 
 namespace Game {
@@ -74,8 +75,9 @@ void SuperKick::OnFrame() {
 }
 
 bool SuperKick::KickConditions() const {
+    const bool transforming = player->IsTransformer && player->Transformer && player->Transformer->transformating;
     return isAbleToKick && lastTarget && isGrounded && isEnoughStamina && !player->MoveToCar && player->IsLive() &&
-           kickTimer < 0;
+           kickTimer < 0 && !transforming;
 }
 
 void SuperKick::Kick() {

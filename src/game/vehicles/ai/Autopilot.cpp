@@ -156,6 +156,8 @@ void Autopilot::OnPhysicsStep() {
         case Tactic::WaypointTour: WaypointTourStep(); break;
         case Tactic::Race: RaceStep(); break;
     }
+    // A drop may have handed the car back to its pool, and this driver with it.
+    if (!isWorking) return;
     if (drivableVehicle) drivableVehicle->ApplyStabilization(Time::Step * StabilizationForce);
     reports = {};
 }

@@ -54,6 +54,9 @@ protected:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
+    /// Stops for good, on the brakes.
+    void Halt();
+
 private:
     using Sensor = CollisionTrigger::Sensor;
 
@@ -66,7 +69,6 @@ private:
     void Init(Tactic chosen, RigidBody& vehicleBody);
     void KeepNavigatorPlace();
     bool SetDestination(Vec3 point, float timeOut);
-    void Halt();
 
     void LetOut(DummyDriver& puppet);
 

@@ -40,6 +40,7 @@ void TrafficManager::SlowUpdate() {
     if (currentPedestrianCount < MaxCountPedestrians) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
+    UpdateTransformerSpawnRate();
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, SpawnAtPoint spawnAtPoint) {

@@ -16,6 +16,7 @@ class BaseNPC;
 class DrivableVehicle;
 class Racer;
 class TrafficDriver;
+class TransformerAutopilot;
 class VehicleDriversWeight;
 
 /// Keeps the streets round the viewer supplied with cars, police and pedestrians, and knows the lanes they follow.
@@ -33,6 +34,8 @@ public:
     std::vector<TemplateOf<DrivableVehicle>> VehiclesPrefab;
     std::vector<TemplateOf<DrivableVehicle>> CopVehiclesPrefab;
     std::vector<TemplateOf<DrivableVehicle>> OnlyPlayerVehicles;  ///< Pooled here, never spawned.
+    TemplateOf<TransformerAutopilot> TransformerAutopilotPrefab;
+    std::vector<TemplateOf<DrivableVehicle>> TransformerVehiclesPrefab;  ///< Each with a CarTransformer.
     Ref<Game::VehicleDriversWeight> VehicleDriversWeight;
     int MaxCountVehicles = 0;  ///< Of all kinds together.
     int MaxCountPedestrians = 0;
@@ -43,6 +46,9 @@ public:
     Ref<SceneObject> CiviliansWeightPoints;  ///< The parent of the CivilianWeightObjects.
     float CopsSpawnCooldown = 1;             ///< Seconds from reaching the police limit to the next police car.
     int CopsPerStar = 1;
+    /// Seconds from reaching the robot car limit to the next robot car. Below 1, they come only to fast-spawn areas.
+    float TransformerSpawnCooldown = 0;
+    int TransformersMaxCountOnHighLevel = 3;  ///< Kept a multiple of 3: a third of it up to level 8, two up to 16.
 
     static Ref<TrafficManager> Instance() { return instance.OrFail("TrafficManager is not initialized"); }
     static bool HasInstance() { return static_cast<bool>(instance); }
@@ -64,6 +70,14 @@ public:
     void FreePedestrianSlot() { --currentPedestrianCount; }
     void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
+    void FreeTransformerVehicleSlot() { --currentTransformersCount; }
+    int TransformerCount() const { return currentTransformersCount; }
+    /// The robot car limit at the player's level.
+    int TransformersMaxCount() const;
+    void SetTransformersMaxCount(int value) { TransformersMaxCountOnHighLevel = value / 3 * 3; }
+    /// Restarts the robot car cool-down from now.
+    void ResetTransformersSpawnTime();
     int VehicleCount() const { return currentVehicleCount; }
     int CopVehicleCount() const { return currentCopsVehicleCount; }
     int PedestrianCount() const { return currentPedestrianCount; }
@@ -125,6 +139,9 @@ private:
     // TrafficVehicles.cpp
     bool SpawnVehicleAtPoint(const RoadPoint* point);
     bool CheckCopsSpawn();
+    bool TransformerWindowOpen() const;
+    void UpdateTransformerSpawnRate();
+    void StartTransformer(DrivableVehicle& vehicle);
     DrivableVehicle& TakeVehicle(const TemplateOf<DrivableVehicle>& prefab, Vec3 position);
     void StartCivil(DrivableVehicle& vehicle, const Lane& lane);
     void StartPolice(DrivableVehicle& vehicle);
@@ -136,6 +153,9 @@ private:
     int maxCopsVehicle = 0;
     int currentPedestrianCount = 0;
     float lastCopsSpawnTime = 0;
+    int currentTransformersCount = 0;
+    float lastTransformerSpawnTime = 0;
+    float deffTransformerSpawnTime = 0;  ///< The designer's cool-down, remembered at set-up.
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
 
     ObjectGraph roadPoints;

@@ -6,6 +6,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/vehicles/transformer/CarTransformer.h"
 #include "game/world/roads/Node.h"
 #include "game/world/sectors/SectorManager.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -56,6 +57,8 @@ void TrafficManager::AwakeDeferred() {
     if (SerializedMapForVehicle) AddPoints(*SerializedMapForVehicle, sectorToRoadPoints);
     if (SerializedMapForPedestrian) AddPoints(*SerializedMapForPedestrian, sectorToSidewalkPoints);
 
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    SetTransformersMaxCount(TransformersMaxCountOnHighLevel);
     civilianWeightObjects = CiviliansWeightPoints->GetAllInChildren<CivilianWeightObject>();
     InitDistribution();
     PreInitPrefabs();
@@ -125,8 +128,14 @@ void TrafficManager::ProblemFixer() {
 void TrafficManager::PreInitPrefabs() {
     MakePool(TrafficDriverPrefab);
     MakePool(AutopilotPrefab);
-    for (const auto* vehicles : {&VehiclesPrefab, &CopVehiclesPrefab, &OnlyPlayerVehicles}) {
+    MakePool(TransformerAutopilotPrefab);
+    for (const auto* vehicles :
+         {&VehiclesPrefab, &CopVehiclesPrefab, &TransformerVehiclesPrefab, &OnlyPlayerVehicles}) {
         std::ranges::for_each(*vehicles, MakePoolsForVehicle);
+    }
+    for (const TemplateOf<DrivableVehicle>& car : TransformerVehiclesPrefab) {
+        if (const Ref<CarTransformer> robot = car.Prototype().GetInChildren<CarTransformer>(Inactive::Include))
+            MakePoolsForPedestrian(robot->NPCRobotPrefab);
     }
     for (const Ref<CivilianWeightObject>& marker : civilianWeightObjects) {
         std::ranges::for_each(marker->Distribution.Chances, MakePoolsForPedestrian,

@@ -1,8 +1,15 @@
 #include "game/characters/factions/FactionsManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/missions/races/Racer.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/health/BaseStatusNPC.h"
+#include "game/progression/counters/PlayerInfoManager.h"
+#include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/ai/Drivers.h"
+#include "game/vehicles/transformer/CarTransformer.h"
+#include "game/vehicles/transformer/TransformerAutopilot.h"
+#include "game/world/doors/TriggerVolumes.h"
 #include "game/world/sectors/SectorManager.h"
 #include "game/world/traffic/TrafficDriver.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -19,15 +26,68 @@ constexpr float RelationPerStar = 2;
 bool TrafficManager::SpawnVehicleAtPoint(const RoadPoint* point) {
     Lane lane{point, BestDestinationPoint(point), 1};
     if (!lane.To) return false;
+    const bool window = TransformerWindowOpen();
     const bool police = CheckCopsSpawn();
-    const TemplateOf<DrivableVehicle>& prefab = Random::Pick(police ? CopVehiclesPrefab : VehiclesPrefab);
+    const bool robot =
+        window && !TransformerVehiclesPrefab.empty() && currentTransformersCount < TransformersMaxCount();
+    const TemplateOf<DrivableVehicle>& prefab = Random::Pick(robot    ? TransformerVehiclesPrefab
+                                                             : police ? CopVehiclesPrefab
+                                                                      : VehiclesPrefab);
     if (!FindFreeLane(lane, &TrafficManager::CalcTargetPoint, prefab->VehicleSpecificPrefab->MaxLength)) return false;
 
     DrivableVehicle& vehicle = TakeVehicle(prefab, lane.Start);
     vehicle.Object().SetForward(lane.End - lane.Start);
+    if (robot) {
+        StartTransformer(vehicle);
+        return true;
+    }
     SeatPuppet(vehicle, VehicleDriversWeight->GetVehicleDriver(prefab));
     police ? StartPolice(vehicle) : StartCivil(vehicle, lane);
     return true;
+}
+
+bool TrafficManager::TransformerWindowOpen() const {
+    constexpr float ShortestCooldown = 1;
+    return FastSpawnArea::PlayerInArea() || (deffTransformerSpawnTime >= ShortestCooldown &&
+                                             Time::Now() - lastTransformerSpawnTime > TransformerSpawnCooldown);
+}
+
+int TrafficManager::TransformersMaxCount() const {
+    const int level = PlayerInfoManager::Level();
+    if (level <= 8) return TransformersMaxCountOnHighLevel / 3;
+    if (level <= 16) return 2 * TransformersMaxCountOnHighLevel / 3;
+    return TransformersMaxCountOnHighLevel;
+}
+
+void TrafficManager::UpdateTransformerSpawnRate() {
+    constexpr float FastSpawnCooldown = 1;
+    TransformerSpawnCooldown = FastSpawnArea::PlayerInArea() ? FastSpawnCooldown : deffTransformerSpawnTime;
+}
+
+void TrafficManager::ResetTransformersSpawnTime() {
+    lastTransformerSpawnTime = Time::Now();
+}
+
+// A robot car has no puppet: the robot itself unfolds from it when the chase ends.
+void TrafficManager::StartTransformer(DrivableVehicle& vehicle) {
+    VehicleStatus& status = *vehicle.GetVehicleStatus();
+    const Ref<CarTransformer> robot = vehicle.Object().GetInChildren<CarTransformer>(Inactive::Include);
+    const float health = robot->NPCRobotPrefab->StatusNpc->Health.Max;
+    status.Health.Setup(health, health);
+    TransformerAutopilot& pilot = *SeatDriver(vehicle, TransformerAutopilotPrefab).Get<TransformerAutopilot>();
+    TakeTransformerVehicleSlot();
+    PoolManager::Instance()->AddBeforeReturnEvent(pilot, {this, [this, pilot = Ref(pilot)](SceneObject&) {
+                                                              FreeTransformerVehicleSlot();
+                                                              pilot->DeInit();
+                                                          }});
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, {&vehicle, [&vehicle](SceneObject&) {
+                                                                if (!vehicle.CurrentDriver)
+                                                                    vehicle.GetVehicleStatus()->Faction =
+                                                                        Faction::NoneFaction;
+                                                            }});
+    status.Faction = Faction::Transformer;
+    pilot.InitChase(*vehicle.MainRigidbody());
+    if (currentTransformersCount >= TransformersMaxCount()) lastTransformerSpawnTime = Time::Now();
 }
 
 bool TrafficManager::CheckCopsSpawn() {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+enum class TransformerForm { Robot, Car };
+
+}
