@@ -67,6 +67,7 @@ void AddCars(SceneObject& catalogue) {
                                 .DummyPosition = PreviewDummyPositions::Garage,
                                 .ItemPosition = PreviewItemPositions::Garage};
     }
+    StockRobot(shelf);
 }
 
 }

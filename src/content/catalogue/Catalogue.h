@@ -20,6 +20,7 @@ inline constexpr int SuperKick = 603;
 inline constexpr int Flight = 604;
 inline constexpr int SuperLanding = 605;
 inline constexpr int Brute = 650;
+inline constexpr int Robot = 713;
 inline constexpr int Exchange = 900;
 
 /// The eye beams come last of the hundred.

@@ -62,6 +62,8 @@ void AddSupplies(Scene& scene, SceneObject& catalogue);
 void AddWardrobe(Scene& scene, SceneObject& catalogue);
 void AddPowers(Scene& scene, SceneObject& catalogue);
 void AddCars(SceneObject& catalogue);
+/// The robot, among the cars: a body that the player takes on for a while.
+void StockRobot(SceneObject& shelf);
 void AddBonuses(SceneObject& catalogue);
 
 }

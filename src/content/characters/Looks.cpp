@@ -78,6 +78,43 @@ const Look& Brute() {
     return look;
 }
 
+// Plated all over: a steel face behind a visor, a helmet, armour on the shoulders, the shins and the hands.
+const Look& Robot() {
+    static const Look look{.Name = "Robot",
+                           .Scale = 1.25f,
+                           .Build = Builds::Strong,
+                           .Skin = Chrome,
+                           .Hair = {HairStyle::Bald, Chrome},
+                           .Face = {EyeWear::Visor, 1},
+                           .Hat = {HatStyle::Helmet, Blue},
+                           .Top = {TopStyle::SuperSuit, Blue, Amber, Sleeves::Long},
+                           .Legs = {LegWear::Tracksuit, Steel, Blue},
+                           .Shoes = {ShoeStyle::Boots, Iron},
+                           .Gear = {GearStyle::ShoulderPlates, Blue},
+                           .Gloves = Iron,
+                           .Greaves = Blue};
+    return look;
+}
+
+std::span<const Look> Robots() {
+    static const Look looks[] = {
+        {.Name = "RoadRobot",
+         .Scale = 1.25f,
+         .Build = Builds::Strong,
+         .Skin = Steel,
+         .Hair = {HairStyle::Bald, Steel},
+         .Face = {EyeWear::Visor, 1},
+         .Hat = {HatStyle::Helmet, Red},
+         .Top = {TopStyle::SuperSuit, Iron, Red, Sleeves::Long},
+         .Legs = {LegWear::Tracksuit, Iron, Red},
+         .Shoes = {ShoeStyle::Boots, Black},
+         .Gear = {GearStyle::ShoulderPlates, Red},
+         .Gloves = Black,
+         .Greaves = Red},
+    };
+    return looks;
+}
+
 const Look& Charred() {
     static const Look look{.Name = "Charred",
                            .Build = Builds::Lean,

@@ -9,6 +9,9 @@ namespace Content::Looks {
 const Look& Hero();
 const Look& Brute();    ///< Half as tall again as a man.
 const Look& Charred();  ///< What an explosion leaves of anyone.
+const Look& Robot();    ///< The hero's robot, which folds into a blue car.
+
+std::span<const Look> Robots();  ///< The traffic's robots, in gunmetal and red.
 
 std::span<const Look> Civilians();
 std::span<const Look> Police();

@@ -8,6 +8,8 @@ namespace Content {
 void BuildHero(SceneObject& root);
 /// The giant that a power-up turns the player into.
 Template BruteTemplate();
+/// The robot that folds into a blue car.
+Template RobotTemplate();
 
 /// What every living ragdoll carries through its knock-down.
 Template WakeUpTemplate();

@@ -8,7 +8,9 @@
 #include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/Cars.h"
 #include "content/vehicles/VehicleKit.h"
+#include "content/vehicles/robot/Robot.h"
 #include "content/weapons/WeaponHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -32,6 +34,7 @@
 #include "game/characters/sensors/PlayerSurfaceSensor.h"
 #include "game/combat/attacks/AttackableHitEntity.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Content {
 namespace {
@@ -49,6 +52,7 @@ struct Stature {
 constexpr Stature HeroStature;
 constexpr float FlightCeiling = 260;  ///< Metres.
 constexpr Stature BruteStature{.Size = 1.5f, .Mass = 300, .JumpPower = 9, .Pace = 0.8f, .Toughness = 5, .Strength = 4};
+constexpr Stature RobotStature{.Size = 1.25f, .Mass = 250, .JumpPower = 8, .Pace = 0.9f, .Toughness = 4, .Strength = 3};
 
 constexpr LayerMask Footing = Masks::Scenery | LayerMask::Of(Layer::BigDynamic, Layer::SmallDynamic);
 
@@ -241,6 +245,20 @@ void BuildBrute(SceneObject& root) {
     AddArrivalEffect(root);
 }
 
+/// It walks and pounds like the brute, and folds into its car on the Action button, on foot and in the car.
+void BuildRobot(SceneObject& root) {
+    const PlayerBody body = BuildPlayerBody(root, Looks::Robot(), RobotStature);
+    body.Script.Ragdoll = Template::Shared("RobotPlayerRagdoll",
+                                           [](SceneObject& ragdoll) { BuildPlayerRagdoll(ragdoll, Looks::Robot()); });
+    body.Script.IsTransformer = true;
+    body.Script.HitEffect = HitEffectType::Sparks;
+    body.Motor.smashPrefab = Explosions::Smash();
+    body.Helper.TransformationControlsPanels = {ControlsType::Car};
+    body.Helper.CollisionConfigName = "Transformer";
+    body.Script.Transformer =
+        Robot::AddTransformer(root, *body.Figure.Model, Cars::RobotCar(), Robot::HeroLivery(), true);
+}
+
 }
 
 void BuildHero(SceneObject& root) {
@@ -258,6 +276,10 @@ void BuildHero(SceneObject& root) {
 
 Template BruteTemplate() {
     return Template::Shared("BrutePlayer", BuildBrute);
+}
+
+Template RobotTemplate() {
+    return Template::Shared("RobotPlayer", BuildRobot);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "content/people/Controllers.h"
 
 #include "content/clips/Graphs.h"
+#include "content/effects/Explosions.h"
 #include "content/people/Voices.h"
 #include "content/scenes/Layers.h"
 #include "engine/audio/AudioSource.h"
@@ -58,7 +59,7 @@ void AddSenses(SceneObject& root, SmartHumanoidController& brain) {
     addFeeler(Left, {-0.6f, 0.4f}, {0.5f, 1});
 }
 
-void BuildCombat(SceneObject& root) {
+SmartHumanoidAnimationController& BuildCombat(SceneObject& root) {
     auto& brain = root.Add<SmartHumanoidController>();
     brain.AnimatorWithController = Graphs::CombatNpc();
     // It stands two metres inside this, which must be within the reach of a fist.
@@ -77,6 +78,12 @@ void BuildCombat(SceneObject& root) {
 
     brain.WeaponController = root.Add<SmartHumanoidWeaponController>();
     brain.WeaponController->WeaponAudio = AddSpeaker(root, "WeaponSound", 70);
+    return motor;
+}
+
+void BuildRobotCombat(SceneObject& root) {
+    root.Tag = "Robot";
+    BuildCombat(root).SmashPrefab = Explosions::Smash();
 }
 
 }
@@ -86,8 +93,14 @@ std::vector<BaseNPC::NPCControllerLink> ControllerLinks() {
     return {
         {Simple, Template::Shared("SimpleController", BuildCalm<SimpleHumanoidController>)},
         {Pedestrian, Template::Shared("PedestrianController", BuildCalm<PedestrianHumanoidController>)},
-        {Smart, Template::Shared("CombatController", BuildCombat)},
+        {Smart, Template::Shared("CombatController", [](SceneObject& root) { BuildCombat(root); })},
     };
+}
+
+std::vector<BaseNPC::NPCControllerLink> RobotControllerLinks() {
+    std::vector<BaseNPC::NPCControllerLink> links = ControllerLinks();
+    links.back().Controller = Template::Shared("RobotCombatController", BuildRobotCombat);
+    return links;
 }
 
 }

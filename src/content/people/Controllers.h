@@ -7,5 +7,7 @@ namespace Content {
 
 /// The three controllers that every street person shares.
 std::vector<BaseNPC::NPCControllerLink> ControllerLinks();
+/// The same, with a combat controller that pounds the ground.
+std::vector<BaseNPC::NPCControllerLink> RobotControllerLinks();
 
 }

@@ -10,6 +10,8 @@
 #include "content/people/Voices.h"
 #include "content/people/WeaponCases.h"
 #include "content/scenes/Layers.h"
+#include "content/vehicles/Cars.h"
+#include "content/vehicles/robot/Robot.h"
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -44,6 +46,7 @@ const CrowdRow& RowOf(Crowd crowd) {
         {Crowd::PurpleGang, Looks::PurpleGang, Faction::Yakuza,   Agressive,  90, 100, {MachinePistolAndKnife, PistolAndKnife}},
         {Crowd::Thugs,      Looks::Thugs,      Faction::Gang,     Agressive, 120, 150, {Bat, PistolAndKnife, RifleAndKnife}},
         {Crowd::Bosses,     Looks::Bosses,     Faction::Boss,     Agressive, 600, 800, {RifleAndKnife}},
+        {Crowd::Robots,     Looks::Robots,     Faction::Transformer, Agressive, 400, 300, {RobotFists}},
     };
     // clang-format on
     return *std::ranges::find(rows, crowd, &CrowdRow::Name);
@@ -54,6 +57,7 @@ constexpr float CorpseTime = 10;
 constexpr float ChestHeight = 1.3f;
 
 Voice VoiceOf(const Look& look, const CrowdRow& crowd) {
+    if (crowd.Name == Crowd::Robots) return Voice::Robot;
     if (look.Build.Bust > 0) return Voice::High;
     return crowd.Faction == Faction::Civilian || crowd.Faction == Faction::Police ? Voice::Low : Voice::Gruff;
 }
@@ -100,6 +104,14 @@ HumanoidStatusNPC& AddStatus(SceneObject& root, const Look& look, const CrowdRow
     return status;
 }
 
+/// It pounds the ground, keeps its own wreck of a body whatever kills it, and folds into the traffic's robot car.
+void FitOutRobot(SceneObject& root, SceneObject& model, HumanoidStatusNPC& status) {
+    root.Tag = "Robot";
+    status.IsTransformer = status.isTransformer = true;
+    status.HitEffect = HitEffectType::Sparks;
+    Robot::AddTransformer(root, model, Cars::RoadRobotCar(), Robot::RoadLivery(), false);
+}
+
 void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Armament arms) {
     root.SetLayer(Layer::Character);
     root.Add<BlobShadow>().SurfaceLayers = Masks::Scenery;
@@ -117,7 +129,8 @@ void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Arm
     status.MainCollider = links.ModelColliders.front();
 
     auto& npc = root.Add<HumanoidNPC>();
-    npc.Controllers = ControllerLinks();
+    const bool robot = crowd.Name == Crowd::Robots;
+    npc.Controllers = robot ? RobotControllerLinks() : ControllerLinks();
     npc.NPCRigidbody = root.Add<RigidBody>(Mass);
     npc.NPCRigidbody->SetLocks(RotationLocks::All());
     npc.NPCAnimator = root.Add<Animator>(Graphs::CalmNpc(), HumanoidAvatar());
@@ -125,6 +138,7 @@ void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Arm
     npc.SpecificNpcLinks = links;
     npc.StatusNpc = status;
     npc.NPCPhrases = AddVoice(root, VoiceOf(look, crowd));
+    if (robot) FitOutRobot(root, *figure.Model, status);
 }
 
 }
@@ -142,6 +156,10 @@ std::vector<TemplateOf<BaseNPC>> People::All(Crowd crowd) {
         people.push_back(Template::Shared(look.Name, build));
     }
     return people;
+}
+
+TemplateOf<BaseNPC> People::Robot() {
+    return All(Crowd::Robots).front();
 }
 
 TemplateOf<BaseNPC> People::Named(std::string_view look) {

@@ -17,6 +17,7 @@ enum class Crowd {
     PurpleGang,  ///< The Yakuza, at war with the Mafia: they fight to the end.
     Thugs,       ///< The faction Gang, in green: everybody's enemies.
     Bosses,      ///< Whom a quest sends the hero to; they come out only then.
+    Robots,      ///< Who unfold from the traffic's robot cars; never on the sidewalks.
 };
 
 namespace People {
@@ -27,6 +28,8 @@ std::span<const Look> LooksOf(Crowd crowd);
 std::vector<TemplateOf<BaseNPC>> All(Crowd crowd);
 /// By the name of the look. Throws for a name that nobody has.
 TemplateOf<BaseNPC> Named(std::string_view look);
+/// The robot of the traffic's robot cars.
+TemplateOf<BaseNPC> Robot();
 
 }
 }

@@ -68,6 +68,8 @@ Throat ThroatOf(Voice voice) {
         case Voice::Low: return {112, 1, 0.1f};
         case Voice::High: return {205, 1.17f, 0.05f};
         case Voice::Gruff: return {86, 0.92f, 0.5f};
+        // A deep throat through a ring of metal: the tremolo's full depth turns it into a buzz.
+        case Voice::Robot: return {74, 0.8f, 0.9f};
     }
     return {};
 }
@@ -134,7 +136,8 @@ std::vector<TalkingObject::Phrase> Record(Voice voice) {
 }
 
 const std::vector<TalkingObject::Phrase>& Recording(Voice voice) {
-    static const std::array recordings{Record(Voice::Low), Record(Voice::High), Record(Voice::Gruff)};
+    static const std::array recordings{Record(Voice::Low), Record(Voice::High), Record(Voice::Gruff),
+                                       Record(Voice::Robot)};
     return recordings[static_cast<std::size_t>(voice)];
 }
 

@@ -13,7 +13,7 @@ class TalkingObject;
 
 namespace Content {
 
-enum class Voice { Low, High, Gruff };
+enum class Voice { Low, High, Gruff, Robot };
 
 /// A positional source at head height, heard within `range` metres, that follows the sound setting.
 AudioSource& AddSpeaker(SceneObject& parent, std::string name, float range);

@@ -10,7 +10,8 @@ namespace {
 std::vector<WeaponNameList> WeaponsOf(Armament arms) {
     using enum WeaponNameList;
     switch (arms) {
-        case Armament::Fists: return {Fists};
+        case Armament::Fists:
+        case Armament::RobotFists: return {Fists};
         case Armament::Bat: return {Bat};
         case Armament::PistolAndBaton: return {Glock, Baton};
         case Armament::PistolAndKnife: return {Glock, SmallKnife};

@@ -4,7 +4,8 @@
 
 namespace Content {
 
-enum class Armament { Fists, Bat, PistolAndBaton, PistolAndKnife, MachinePistolAndKnife, RifleAndKnife };
+/// `RobotFists` are fists whose blows a robot turns into its ground smash.
+enum class Armament { Fists, Bat, PistolAndBaton, PistolAndKnife, MachinePistolAndKnife, RifleAndKnife, RobotFists };
 
 /// The pooled case that holds those weapons.
 Template WeaponCase(Armament arms);

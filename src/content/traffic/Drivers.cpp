@@ -14,6 +14,7 @@
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
 #include "game/vehicles/motorcycle/MotorcicleHandsPositionController.h"
+#include "game/vehicles/transformer/TransformerAutopilot.h"
 #include "game/world/traffic/TrafficDriver.h"
 
 namespace Content::Drivers {
@@ -29,9 +30,10 @@ void BuildCivil(SceneObject& root) {
     root.Add<TrafficDriver>().EngineAudioSource = AddVehicleSpeaker(root, "Engine", EngineVolume, EngineHeardWithin);
 }
 
+template <class Pilot>
 void BuildAutopilot(SceneObject& root) {
     AddVehicleSpeaker(root, "Engine", EngineVolume, EngineHeardWithin);
-    Game::Autopilot& pilot = root.Add<Game::Autopilot>();
+    Game::Autopilot& pilot = root.Add<Pilot>();
     pilot.DropPassengersBlockingLayer = Masks::Buildings | LayerMask::Of(Layer::BigDynamic);
 
     SceneObject& navigator = root.AddChild("Navigator");
@@ -117,7 +119,11 @@ Template Civil() {
 }
 
 Template Autopilot() {
-    return Template::Shared("Autopilot", BuildAutopilot);
+    return Template::Shared("Autopilot", BuildAutopilot<Game::Autopilot>);
+}
+
+TemplateOf<TransformerAutopilot> RobotAutopilot() {
+    return Template::Shared("RobotAutopilot", BuildAutopilot<TransformerAutopilot>);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "content/vehicles/motorcycles/Motorcycles.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/TouringCar.h"
+#include "game/vehicles/transformer/TransformerAutopilot.h"
 #include "game/world/traffic/TrafficManager.h"
 #include "game/world/traffic/VehicleDriversWeight.h"
 
@@ -90,6 +91,12 @@ void AddTraffic(Scene& scene) {
     for (const TemplateOf<DrivableVehicle>& motorcycle : Motorcycles::All())
         traffic.VehiclesPrefab.push_back(motorcycle);
     traffic.CopVehiclesPrefab = {Cars::Police()};
+    traffic.TransformerAutopilotPrefab = Drivers::RobotAutopilot();
+    traffic.TransformerVehiclesPrefab = {Cars::RoadRobotCar()};
+    traffic.OnlyPlayerVehicles.push_back(Cars::RobotCar());
+    // A robot car a minute at most, and only to a hero who has come some way; at once in a fast-spawn area.
+    traffic.TransformerSpawnCooldown = 60;
+    traffic.TransformersMaxCountOnHighLevel = 3;
     traffic.CiviliansWeightPoints = AddNeighbourhoods(root);
     traffic.VehicleDriversWeight = AddDrivers(root);
     AddWharfTour(scene, traffic.VehicleDriversWeight->DefaultDriver);

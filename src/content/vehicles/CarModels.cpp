@@ -61,6 +61,9 @@ const std::vector<CarModel>& CarModels() {
          .Mass = 1300, .MaxSpeed = 120, .Acceleration = 1.3f, .Grip = 1.9f, .Voice = EngineVoice::Smooth},
         {.Name = VehicleList::Police, .Outline = saloon, .Dress = CarDress::Police, .Paints = {White, Chrome, Color::Hex(0xC9DFF5), Color::Hex(0xF3EDDC)},
          .Mass = 1400, .MaxSpeed = 140, .Acceleration = 1.6f, .Grip = 2.1f, .Health = 1200, .Voice = EngineVoice::Snarling},
+        // The hero's robot in blue, the traffic's in red.
+        {.Name = VehicleList::Shrike, .Outline = coupe, .Dress = CarDress::Sports, .Paints = {Blue, Red},
+         .Mass = 1300, .MaxSpeed = 145, .Acceleration = 1.6f, .Grip = 2.2f, .Voice = EngineVoice::Snarling, .Transforms = true},
     };
     // clang-format on
     return models;

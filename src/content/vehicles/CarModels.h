@@ -41,6 +41,7 @@ struct CarModel {
     float Grip;          ///< Of the front tyres in a bend, in g.
     float Health = 1000;
     EngineVoice Voice;
+    bool Transforms = false;  ///< A robot's car form: never in the civil traffic.
 
     /// Of the driver's hips.
     Vec3 Seat() const;

@@ -3,6 +3,7 @@
 #include "content/clips/CarSeat.h"
 #include "content/effects/Explosions.h"
 #include "content/modelling/Simplified.h"
+#include "content/people/People.h"
 #include "content/scenes/Layers.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/CarShapes.h"
@@ -15,6 +16,8 @@
 #include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/car/DrivableCar.h"
+#include "game/vehicles/transformer/CarTransformer.h"
+#include "game/vehicles/transformer/DrivableCarForTransformer.h"
 
 namespace Content {
 namespace {
@@ -135,7 +138,12 @@ DrivableVehicle::VehiclePointsContainer AddPoints(SceneObject& root, const CarMo
     return points;
 }
 
-void BuildCar(SceneObject& root, const CarModel& model) {
+DrivableCar& AddBody(SceneObject& root, const CarModel& model) {
+    if (model.Transforms) return root.Add<DrivableCarForTransformer>();
+    return root.Add<DrivableCar>();
+}
+
+DrivableCar& BuildCar(SceneObject& root, const CarModel& model) {
     root.SetLayer(Layer::BigDynamic);
     RigidBody& body = root.Add<RigidBody>(model.Mass);
     body.Drag = AirDrag;
@@ -143,7 +151,7 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     BlobShadow& shadow = root.Add<BlobShadow>();
     shadow.Size = Vec2{model.Outline.Width, model.Outline.Length} * 1.3f;
 
-    DrivableCar& car = root.Add<DrivableCar>();
+    DrivableCar& car = AddBody(root, model);
     car.MaxSpeed = model.MaxSpeed;
     car.Acceleration = model.Acceleration;
     car.ExitLeftMinDistance = car.ExitRightMinDistance = model.Outline.Width / 2 + 0.8f;
@@ -165,12 +173,19 @@ void BuildCar(SceneObject& root, const CarModel& model) {
         if (&collider->Object() != &status.Object()) status.AdditionalColliders.push_back(collider);
     }
     if (model.Dress == CarDress::Police) AddSiren(root, RoofLampOf(model.Outline));
+    return car;
 }
 
 const CarModel& ModelNamed(VehicleList name) {
     const auto model = std::ranges::find(CarModels(), name, &CarModel::Name);
     if (model == CarModels().end()) Fail("There is no car called " + EnumName(name));
     return *model;
+}
+
+/// A robot's car form keeps one paint, the robot's own.
+void BuildRobotCar(SceneObject& root, std::size_t paint) {
+    DrivableCar& car = BuildCar(root, ModelNamed(VehicleList::Shrike));
+    car.BodyMaterials = {car.BodyMaterials.at(paint)};
 }
 
 }
@@ -182,9 +197,20 @@ TemplateOf<DrivableVehicle> Cars::Of(VehicleList name) {
 std::vector<TemplateOf<DrivableVehicle>> Cars::Civil() {
     std::vector<TemplateOf<DrivableVehicle>> cars;
     for (const CarModel& model : CarModels()) {
-        if (model.Dress != CarDress::Police) cars.push_back(Of(model.Name));
+        if (model.Dress != CarDress::Police && !model.Transforms) cars.push_back(Of(model.Name));
     }
     return cars;
+}
+
+TemplateOf<DrivableVehicle> Cars::RobotCar() {
+    return Template::Shared("RobotCar", [](SceneObject& root) { BuildRobotCar(root, 0); });
+}
+
+TemplateOf<DrivableVehicle> Cars::RoadRobotCar() {
+    return Template::Shared("RoadRobotCar", [](SceneObject& root) {
+        BuildRobotCar(root, 1);
+        root.Add<CarTransformer>().NPCRobotPrefab = People::Robot();
+    });
 }
 
 Template Cars::Showpiece(VehicleList name) {

@@ -15,6 +15,11 @@ inline TemplateOf<DrivableVehicle> Police() {
     return Of(VehicleList::Police);
 }
 
+/// The hero robot's car form, taken from the pool as it folds up.
+TemplateOf<DrivableVehicle> RobotCar();
+/// A robot car of the traffic, which unfolds into its robot when it has caught the player.
+TemplateOf<DrivableVehicle> RoadRobotCar();
+
 /// Only the meshes, for the shop and for pictures.
 Template Showpiece(VehicleList model);
 

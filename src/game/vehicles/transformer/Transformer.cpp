@@ -276,6 +276,8 @@ void Transformer::ReleaseCarHealth(SceneObject& form) {
 void Transformer::ShowTransformation(bool shown, float speed) {
     robotModel->SetActive(!shown);
     transformationModel->SetActive(shown);
+    // From the first state, so that the clip starts from its right end whichever way it last ran.
+    transformAnimator->Rebind();
     transformAnimator->SetFloat(SpeedMultipler, speed);
     transformAnimator->SetBool(Transformating, shown);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Game {
+class DrivableVehicle;
+class Transformer;
+}
+
+namespace Content::Robot {
+
+/// The colours of one robot, in both forms.
+struct Livery {
+    Color Panels;  ///< The car's paint, the robot's armour.
+    Color Frame;   ///< Limbs and joints.
+    Color Accent;  ///< Visor and lamps.
+};
+
+Livery HeroLivery();
+Livery RoadLivery();
+
+/// Fits a robot's body with what it needs to fold into `car` and back: the folding model, the collider that grows with
+/// the car, and the Transformer. `model` is the robot's own visible model.
+Transformer& AddTransformer(SceneObject& root, SceneObject& model, const TemplateOf<DrivableVehicle>& car,
+                            const Livery& livery, bool isPlayer);
+
+/// The height of the car form's roof, in metres: the robot needs this and more above it to stand up.
+inline constexpr float CarRoof = 1.25f;
+
+}
