@@ -55,6 +55,8 @@ TEST_P(TrafficPlaySoak, TenUnattendedMinutesAtFullDensity) {
     PlayerManager::Instance()->Player->Immortal = true;
     TrafficManager& traffic = *TrafficManager::Instance();
     traffic.ChangeTrafficDensity(10);
+    // Robot cars hunt the unattended hero, and unfold to fight him for the rest of the run; HeavyPlay watches them.
+    traffic.TransformerVehiclesPrefab.clear();
 
     std::unordered_map<Ref<SceneObject>, CarWatch> watches;
     int carSeconds = 0, riderSeconds = 0, walkerSeconds = 0, strayedSeconds = 0;

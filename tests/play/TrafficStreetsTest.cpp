@@ -261,6 +261,8 @@ TEST_F(TrafficPlayStreets, APoliceCarWreckedDuringTheGetOutLeavesNothingBehind) 
 TEST_F(TrafficPlayStreets, ThePoliceFindThePlayerInEveryDistrictWithOneCarForEachStar) {
     Traffic().ChangeTrafficDensity(2);
     Traffic().MaxCountPedestrians = 0;
+    // After the first minute a robot car would come first, and take one of the two places.
+    Traffic().TransformerVehiclesPrefab.clear();
     for (const Spot& spot : City::Spread(City::Spots(SpotKind::Sidewalk), 6)) {
         Traffic().AllowSpawnTraffic(false);
         game.PlacePlayerAt(spot.Position, spot.Yaw);

@@ -122,7 +122,8 @@ SceneObject& AddFoldingModel(SceneObject& root, const Livery& livery) {
 /// The car's box, which shoves aside whatever stands where the car will be. It clears the kerbs.
 BoxCollider& AddGrowingBox(SceneObject& root) {
     SceneObject& box = root.AddChild("TransformationCollider");
-    box.SetLayer(Layer::BigDynamic);
+    // Met by bodies, not by shots nor by the body's own search for the ground, which would climb it.
+    box.SetLayer(Layer::Barrier);
     auto& collider = box.Add<BoxCollider>(Vec3{1.9f, CarRoof - 0.3f, 4.3f}, Vec3{0, 0.3f + (CarRoof - 0.3f) / 2, 0});
     box.SetActive(false);
     return collider;
@@ -146,8 +147,9 @@ Transformer& AddTransformer(SceneObject& root, SceneObject& model, const Templat
     transformer.transformationCollider = AddGrowingBox(root);
     transformer.carPrefab = car;
     transformer.isPlayer = isPlayer;
-    // Ground is left out of the test for the car, not of the test for the robot's head room.
-    transformer.SpaceCheckMask = Masks::Scenery | LayerMask::Of(Layer::BigDynamic);
+    // Only the city leaves no room: the growing car shoves people and vehicles aside, and the robot's test for head
+    // room starts inside its own car. Ground is left out of the test for the car, not of the one for the robot.
+    transformer.SpaceCheckMask = Masks::Scenery;
     return transformer;
 }
 
