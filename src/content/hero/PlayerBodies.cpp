@@ -255,6 +255,7 @@ void BuildRobot(SceneObject& root) {
     body.Motor.smashPrefab = Explosions::Smash();
     body.Helper.TransformationControlsPanels = {ControlsType::Car};
     body.Helper.CollisionConfigName = "Transformer";
+    Robot::AddArmour(body.Figure, Robot::HeroLivery());
     body.Script.Transformer =
         Robot::AddTransformer(root, *body.Figure.Model, Cars::RobotCar(), Robot::HeroLivery(), true);
 }

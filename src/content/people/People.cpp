@@ -105,11 +105,12 @@ HumanoidStatusNPC& AddStatus(SceneObject& root, const Look& look, const CrowdRow
 }
 
 /// It pounds the ground, keeps its own wreck of a body whatever kills it, and folds into the traffic's robot car.
-void FitOutRobot(SceneObject& root, SceneObject& model, HumanoidStatusNPC& status) {
+void FitOutRobot(SceneObject& root, const Humanoid& figure, HumanoidStatusNPC& status) {
     root.Tag = "Robot";
+    Robot::AddArmour(figure, Robot::RoadLivery());
     status.IsTransformer = status.isTransformer = true;
     status.HitEffect = HitEffectType::Sparks;
-    Robot::AddTransformer(root, model, Cars::RoadRobotCar(), Robot::RoadLivery(), false);
+    Robot::AddTransformer(root, *figure.Model, Cars::RoadRobotCar(), Robot::RoadLivery(), false);
 }
 
 void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Armament arms) {
@@ -138,7 +139,7 @@ void BuildPerson(SceneObject& root, const Look& look, const CrowdRow& crowd, Arm
     npc.SpecificNpcLinks = links;
     npc.StatusNpc = status;
     npc.NPCPhrases = AddVoice(root, VoiceOf(look, crowd));
-    if (robot) FitOutRobot(root, *figure.Model, status);
+    if (robot) FitOutRobot(root, figure, status);
 }
 
 }

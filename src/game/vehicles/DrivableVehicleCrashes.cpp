@@ -5,6 +5,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleLayers.h"
 #include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
@@ -16,21 +17,7 @@ constexpr float relativeSpeedForHitSmallDynamic = 7;
 
 constexpr float LightPropMass = 5;
 
-struct LayerNumbers {
-    int terrainLayerNumber = LayerNamed("Terrain");
-    int chatacterLayerNumber = LayerNamed("Character");
-    int staticObjectLayerNumber = LayerNamed("SimpleStaticObject");
-    int smallDynamicLayerNumber = LayerNamed("SmallDynamic");
-    int complexStaticObjectLayerNumber = LayerNamed("ComplexStaticObject");
-    int bigDynamicLayerNumber = LayerNamed("BigDynamic");
-    int defaultLayerNumber = LayerNamed("Default");
-
-    bool IsBuilding(int layer) const {
-        return layer == staticObjectLayerNumber || layer == complexStaticObjectLayerNumber;
-    }
-};
-
-PerRun<LayerNumbers> layers;
+PerRun<VehicleLayers> layers;
 
 Ref<VehicleStatus> StatusNear(const SceneObject& object) {
     const Ref<VehicleStatus> below = object.GetInChildren<VehicleStatus>();
@@ -41,6 +28,10 @@ bool IsPlayerTransformer(const SceneObject& object) {
     return object.Tag == "Player" && PlayerInteractionsManager::Instance()->Player()->IsTransformer;
 }
 
+}
+
+const VehicleLayers& VehicleLayers::Get() {
+    return *layers;
 }
 
 void DrivableVehicle::OnContact(const Contact& contact) {

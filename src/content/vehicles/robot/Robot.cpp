@@ -1,5 +1,6 @@
 #include "content/vehicles/robot/Robot.h"
 
+#include "content/characters/Humanoid.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
@@ -129,6 +130,35 @@ BoxCollider& AddGrowingBox(SceneObject& root) {
     return collider;
 }
 
+}
+
+void AddArmour(const Humanoid& figure, const Livery& livery) {
+    struct Plate {
+        Bone On;
+        Vec3 Offset;  ///< From the bone, in metres of a man's size, along the world's axes at rest.
+        Shape (*Make)();
+        Tone Colour;
+        float Scale = 1;
+    };
+    // clang-format off
+    static const Plate plates[] = {
+        {Bone::Chest, {0, 0.02f, 0.15f},       [] { return Box({0.5f, 0.36f, 0.1f}, 0.03f); },  Tone::Panels},
+        {Bone::Chest, {0, -0.1f, 0.2f},        [] { return Box({0.42f, 0.04f, 0.03f}); },      Tone::Accent},
+        {Bone::Chest, {0, 0.02f, -0.16f},      [] { return Box({0.48f, 0.44f, 0.1f}, 0.03f); }, Tone::Panels},
+        {Bone::Head, {0, 0.0f, 0.11f},         [] { return Box({0.17f, 0.1f, 0.05f}, 0.01f); }, Tone::Frame},
+        {Bone::LeftUpperArm, {-0.06f, 0.04f, 0}, Wheel,                                          Tone::Tyre, 0.36f},
+        {Bone::RightUpperArm, {0.06f, 0.04f, 0}, Wheel,                                          Tone::Tyre, 0.36f},
+        {Bone::LeftShin, {-0.07f, -0.12f, -0.08f}, Wheel,                                        Tone::Tyre, 0.32f},
+        {Bone::RightShin, {0.07f, -0.12f, -0.08f}, Wheel,                                        Tone::Tyre, 0.32f},
+    };
+    // clang-format on
+    const float size = figure.Model->LocalScale().y;
+    for (const Plate& plate : plates) {
+        SceneObject& bone = figure.Bones[plate.On];
+        SceneObject& piece = bone.AddChild("Armour");
+        piece.SetPositionAndRotation(bone.Position() + plate.Offset * size, {});
+        piece.Add<MeshRenderer>(plate.Make().Scale(plate.Scale).Paint(ColourOf(plate.Colour, livery)).Build());
+    }
 }
 
 Livery HeroLivery() {

@@ -7,6 +7,10 @@ class DrivableVehicle;
 class Transformer;
 }
 
+namespace Content {
+struct Humanoid;
+}
+
 namespace Content::Robot {
 
 /// The colours of one robot, in both forms.
@@ -23,6 +27,9 @@ Livery RoadLivery();
 /// the car, and the Transformer. `model` is the robot's own visible model.
 Transformer& AddTransformer(SceneObject& root, SceneObject& model, const TemplateOf<DrivableVehicle>& car,
                             const Livery& livery, bool isPlayer);
+
+/// Bolts the car's plates and wheels onto a humanoid body, so that the robot reads as its car stood up.
+void AddArmour(const Humanoid& figure, const Livery& livery);
 
 /// The height of the car form's roof, in metres: the robot needs this and more above it to stand up.
 inline constexpr float CarRoof = 1.25f;

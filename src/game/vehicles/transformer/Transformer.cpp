@@ -16,6 +16,7 @@
 #include "game/npc/BaseNPC.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleLayers.h"
 #include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
@@ -28,15 +29,6 @@ constexpr float RobotRoomRayStart = 0.2f;  ///< Above the robot's standing point
 constexpr float RobotRoomHeight = 4;
 constexpr float LightPropMass = 5;
 
-// The vehicle body's layer numbers, looked up once for the whole run: a robot can be hit before any vehicle exists.
-struct LayerNumbers {
-    int terrain = LayerNamed("Terrain");
-    int character = LayerNamed("Character");
-    int smallDynamic = LayerNamed("SmallDynamic");
-};
-
-PerRun<LayerNumbers> layers;
-
 void PlaySound(Vec3 position, TypeOfSound sound) {
     if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(position, sound);
 }
@@ -44,7 +36,7 @@ void PlaySound(Vec3 position, TypeOfSound sound) {
 }
 
 void Transformer::OnStarted() {
-    bigDynamicLayer = 1 << (layers->terrain & 31);
+    bigDynamicLayer = 1 << (VehicleLayers::Get().terrainLayerNumber & 31);
     Init(TransformerForm::Robot);
 }
 
@@ -296,14 +288,15 @@ void Transformer::OnContact(const Contact& collision) {
 }
 
 void Transformer::Effects(const Contact& collision) {
+    const VehicleLayers& layers = VehicleLayers::Get();
     const SceneObject& other = *collision.OtherObject;
-    if (other.Layer() == layers->terrain) return;
+    if (other.Layer() == layers.terrainLayerNumber) return;
     const float v = std::abs(collision.ClosingSpeed());
-    if (other.Layer() == layers->character) {
+    if (other.Layer() == layers.chatacterLayerNumber) {
         if (v > relativeSpeedForHitSmallDynamic) PlaySound(collision.Point, TypeOfSound::CarHitHuman);
         return;
     }
-    if (other.Layer() != layers->smallDynamic || v <= relativeSpeedForHitSmallDynamic) return;
+    if (other.Layer() != layers.smallDynamicLayerNumber || v <= relativeSpeedForHitSmallDynamic) return;
     if (!collision.OtherBody) {
         PlaySound(collision.Point, v < relativeSpeedForStrongHit ? TypeOfSound::CarHit : TypeOfSound::StrongCarHit);
     } else if (collision.OtherBody->Mass() < LightPropMass && hitTimer < 0) {
