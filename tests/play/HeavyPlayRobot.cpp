@@ -281,9 +281,11 @@ TEST_F(HeavyPlayRobot, TheHeroTakesARobotCarAndDrivesIt) {
     game.Wait(0.5s);
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
     game.Tap("GetInButton");
-    ASSERT_TRUE(game.RunUntil([&] { return Interactions().inVehicle && car.controller; }, 9s));
+    ASSERT_TRUE(game.RunUntil([&] { return Interactions().inVehicle && Interactions().IsPossibleGetOut(); }, 9s));
     game.Hold("Car/Gas", 2s);
     EXPECT_GT(Distance(car.Object().Position(), spot.Position), 5);
+    // He sits in it, as in any car.
+    EXPECT_THAT(Body().GetHips()->Position(), IsNear(car.VehiclePoints.DriverPosition->Position(), 0.03f));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "game/vehicles/transformer/DrivableCarForTransformer.h"
 
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/sensors/WaterSensor.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/VehicleStatus.h"
@@ -13,6 +15,11 @@ void DrivableCarForTransformer::Init() {
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ChangeBodyColor(BodyRenderers);
     if (WaterSensor) WaterSensor->Init();
+}
+
+bool DrivableCarForTransformer::RobotDrives() {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    return interactions && interactions->Player()->IsTransformer;
 }
 
 void DrivableCarForTransformer::OnPhysicsStep() {
