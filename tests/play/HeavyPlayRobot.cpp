@@ -142,6 +142,63 @@ TEST_F(HeavyPlayRobot, ActionFoldsTheRobotIntoACarThatItDrivesAndWhoseDamageShow
     EXPECT_NEAR(Body().Object().Position().y, start.y, 0.5f);
 }
 
+TEST_F(HeavyPlayRobot, TheRobotFoldsUpAsItRunsAndUnfoldsAsItsCarDrives) {
+    BecomeTheRobot();
+    Hands::Finger stick = game.PushStick("Move", {0, 1});
+    game.Wait(1s);
+    ASSERT_GT(Length(Flat(Body().rigidbody->Velocity())), 2);
+    game.Tap("OnGroundControls/Transformation");
+    EXPECT_TRUE(Robot().transformating);
+    game.Wait(TPose + 0.1s);
+    // From the start of the animation it stands still, stick or no stick.
+    const Vec3 folding = Body().Object().Position();
+    stick.Lift();
+    ASSERT_TRUE(game.RunUntil([] { return Interactions().inVehicle; }, Change + 0.5s));
+    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+    EXPECT_THAT(Flat(car.Object().Position()), IsNear(Flat(folding), 0.5f));
+
+    Hands::Finger gas = game.Press("Car/Gas");
+    game.Wait(2.5s);
+    ASSERT_GT(car.Speed(), 3);
+    const Vec3 driving = car.Object().Position();
+    game.Tap("Car/Transformation");
+    gas.Lift();
+    EXPECT_TRUE(Robot().transformating);
+    EXPECT_FALSE(car.Object().IsActive());
+    // It comes out where the car was, upright and at rest, and walks off when the change is over.
+    EXPECT_LT(Distance(Flat(Body().Object().Position()), Flat(driving)), 3);
+    ASSERT_TRUE(game.RunUntil([] { return !Robot().transformating; }, Change + 0.2s));
+    EXPECT_EQ(Robot().currentForm, TransformerForm::Robot);
+    EXPECT_NEAR(Dot(Body().Object().Up(), Axis::Up), 1, 0.01f);
+    EXPECT_LT(Length(Body().rigidbody->Velocity()), 1);
+    EXPECT_NEAR(Body().Object().Position().y, driving.y, 0.6f);
+    const Vec3 standing = Body().Object().Position();
+    game.HoldStick("Move", {0, 1}, 1.5s);
+    EXPECT_GT(Distance(Body().Object().Position(), standing), 2);
+}
+
+TEST_F(HeavyPlayRobot, TheRobotsCarFormBurnsOutIntoAWreckAndTheRobotComesBackFromIt) {
+    BecomeTheRobot();
+    DrivableVehicle& car = FoldUp();
+    const Ref<SceneObject> form = car.Object();
+    game.Wait(0.5s);
+    const Vec3 place = form->Position();
+    car.GetVehicleStatus()->OnHit(DamageType::Explosion, nullptr, 2 * Body().Health.Max, car.Object().Position(),
+                                  Axis::Up);
+    EXPECT_TRUE(Body().Dead);
+    EXPECT_FALSE(form->IsActive());
+    EXPECT_FALSE(Body().Object().Parent());
+    const Ref<DestroyedCar> wreck = Scenes::Find<DestroyedCar>();
+    ASSERT_TRUE(wreck);
+    game.Wait(2s);
+    EXPECT_LT(Distance(wreck->Object().Position(), place), 15);
+
+    ComeBack();
+    EXPECT_FLOAT_EQ(Body().Health.Current, Body().Health.Max);
+    DrivableVehicle& again = FoldUp();
+    EXPECT_FLOAT_EQ(again.GetVehicleStatus()->Health.Current, Body().Health.Max);
+}
+
 TEST_F(HeavyPlayRobot, UnderALowRoofOnlyTheFailureSoundPlaysAndASecondPressWithinASecondIsIgnored) {
     BecomeTheRobot();
     DrivableVehicle& car = FoldUp();
