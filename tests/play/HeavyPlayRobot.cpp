@@ -300,6 +300,9 @@ TEST_F(HeavyPlayRobot, ARobotCarOfTheTrafficHuntsTheStandingHeroAndUnfoldsIntoAR
         Change + 0.2s));
     ASSERT_TRUE(robot->Brain());
     EXPECT_TRUE(game.RunUntil([&] { return robot->Brain()->EnemyTarget() == Ref<HitEntity>(Body()); }, 2s));
+    // The hero stands below its reach, so it pounds the ground before him rather than punch.
+    EXPECT_TRUE(game.RunUntil([&] { return Body().LastDamageType == DamageType::Explosion; }, 20s));
+    EXPECT_EQ(Body().LastHitOwner, Ref<HitEntity>(robot->StatusNpc));
 
     // The robot holds the traffic's one robot slot until it goes back to its pool.
     robot->StatusNpc->Die();

@@ -84,6 +84,8 @@ SmartHumanoidAnimationController& BuildCombat(SceneObject& root) {
 void BuildRobotCombat(SceneObject& root) {
     root.Tag = "Robot";
     BuildCombat(root).SmashPrefab = Explosions::Smash();
+    // Its bulk keeps it over three metres from a man, and its smash lands a metre ahead and reaches seven.
+    root.Get<SmartHumanoidController>()->MeleeAttackDistance = 4.5f;
 }
 
 }
