@@ -4,6 +4,7 @@
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/StuffHelper.h"
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/combat/ammo/AmmoManager.h"
@@ -13,6 +14,7 @@
 #include "game/missions/quests/Qwest.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemSkin.h"
+#include "game/progression/powerups/GameItemPowerUp.h"
 #include "game/progression/shop/SalesManager.h"
 #include "game/progression/shop/UIHighlightsManager.h"
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
@@ -20,6 +22,7 @@
 #include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
 #include "game/ui/UniversalYesNoPanel.h"
+#include "game/vehicles/DrivableVehicle.h"
 
 using namespace Game;
 namespace ItemId = Content::ItemId;
@@ -435,4 +438,39 @@ TEST_F(ShopPlay, MarkersLeadToAQuestsItemAndItsTaskHearsOfThePurchase) {
     guide.SetTargetItem(nullptr);
     EXPECT_TRUE(game.IsShown("Categories/Guns"));
     GameEventManager::Instance()->ActiveQwests.clear();
+}
+
+TEST_F(ShopPlay, TheShrikeTakesOverFromTheBruteAndItsTimeRunningOutInCarFormLeavesTheHeroOnFoot) {
+    const auto activeChangers = [] {
+        return std::ranges::count_if(*StuffManager::ActivePowerUps, [](const Ref<GameItemPowerUp>& power) {
+            return power.Is<GameItemPlayerChanger>();
+        });
+    };
+    game.FramesPerSecond = 20;
+    Counters::SetLevel(3);
+    Counters::SetGems(60);
+    Buy(ItemId::Brute);
+    game.Tap("Equip");
+    Buy(ItemId::Robot);
+    game.Tap("Equip");
+    LeaveShop();
+    game.Wait(1s);
+    EXPECT_EQ(activeChangers(), 1);
+    EXPECT_TRUE(PlayerManager::Instance()->Player->IsTransformer);
+
+    game.Tap("OnGroundControls/Transformation");
+    ASSERT_TRUE(game.RunUntil([] { return PlayerInteractionsManager::Instance()->inVehicle; }, 5s));
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    // Its time runs out while it is a car.
+    auto& shrike = dynamic_cast<GameItemPowerUp&>(Item(ItemId::Robot));
+    EXPECT_GT(shrike.RemainingDuration, 170);
+    shrike.RemainingDuration = 3;
+    ASSERT_TRUE(game.RunUntil([] { return PlayerManager::Instance()->PlayerIsDefault(); }, 5s));
+    EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle);
+    EXPECT_FALSE(car->Object().IsActive());
+    EXPECT_FALSE(Hero().Object().Parent());
+    EXPECT_EQ(activeChangers(), 0);
+    const Vec3 start = Hero().Object().Position();
+    game.HoldStick("Move", {0, 1}, 1s);
+    EXPECT_GT(Distance(Hero().Object().Position(), start), 2);
 }
