@@ -12,6 +12,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Game;
 namespace ItemId = Content::ItemId;
@@ -163,6 +164,9 @@ TEST_F(RacePlay, ListsOfModelsAndDeathsShrinkOnceEachAndAreKeptAcrossARestart) {
 }
 
 TEST_F(RacePlay, TaxiTimeCountsOnlyInATaxiAndIsStoredInWholeSeconds) {
+    // Robot cars would hunt down the hero, who stands in the street for ten minutes.
+    const auto noRobots = [] { TrafficManager::Instance()->TransformerVehiclesPrefab.clear(); };
+    noRobots();
     auto& taxi = dynamic_cast<TaxiDriverAchievement&>(Named("Night Shift"));
     Hub().Event.GetIntoVehicleEvent(Car(VehicleList::Pipit));
     game.Wait(2s);
@@ -174,6 +178,7 @@ TEST_F(RacePlay, TaxiTimeCountsOnlyInATaxiAndIsStoredInWholeSeconds) {
     EXPECT_EQ(Stored("Night Shift"), (Record{false, 300, 600}));
 
     game.RestartInWorld();
+    noRobots();
     auto& again = dynamic_cast<TaxiDriverAchievement&>(Named("Night Shift"));
     EXPECT_FLOAT_EQ(again.timeLeft, 300);
     Hub().Event.GetIntoVehicleEvent(Car(VehicleList::Taxi));
