@@ -1,6 +1,8 @@
 #include "RacePlay.h"
+#include "content/city/CityLayout.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/text/Label.h"
+#include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/races/Race.h"
 #include "game/missions/races/RaceManager.h"
@@ -10,6 +12,8 @@
 #include "game/vehicles/VehicleController.h"
 
 using namespace Game;
+namespace City = Content::City;
+using Content::Landmark;
 
 namespace {
 
@@ -28,20 +32,24 @@ struct Outcome {
     int Placed = 0;
     float WorstOffTheRoad = 0;
     float LongestStand = 0;  ///< Seconds an opponent still in the race stood still.
+    float Took = 0;          ///< Seconds from the start until the watch ended.
     std::string Report;
 };
 
-Outcome Watch(Hands& game, RaceManager& races, float limit) {
+/// Until every opponent has a place, or the race is over some other way (a finish pauses the game, so game time would
+/// stand still), or `limit` seconds of game time have gone.
+Outcome Watch(GameDriver& game, RaceManager& races, float limit) {
     Outcome run;
     std::map<const Racer*, float> standing;
     const int opponents = static_cast<int>(races.GetCurrentRace()->racers.size());
     ResultTableInfoPanel& results = *UiRaceManager::Instance()->resultTableInfoPanelView;
-    const auto started = Time::Now();
-    while (results.GetItemPosition() < opponents && Time::Now() - started < limit) {
-        game.Wait(0.5s);
+    constexpr float Look = 0.5f;  ///< Seconds between looks.
+    for (; run.Took < limit; run.Took += Look) {
+        if (races.GetState() != RaceState::Race || results.GetItemPosition() >= opponents) break;
+        game.Wait(std::chrono::duration<float>(Look));
         for (const Ref<Racer>& racer : RacePositionController::Instance()->GetRaceTable()) {
             const SceneObject& car = racer->drivableVehicle->Object();
-            if (car.Tag != "Racer") continue;
+            if (car.Tag != "Racer" || !car.IsActive()) continue;
             const float off = OffTheRoad(car.Position());
             if (off > run.WorstOffTheRoad) {
                 run.WorstOffTheRoad = off;
@@ -50,7 +58,7 @@ Outcome Watch(Hands& game, RaceManager& races, float limit) {
             }
             const bool still = Length(racer->drivableVehicle->MainRigidbody()->Velocity()) < 1;
             float& stood = standing[racer.Get()];
-            stood = still ? stood + 0.5f : 0;
+            stood = still ? stood + Look : 0;
             run.LongestStand = std::max(run.LongestStand, stood);
         }
     }
@@ -60,20 +68,27 @@ Outcome Watch(Hands& game, RaceManager& races, float limit) {
 
 }
 
-// Off until the watch can tell a race that is over from one that runs: once the race is lost, its result table pauses
-// the game, game time stops, and the watch below waits for ever.
-TEST_F(RacePlay, DISABLED_UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
+// Twenty races, each circuit in turn, with traffic as it comes: every opponent keeps to the road and finishes.
+TEST_F(RacePlay, UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
+    constexpr int Races = 20;
     RaceManager& races = *RaceManager::Instance();
-    for (int number = 0; number < static_cast<int>(races.races.size()); ++number) {
+    // He waits on the grid for minutes, long enough for the depot's worms to crawl over and bite.
+    PlayerInteractionsManager::Instance()->Player()->Immortal = true;
+    for (int race = 0; race < Races; ++race) {
+        const int number = race % static_cast<int>(races.races.size());
         races.InitRace(number);
         ASSERT_TRUE(game.RunUntil([&] { return races.GetState() == RaceState::Race; }, 30s)) << number;
+        // Out of the way, on the lawn, so that none has to drive round a car standing on the grid.
+        races.GetPlayerVehicle()->Object().SetPosition(City::At(Landmark::Lawn).Offset({0, 0.5f, 0}));
         const Outcome run = Watch(game, races, 300);
         const std::string name = races.GetCurrentRace()->Object().Name;
-        std::printf("%s: placed %d, off the road %.1f (%s), stood %.1f s\n", name.c_str(), run.Placed,
-                    run.WorstOffTheRoad, run.Report.c_str(), run.LongestStand);
+        std::printf("%s: placed %d in %.0f s, off the road %.1f (%s), stood %.1f s\n", name.c_str(), run.Placed,
+                    run.Took, run.WorstOffTheRoad, run.Report.c_str(), run.LongestStand);
         EXPECT_EQ(run.Placed, static_cast<int>(races.GetCurrentRace()->racers.size())) << name;
-        EXPECT_LT(run.LongestStand, 20) << name;
+        EXPECT_LT(run.LongestStand, 8) << name;
+        EXPECT_LT(run.WorstOffTheRoad, City::KerbLine) << name << ": " << run.Report;
         races.DeInit();
+        EXPECT_EQ(Time::Scale(), 1) << name;
         game.Tap("GetOutButton");
         game.Wait(3s);
     }

@@ -110,6 +110,20 @@ void AddSea(SceneObject& parent) {
     }
 }
 
+/// Cars keep to the roads: the ground of every block, from a little inside its kerbs, is closed to them. Else their
+/// shortest way round a corner runs over the pavement and through the squares.
+void CloseBlocksToCars(SceneObject& parent) {
+    constexpr float KerbClearance = 2.5f;  ///< Metres of road kept free beside the kerb, beyond the car's own half width.
+    for (const CityBlock& block : Blocks()) {
+        const float edge = KerbLine - KerbClearance;
+        const Rect inside{block.Area.Min + edge, block.Area.Max - edge};
+        NavAreaVolume& volume = parent.AddChild("Kerbs", AtHeight(inside.Center())).Add<NavAreaVolume>();
+        volume.Area = NavArea::NotWalkable;
+        volume.Agent = NavAgentType::Car;
+        volume.Size = AtHeight(inside.Size(), 2 * NavigableExtent.y);
+    }
+}
+
 void AddNavigation(SceneObject& root, NavAgentType agent, const char* file) {
     NavMeshSurface& surface = root.Add<NavMeshSurface>();
     surface.AgentType = agent;
@@ -132,6 +146,7 @@ void AddCity(Scene& scene) {
                                                                                   Extent};
     // Apart from the city, so that the sea bed, which runs on under the island, is not taken for a floor.
     AddSea(scene.Add("Sea"));
+    CloseBlocksToCars(root.AddChild("Car ways"));
     AddNavigation(root, NavAgentType::Person, "people.nav");
     AddNavigation(root, NavAgentType::Car, "cars.nav");
     AddTrafficLights(scene);

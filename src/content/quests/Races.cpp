@@ -19,9 +19,10 @@ namespace {
 
 using enum VehicleList;
 
-/// From the centre line to the middle of the inner lane on the driver's side, and to between the two lanes.
+/// From the centre line to the middle of the inner lane on the driver's side, and to the left file of a grid in pairs,
+/// whose two files so straddle the centre line, clear of both kerbs.
 constexpr float InnerLane = 2;
-constexpr float BetweenLanes = 1.5f;
+constexpr float LeftFile = -2;
 constexpr float GridHeight = 0.4f;  ///< Cars are set down this far above the road.
 constexpr float CornerExit = 20;
 constexpr float GateRadius = 10;  ///< Of the light on the next checkpoint.
@@ -108,7 +109,7 @@ Race& AddRace(SceneObject& parent, const RaceRow& row) {
     Race& race = root.Add<Race>();
     const Vec2 last = row.Junctions.back(), first = row.Junctions.front();
     const Vec2 ahead = Normalized(first - last);
-    const float lane = row.Grid == GridKind::OneLine ? InnerLane : BetweenLanes;
+    const float lane = row.Grid == GridKind::OneLine ? InnerLane : LeftFile;
     const Vec2 start = last + ahead * row.StartAfter;
 
     race.startPoint = root.AddChild("Start", City::AtHeight(start + RightOf(ahead) * lane, GridHeight));

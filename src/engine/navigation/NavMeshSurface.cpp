@@ -22,6 +22,7 @@ NavGeometry GatherGeometry(const NavMeshSurface& surface) {
         geometry.Shapes.push_back({collider->WorldTriangles(), !collider.Is<MeshCollider>()});
     }
     for (const Ref<NavAreaVolume>& volume : root.GetAllInChildren<NavAreaVolume>(Inactive::Include)) {
+        if (volume->Agent && *volume->Agent != surface.AgentType) continue;
         geometry.Areas.push_back({Bounds::FromCenter(volume->Object().Position(), volume->Size), volume->Area});
     }
     return geometry;

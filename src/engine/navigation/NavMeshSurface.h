@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ class NavAreaVolume : public Component {
 public:
     NavArea Area = NavArea::Water;
     Vec3 Size{1, 1, 1};  ///< Along the world's axes, centred on the object.
+    std::optional<NavAgentType> Agent;  ///< The one type of agent whose mesh it marks; none for every type.
 };
 
 }

@@ -102,6 +102,17 @@ TEST_F(NavigationTest, MasksKeepPathsOutOfWaterAndSamplesFindIt) {
     EXPECT_FALSE(agent.SamplePath(50).CutShort);
 }
 
+// A lawn closed to cars alone: they go round it, and people still cross it.
+TEST_F(NavigationTest, AVolumeForOneAgentTypeMarksOnlyItsMesh) {
+    NavAreaVolume& lawn = yard.AddChild("Lawn").Add<NavAreaVolume>();
+    lawn.Area = NavArea::NotWalkable;
+    lawn.Size = {20, 2, 20};
+    lawn.Agent = NavAgentType::Car;
+    EXPECT_EQ(PathBetween({-20, 0, 0}, {20, 0, 0}).Corners.size(), 2u);
+    EXPECT_GE(PathBetween({-20, 0, 0}, {20, 0, 0}, Cars).Corners.size(), 4u);
+    EXPECT_FALSE(Navigation::NearestPosition({0, 0, 0}, 5, Cars));
+}
+
 TEST_F(NavigationTest, APathBendsRoundAnObstacleAndStraightensWithoutIt) {
     SceneObject& lorry = SceneObject::Create("Lorry");
     lorry.SetPositionAndRotation({-6, 0, 1}, Euler(0, 30, 0));

@@ -40,6 +40,14 @@ constexpr float NavigatorToUseDistance = 30;  ///< Nearer than this a chaser ste
 constexpr float CheckChaseDistance = 2;
 constexpr float TurningRoundSpeedShare = 0.1f;
 
+// A racer looks this far along its path, the faster the further, and slows as the way there bends away.
+constexpr float NearestLook = 10;       ///< Metres.
+constexpr float LookTime = 1.6f;        ///< Seconds of its present speed.
+constexpr float StraightEnough = 8;     ///< Degrees off its heading at which it is still flat out.
+constexpr float SharpTurn = 50;         ///< Degrees off at which it is down to its cornering speed.
+constexpr float CorneringSpeed = 32;    ///< km/h through a square corner.
+constexpr float RaceShareOfTopSpeed = 0.9f;
+
 constexpr float MaxTargetVelocityToDrop = 5;  ///< km/h.
 constexpr float MaxOwnSpeedToDrop = 5;        ///< m/s.
 constexpr float ExitBlockedCheckFreq = 2;
@@ -87,7 +95,7 @@ void Autopilot::InitRace(std::vector<Ref<SceneObject>> checkpoints, Racer& drive
     waypointIndex = 0;
     if (waypoints.size() > 1) NavMeshAgent->SetDestination(waypoints.front()->Position());
     racer = driven;
-    cruiseVel = drivableVehicle->MaxSpeed;
+    cruiseVel = drivableVehicle->MaxSpeed * RaceShareOfTopSpeed;
     RacePositionController::Instance()->AddItem(driven, false);
 }
 
@@ -192,10 +200,22 @@ void Autopilot::FollowAgent() {
         waypointIsUnplanned = !SetDestination(waypoints[waypointIndex]->Position(), DestinationTimeOut);
 
     Pedals pedals{.Steer = SteerTowards(NavMeshAgent->DesiredVelocity())};
-    ProceedSensors(pedals, cruiseVel);
+    ProceedSensors(pedals, tactic == Tactic::Race ? CorneringAhead() : cruiseVel);
     ProceedStack(pedals);
     ApplyThrottle(pedals.Throttle);
     ApplySteering(pedals.Steer);
+}
+
+// A race is driven flat out only where the road ahead runs straight; before a corner the car brakes in time to take it
+// on the road, rather than over the kerb.
+float Autopilot::CorneringAhead() {
+    const SceneObject& body = rootBody->Object();
+    const NavPathSample ahead = NavMeshAgent->SamplePath(NearestLook + std::abs(speed) * LookTime);
+    const Vec3 toward = Flat(ahead.Position - body.Position());
+    if (Length(toward) < NearestLook / 2) return cruiseVel;
+    const float off = Angle(Flat(body.Forward()), toward);
+    const float bend = Clamp((off - StraightEnough) / (SharpTurn - StraightEnough), 0, 1);
+    return cruiseVel + (std::min(CorneringSpeed, cruiseVel) - cruiseVel) * bend;
 }
 
 // The car joins the traffic, and no longer counts in the race.

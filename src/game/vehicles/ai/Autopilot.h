@@ -75,6 +75,8 @@ private:
     void WaypointTourStep();
     void RaceStep();
     void FollowAgent();
+    /// km/h.
+    float CorneringAhead();
     void Finish();
     void ChaseStep();
     Pedals Pursue(const SceneObject& quarry, float distance);
