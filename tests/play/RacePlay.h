@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ShopPlay.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/sound/PointSoundManager.h"
 #include "game/missions/achievements/Achievement.h"
 #include "game/missions/events/GameEventManager.h"
 
@@ -14,6 +16,16 @@ protected:
             if (achievement->achievementName == name) return *achievement;
         }
         throw std::runtime_error("no achievement " + std::string(name));
+    }
+    /// Whether a one-shot sound of that kind is playing anywhere.
+    static bool Sounding(Game::TypeOfSound type) {
+        for (const auto& sound : Game::PointSoundManager::Instance()->AudioClips) {
+            if (sound.type != type) continue;
+            for (const auto& source : Engine::Scenes::FindAll<Engine::AudioSource>()) {
+                if (source->IsPlaying() && source->Clip() == sound.clip) return true;
+            }
+        }
+        return false;
     }
     static bool IsActive(const Game::Achievement& achievement) {
         return std::ranges::find(Hub().activeAchievements, Engine::Ref(achievement)) != Hub().activeAchievements.end();

@@ -66,8 +66,13 @@ TEST_F(RacePlay, TheTenthPurchaseIsAnnouncedPaidOnceAndKeptInBothListsAndAfterAN
     const int gems = Counters::Gems();
     Buy(ItemId::HealthKit);
     EXPECT_EQ(game.TextOf("AchevmentNameText"), "Regular Customer");
+    EXPECT_TRUE(Sounding(TypeOfSound::GetAchievment));
+    EXPECT_TRUE(game.Shows("Achievment unlocked"));
+    EXPECT_TRUE(game.Shows("+10 gems!"));
     EXPECT_EQ(Counters::Gems(), gems + 10);
     EXPECT_EQ(Stored("Regular Customer"), (Record{true, 10, 10}));
+    game.Tap("Collect");
+    EXPECT_EQ(Counters::Gems(), gems + 10);
     Buy(ItemId::HealthKit);
     EXPECT_EQ(Counters::Gems(), gems + 10);
     LeaveShop();
@@ -145,6 +150,8 @@ TEST_F(RacePlay, ListsOfModelsAndDeathsShrinkOnceEachAndAreKeptAcrossARestart) {
     Hub().Event.PlayerDeadEvent(DethType::Falling);
     Hub().Event.PlayerDeadEvent(DethType::Falling);
     EXPECT_EQ(Named("Every Way Out").achiveParams, (Record{false, 1, 5}));
+    // The police car was another achievement's last want.
+    game.Tap("Collect");
     game.Tap("PauseButton");
 
     game.RestartInWorld();
@@ -172,6 +179,8 @@ TEST_F(RacePlay, TaxiTimeCountsOnlyInATaxiAndIsStoredInWholeSeconds) {
     game.Wait(2s);
     EXPECT_FLOAT_EQ(taxi.timeLeft, 600);
     Hub().Event.GetIntoVehicleEvent(Car(VehicleList::Taxi));
+    // Taking a taxi is an achievement of its own, and its panel holds the game until it is collected.
+    game.Tap("Collect");
     game.Wait(300.5s);
     Hub().Event.GetOutVehicleEvent(Car(VehicleList::Taxi));
     game.Tap("PauseButton");

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityPlaces.h"
+#include "content/quests/Races.h"
 #include "game/core/codec/ObjectGraph.h"
 #include "game/core/codec/OrvanSerializier.h"
 #include "game/missions/dialogs/Dialog.h"
@@ -18,6 +19,9 @@ namespace {
 
 using enum Landmark;
 using Lines = std::initializer_list<std::pair<const char*, const char*>>;
+
+/// How far behind a race's start line its quest ring is looked for, in metres along the road.
+constexpr float RaceRingBehind = 40;
 
 // The people of the story.
 constexpr const char* Mara = "Mara";          // Runs the cafe on the market square.
@@ -79,9 +83,10 @@ Vec3 Near(Landmark landmark, Vec3 offset = {}) {
 /// where people gather to climb, fight or drive and a ring would start a quest by accident.
 class RingPlaces {
 public:
-    Vec3 Beside(Landmark landmark, Vec3 offset) {
+    Vec3 Beside(Landmark landmark, Vec3 offset) { return Beside(Near(landmark, offset)); }
+    Vec3 Beside(Vec3 wanted) {
         constexpr float FromLandmarks = 15, FromRings = 10;
-        for (const Spot& spot : City::Nearest(SpotKind::Sidewalk, Near(landmark, offset), 20)) {
+        for (const Spot& spot : City::Nearest(SpotKind::Sidewalk, wanted, 20)) {
             const auto near = [&](Vec3 other, float distance) { return Distance(spot.Position, other) < distance; };
             if (std::ranges::any_of(EnumValues<Landmark>(),
                                     [&](Landmark l) { return near(City::At(l).Position, FromLandmarks); }))
@@ -90,7 +95,7 @@ public:
             used.push_back(spot.Position);
             return spot.Position;
         }
-        Fail(fmt::format("No room for a quest ring near {}", EnumName(landmark)));
+        Fail(fmt::format("No room for a quest ring near ({:.0f}, {:.0f})", wanted.x, wanted.z));
     }
 
 private:
@@ -364,6 +369,29 @@ std::vector<Story> Chapters() {
                                                     {Nico, "Any Drayman will do. Nobody checks plates at the depot."}}),
         .EndDialog = DialogText("DepotJobEnd", {{Nico, "My uncle says you can have free parcels for life."}}),
     });
+
+    // Tobin's street races, one quest for each circuit, to be run again and again. The ring stands on the pavement
+    // behind the grid; the race task comes first, so that the offer follows the greeting at once.
+    const std::vector<RaceOffer> races = RaceOffers();
+    const char* const greetings[] = {"Once round the old town. Mind the market.",
+                                     "Twice round the towers. The hospital is used to us.",
+                                     "The grand tour: twice round the island's heart."};
+    for (int number = 0; number < static_cast<int>(races.size()); ++number) {
+        const RaceOffer& race = races[number];
+        const char* greeting = greetings[std::min<size_t>(number, std::size(greetings) - 1)];
+        story.push_back({
+            .Name = race.Name,
+            .Parent = "FirstSteps",
+            .Title = "Street Race: " + race.Name,
+            .Start = rings.Beside(race.Start - race.Ahead * RaceRingBehind),
+            .Reward = {.ExperienceReward = race.FirstPrize / 4, .MoneyReward = race.FirstPrize},
+            .Lay = [number](Tasks& tasks) { tasks.Add<RaceTaskNode>("Win the race").raceNumber = number; },
+            .StartDialog = DialogText(race.Name + "Start", {{Tobin, "Fancy a race? Bring nothing, I'll lend you a car."},
+                                                            {Tobin, greeting}}),
+            .EndDialog = DialogText(race.Name + "End", {{Tobin, "Not bad. Not bad at all."}}),
+            .Repeatable = true,
+        });
+    }
     return story;
 }
 

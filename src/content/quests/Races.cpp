@@ -6,6 +6,7 @@
 #include "content/vehicles/Cars.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
+#include "game/missions/races/QuestToRaceAdapter.h"
 #include "game/missions/races/Race.h"
 #include "game/missions/races/RaceManager.h"
 #include "game/missions/races/StartGrid.h"
@@ -57,7 +58,7 @@ const std::vector<RaceRow>& Rows() {
          {{50, -50}, {50, 50}, {-50, 50}, {-50, -50}, {-50, -150}, {50, -150}},
          50,
          {Rival(Drayman, "Rosa Quill"), Rival(Pipit, "Benny Marsh"), Rival(Drayman, "Ada Finch")},
-         4,
+         1,
          {800}},
         // Twice round the hospital and the towers downtown.
         {"DowntownLaps",
@@ -104,13 +105,21 @@ Vec2 RightOf(Vec2 direction) {
     return {direction.y, -direction.x};
 }
 
+Vec2 AheadOf(const RaceRow& row) {
+    return Normalized(row.Junctions.front() - row.Junctions.back());
+}
+
+/// On the centre line, at the finish.
+Vec2 StartOf(const RaceRow& row) {
+    return row.Junctions.back() + AheadOf(row) * row.StartAfter;
+}
+
 Race& AddRace(SceneObject& parent, const RaceRow& row) {
     SceneObject& root = parent.AddChild(row.Name);
     Race& race = root.Add<Race>();
-    const Vec2 last = row.Junctions.back(), first = row.Junctions.front();
-    const Vec2 ahead = Normalized(first - last);
+    const Vec2 ahead = AheadOf(row);
     const float lane = row.Grid == GridKind::OneLine ? InnerLane : LeftFile;
-    const Vec2 start = last + ahead * row.StartAfter;
+    const Vec2 start = StartOf(row);
 
     race.startPoint = root.AddChild("Start", City::AtHeight(start + RightOf(ahead) * lane, GridHeight));
     race.startPoint->SetForward(City::AtHeight(ahead));
@@ -146,9 +155,16 @@ Ref<CutsceneManager> CutsceneAt(const Scene& scene, std::string_view path) {
 
 }
 
+std::vector<RaceOffer> RaceOffers() {
+    std::vector<RaceOffer> offers;
+    for (const RaceRow& row : Rows()) offers.push_back({row.Name, City::AtHeight(StartOf(row)), City::AtHeight(AheadOf(row)), row.Prizes.front()});
+    return offers;
+}
+
 void AddRaces(Scene& scene) {
     SceneObject& root = scene.Add("Races");
     root.Add<RacePositionController>();
+    root.Add<QuestToRaceAdapter>();
     RaceManager& races = root.Add<RaceManager>();
     races.nextPointHighlighterPrefab = Template::Shared("RaceGate", BuildGate);
     races.garage = scene.Get<GarageManager>()->MainRespawner;

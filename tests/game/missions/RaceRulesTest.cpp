@@ -1,6 +1,7 @@
 #include "game/missions/races/RaceUtils.h"
 #include "game/missions/races/Racer.h"
 #include "game/missions/races/StartGrid.h"
+#include "game/vehicles/motorcycle/MotorcycleController.h"
 #include "support/WorldTest.h"
 
 namespace Game {
@@ -42,6 +43,23 @@ TEST_F(RaceRulesTest, LapsCountBeforeCheckpointsAndCheckpointsBeforeDistance) {
         EXPECT_FALSE(Racer::IsAhead(c.behind, c.ahead));
     }
     EXPECT_FALSE(Racer::IsAhead(racer(0, 3, 10), racer(0, 3, 10)));
+}
+
+
+// A blocked motorcycle also counts as crashed, so that the rider cannot lean or roll off the grid.
+TEST_F(RaceRulesTest, BlockingTheControlsHoldsACarAndAMotorcycleAndLetsThemGoAgain) {
+    RaceUtils::BlockVehicleControl(nullptr, true);
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetActive(false);
+    VehicleController& controls = car.Add<VehicleController>();
+    MotorcycleController& motorcycle = car.Add<MotorcycleController>();
+    for (const bool block : {true, false}) {
+        RaceUtils::BlockVehicleControl(controls, block);
+        RaceUtils::BlockVehicleControl(motorcycle, block);
+        EXPECT_EQ(controls.IsInitialized, !block);
+        EXPECT_EQ(motorcycle.IsInitialized, !block);
+        EXPECT_EQ(motorcycle.crashed, block);
+    }
 }
 
 }

@@ -10,6 +10,7 @@
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/ui/QwestCompletePanel.h"
 #include "game/ui/UIGame.h"
 
 namespace Game {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view PictureChild = "Picture";
 constexpr std::string_view NameChild = "AchevmentNameText";
+constexpr std::string_view UnlockedHeader = "Achievment unlocked";
 
 void ShowPopUp(const Achievement& achievement) {
     const Ref<UIGame> hud = UIGame::Instance();
@@ -72,6 +74,7 @@ void Achievement::AchievComplite() {
         sounds->PlaySoundAtPoint(player->GetPlayerPosition(), TypeOfSound::GetAchievment);
     }
     Rewards.GiveReward();
+    QwestCompletePanel::Instance()->ShowCompletedQwestInfo(UnlockedHeader, Rewards);
 }
 
 }

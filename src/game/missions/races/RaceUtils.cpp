@@ -2,12 +2,14 @@
 
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/motorcycle/MotorcycleController.h"
 
 namespace Game::RaceUtils {
 
 void BlockVehicleControl(Ref<VehicleController> vehicleController, bool block) {
     if (!vehicleController) return;
     vehicleController->IsInitialized = !block;
+    if (const auto motorcycle = vehicleController.As<MotorcycleController>()) motorcycle->crashed = block;
 }
 
 void RefreshCheckPointArrow(Ref<SceneObject> target, bool activate) {

@@ -4,6 +4,7 @@
 
 #include "game/core/codec/ObjectGraph.h"
 #include "game/missions/quests/tasks/QuestTasks.h"
+#include "game/missions/races/RaceTask.h"
 
 namespace Game {
 
@@ -152,6 +153,12 @@ BaseTask& EnterArenaTaskNode::ToPo(ObjectGraph& graph) const {
 BaseTask& ArenaTutorialTaskNode::ToPo(ObjectGraph& graph) const {
     auto& task = Make<ArenaTutorialTask>(graph);
     task.State = ResultState;
+    return task;
+}
+
+BaseTask& RaceTaskNode::ToPo(ObjectGraph& graph) const {
+    auto& task = Make<RaceTask>(graph);
+    task.RaceNumber = raceNumber;
     return task;
 }
 

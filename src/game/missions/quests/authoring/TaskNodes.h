@@ -158,4 +158,11 @@ public:
     BaseTask& ToPo(ObjectGraph& graph) const override;
 };
 
+class RaceTaskNode : public TaskNode {
+public:
+    int raceNumber = 0;
+
+    BaseTask& ToPo(ObjectGraph& graph) const override;
+};
+
 }

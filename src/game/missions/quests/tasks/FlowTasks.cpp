@@ -2,6 +2,7 @@
 
 #include "game/core/codec/Archive.h"
 #include "game/core/codec/ObjectGraph.h"
+#include "game/missions/races/RaceTask.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/UIHighlightsManager.h"
@@ -101,7 +102,7 @@ void ArenaTutorialTask::Describe(Archive& archive) {
 void RegisterTaskKinds(ObjectGraph& graph) {
     graph.Register<BaseTask, MassacreTask, ReachPointTask, StealAVehicleTask, DriveToPointTask, LeaveACarAtPointTask,
                    CollectItemsTask, ComboTask, CounterTask, TeleportPlayerToPositionTask, BuyGameItemTask,
-                   EnterArenaTask, ArenaTutorialTask>();
+                   EnterArenaTask, ArenaTutorialTask, RaceTask>();
 }
 
 }

@@ -1,0 +1,32 @@
+#include "game/missions/races/QuestToRaceAdapter.h"
+
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
+#include "game/missions/races/RaceManager.h"
+#include "game/ui/UniversalYesNoPanel.h"
+
+namespace Game {
+namespace {
+
+constexpr float BeforeAsking = 0.1f;  ///< Seconds.
+
+}
+
+Routine QuestToRaceAdapter::StartUniversalYesNoPanel(int raceNumber, Ref<Qwest> qwest) {
+    co_await Seconds(BeforeAsking);
+    const Ref<UniversalYesNoPanel> panel = UniversalYesNoPanel::Instance();
+    if (!panel) co_return;
+    panel->DisplayOffer(
+        std::nullopt, displayText, {this, [raceNumber] { RaceManager::Instance()->InitRace(raceNumber); }},
+        {this, [this, qwest] {
+             if (qwest) Start(Timer(delayTime, qwest));
+         }});
+}
+
+Routine QuestToRaceAdapter::Timer(int sec, Ref<Qwest> qwest) {
+    GameEventManager::Instance()->QwestCancel(*qwest);
+    co_await Seconds(static_cast<float>(sec));
+    if (qwest) GameEventManager::Instance()->ResetQwestCancel(*qwest);
+}
+
+}
