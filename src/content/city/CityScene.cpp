@@ -111,16 +111,28 @@ void AddSea(SceneObject& parent) {
 }
 
 /// Cars keep to the roads: the ground of every block, from a little inside its kerbs, is closed to them. Else their
-/// shortest way round a corner runs over the pavement and through the squares.
+/// shortest way round a corner runs over the pavement and through the squares. Where the road bends round a block's
+/// corner its lanes curve into that corner, which stays open.
 void CloseBlocksToCars(SceneObject& parent) {
     constexpr float KerbClearance = 2.5f;  ///< Metres of road kept free beside the kerb, beyond the car's own half width.
+    const auto bendAt = [](Vec2 corner) {
+        return std::ranges::any_of(Junctions(), [&](const Junction& junction) {
+            return junction.IsBend() && Distance(junction.Position, corner) < 1;
+        });
+    };
     for (const CityBlock& block : Blocks()) {
         const float edge = KerbLine - KerbClearance;
         const Rect inside{block.Area.Min + edge, block.Area.Max - edge};
-        NavAreaVolume& volume = parent.AddChild("Kerbs", AtHeight(inside.Center())).Add<NavAreaVolume>();
-        volume.Area = NavArea::NotWalkable;
-        volume.Agent = NavAgentType::Car;
-        volume.Size = AtHeight(inside.Size(), 2 * NavigableExtent.y);
+        std::vector<Rect> bends;
+        for (const Vec2& corner : RimOf(block.Area)) {
+            if (bendAt(corner)) bends.push_back(Rect::FromCenter(corner, Vec2(2 * CornerSetback)));
+        }
+        for (const Rect& piece : SplitAround(inside, bends)) {
+            NavAreaVolume& volume = parent.AddChild("Kerbs", AtHeight(piece.Center())).Add<NavAreaVolume>();
+            volume.Area = NavArea::NotWalkable;
+            volume.Agent = NavAgentType::Car;
+            volume.Size = AtHeight(piece.Size(), 2 * NavigableExtent.y);
+        }
     }
 }
 
