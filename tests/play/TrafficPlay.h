@@ -37,10 +37,19 @@ protected:
         return ParkAt(Content::City::At(landmark), model);
     }
 
+    /// A first ride in some models (a taxi, a police car) completes an achievement, whose reward panel holds the game
+    /// until it is collected.
+    void CollectAnAchievement() {
+        game.Wait(0.1s);
+        if (game.CanTap("Collect")) game.Tap("Collect");
+    }
+
     /// Returns when the player may get out again.
     void GetIn() {
         ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
         game.Tap("GetInButton");
+        ASSERT_TRUE(game.RunUntil([] { return Game::PlayerInteractionsManager::Instance()->inVehicle; }, 11s));
+        CollectAnAchievement();
         ASSERT_TRUE(
             game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
     }

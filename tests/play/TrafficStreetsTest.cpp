@@ -164,6 +164,7 @@ TEST_F(TrafficPlayStreets, TakingACarDragsItsDriverOutAndIsACrime) {
     Vehicle& car = StandBeforeACar();
     game.Tap("GetInButton");
     ASSERT_TRUE(game.RunUntil([] { return Interactions().inVehicle; }, 11s));
+    CollectAnAchievement();
     const Ref<BaseNPC> driver = car.Object().GetInChildren<BaseNPC>();
     ASSERT_TRUE(driver);
     EXPECT_EQ(Traffic().PedestrianCount(), 1);
