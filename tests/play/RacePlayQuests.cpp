@@ -343,7 +343,8 @@ TEST_P(RacePlayQuests, ARaceWonOnceAndFailedBeforeTheStartTheNextTimeIsCalledOff
     Accept(OldTownSprint);
     ASSERT_TRUE(game.RunUntil([] { return Interactions().inVehicle && Races().GetPlayerVehicle(); }, 10s));
     Hero().OnHit(DamageType::Instant, {}, 1000, Feet(), Axis::Forward);
-    ASSERT_TRUE(game.RunUntil([] { return !IsRunning("OldTownSprint"); }, 10s));
+    // Quests hear of a death only once the hero stands again, some 12 s later at 30 frames a second.
+    ASSERT_TRUE(game.RunUntil([] { return !IsRunning("OldTownSprint"); }, 20s));
     game.Wait(10s);
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
 }
