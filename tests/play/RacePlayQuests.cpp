@@ -9,6 +9,7 @@
 #include "game/missions/races/RaceManager.h"
 #include "game/missions/races/UiRaceManager.h"
 #include "game/missions/search/SearchProcessing.h"
+#include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/world/traffic/TrafficManager.h"
@@ -283,6 +284,11 @@ TEST_P(RacePlayQuests, OutOfTheRaceCarTheCountdownRunsTheCarIsMarkedAndBothEndWi
     ASSERT_TRUE(game.RunUntil([] { return Interactions().inVehicle; }, 12s));
     EXPECT_FALSE(Timer().Counting());
     EXPECT_FALSE(search());
+    // Back in, the on-screen mark points the way again, at the checkpoint he was driving to.
+    game.Wait(0.1s);
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    EXPECT_TRUE(marks.m_StaticMark.mark->Object().IsActiveSelf());
+    EXPECT_EQ(marks.TargetStaticMark(), Races().GetCurrentRace()->GetCheckPoints()[Races().GetCheckpointIndex()]);
 
     // Out again, and two opponents finish meanwhile: the second place is the last that wins, so the race is lost.
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));

@@ -112,6 +112,7 @@ TEST_F(RacePlay, ThePlayerIsCountedRoundTheCheckpointsAndFinishesIntoAPausedResu
     game.Wait(0.1s);
     const std::vector<Ref<SceneObject>> checkpoints = races.GetCurrentRace()->GetCheckPoints();
     EXPECT_EQ(UIMarkManager::Instance()->TargetStaticMark(), checkpoints[0]);
+    EXPECT_TRUE(UIMarkManager::Instance()->m_StaticMark.mark->Object().IsActiveSelf());
 
     DrivableVehicle& car = *races.GetPlayerVehicle();
     const auto driveTo = [&](const Ref<SceneObject>& checkpoint, float short_) {
