@@ -65,12 +65,13 @@ void AddTooltip(SceneObject& overlay) {
 }
 
 SceneObject& AddAchievementPopUp(SceneObject& overlay) {
-    SceneObject& card = Panel(overlay, "Achievement", At(Anchor::Top, {0, -140}, {720, 150}));
+    // Between the stars and the top of the reward panel that opens with it.
+    SceneObject& card = Panel(overlay, "Achievement", At(Anchor::Top, {0, -108}, {720, 110}));
     card.SetActive(false);
     card.Add<HideAfter>().Seconds = AchievementShownFor;
-    Picture(card, "Picture", At(Anchor::Left, {22, 0}, {110, 110}), Icons::Colored(Icon::Trophy));
-    Text(card, "Caption", Fill({156, 20, 24, 90}), "Achievement unlocked", 30, Anchor::Left).Tint = Palette::Amber;
-    Heading(card, "AchevmentNameText", Fill({156, 60, 24, 20}), "", 46, Anchor::Left);
+    Picture(card, "Picture", At(Anchor::Left, {16, 0}, {84, 84}), Icons::Colored(Icon::Trophy));
+    Text(card, "Caption", Fill({120, 10, 24, 62}), "Achievement unlocked", 28, Anchor::Left).Tint = Palette::Amber;
+    Heading(card, "AchevmentNameText", Fill({120, 44, 24, 8}), "", 42, Anchor::Left);
     return card;
 }
 
