@@ -71,6 +71,9 @@ TEST_F(DevToolsPlay, CheatsGiveGemsLevelsHealthAndStamina) {
     game.Tap("Cheats/Experience");
     EXPECT_GT(Counters::Level(), 10);
     EXPECT_GT(Counters::UpgradePoints(), 0);
+    // Level 20 is an achievement, whose reward panel holds the game until it is collected.
+    game.Wait(0.1s);
+    if (game.CanTap("Collect")) game.Tap("Collect");
 
     game.Tap("Cheats/Health");
     EXPECT_FLOAT_EQ(Hero().Health.Max, 1'000'000);

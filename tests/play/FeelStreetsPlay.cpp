@@ -25,6 +25,10 @@ Game::DrivableVehicle& DriveFrom(GameDriver& game, const Spot& spot, Game::Vehic
     game.Wait(0.5s);
     EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
     game.Tap("GetInButton");
+    EXPECT_TRUE(game.RunUntil([] { return Interactions().inVehicle; }, 11s));
+    // A first ride in a taxi completes an achievement, whose reward panel holds the game until it is collected.
+    game.Wait(0.1s);
+    if (game.CanTap("Collect")) game.Tap("Collect");
     EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 9s));
     return car;
 }
