@@ -3,8 +3,14 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/text/Label.h"
+#include "game/characters/damage/EntityManager.h"
 #include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerSetuper.h"
+#include "game/characters/player/PlayerSetuperHelper.h"
+#include "game/input/demo/AIController.h"
+#include "game/input/panels/ControlsPanelManager.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/core/devtools/DevelopmentTools.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/missions/dialogs/DialogManager.h"
@@ -199,4 +205,125 @@ TEST_F(DevToolsPlay, ThePointingManKeepsHisArmOnTheHeroWhereverHeGoes) {
         game.Wait(2s);
         EXPECT_LT(aimError(), 12) << offset.x;
     }
+}
+
+TEST_F(DevToolsPlay, TheTestToolsHurtAndFellTheHeroAndLetTheOffersComeAtOnce) {
+    const float health = Hero().Health.Current;
+    game.Tap("TestTools/Hurt");
+    // He heals a little in the frame of the tap.
+    EXPECT_NEAR(Hero().Health.Current, health - 25 * (1 - Hero().Defence.GetValue(DamageType::Instant)), 0.1f);
+
+    game.Tap("TestTools/Fell");
+    game.Wait(0.2s);
+    EXPECT_TRUE(IsDown());
+    ASSERT_TRUE(game.RunUntil([&] { return IsStanding(); }, 15s)) << "he gets up again";
+
+    HelpfullAdsManager::Instance()->HelpTimerLength = 120;
+    game.Tap("TestTools/Offers");
+    EXPECT_FLOAT_EQ(HelpfullAdsManager::Instance()->HelpTimerLength, 0);
+}
+
+TEST_F(DevToolsPlay, TheHeroTakesTheSecondModelWithHisMountsAndWalksInIt) {
+    SceneObject& suit = *Motor().CharacterModel;
+    game.Tap("TestTools/Model");
+    SceneObject& trainee = *Motor().CharacterModel;
+    ASSERT_NE(&trainee, &suit);
+    EXPECT_FALSE(suit.IsActive());
+    EXPECT_EQ(Hero().GetHips(), trainee.Find("metarig/hips"));
+    const auto mountsOn = [](const SceneObject& model) {
+        const std::string right = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/";
+        const std::string left = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/";
+        return model.Find(right + "WeaponsPlaceholder") && model.Find(right + "HookPlaceholder") &&
+               model.Find(left + "LeftWeaponsPlaceholder");
+    };
+    EXPECT_TRUE(mountsOn(trainee));
+    EXPECT_FALSE(mountsOn(suit));
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Wait(0.5s);
+        game.Screenshot(std::filesystem::path(folder) / "second-model.png");
+    }
+
+    // The animator now moves the new skeleton: the legs swing as he walks.
+    SceneObject& thigh = *trainee.FindDeep("thigh.L");
+    const Vec3 start = Feet();
+    std::vector<float> swings;
+    auto finger = game.PushStick("Move", {0, 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames();
+        swings.push_back(thigh.LocalRotation().x);
+    }
+    finger.Lift();
+    EXPECT_GT(Length(Feet() - start), 2);
+    const auto [low, high] = std::ranges::minmax(swings);
+    EXPECT_GT(high - low, 0.1f);
+
+    // Back into a figure of the hero; the trainee's goes.
+    game.Tap("TestTools/Model");
+    EXPECT_NE(Motor().CharacterModel.Get(), &trainee);
+    EXPECT_TRUE(mountsOn(*Motor().CharacterModel));
+    game.RunFrames();
+    EXPECT_FALSE(Scenes::FindObject("Player/ModelTrainee(Clone)"));
+}
+
+TEST_F(DevToolsPlay, TheBodyButtonSwitchesToTheGiantAndBackAndTheDoorsStayForABodyThatDoesNotTransform) {
+    game.Tap("TestTools/Body");
+    ASSERT_FALSE(PlayerManager::Instance()->IsOriginalPlayer());
+    EXPECT_FALSE(game.IsShown("OnGroundControls/Transformation"));
+
+    // A body with transformation panels shows its button in their place, and on those panels only.
+    PlayerSetuperHelper& giant = *PlayerManager::Instance()->Player->Object().Get<PlayerSetuperHelper>();
+    giant.TransformationControlsPanels = {ControlsType::Car, ControlsType::Tank};
+    PlayerSetuper::SetUpUI(giant, PlayerManager::Instance()->GetDefaultHelper());
+    EXPECT_TRUE(game.IsShown("OnGroundControls/Transformation"));
+    const auto panelHas = [](ControlsType kind, const char* control) {
+        return ControlsPanelManager::Instance()->GetControlPanel(kind).Find(control)->IsActiveSelf();
+    };
+    for (const auto& [kind, transforms] :
+         {std::pair{ControlsType::Car, true}, {ControlsType::Tank, true}, {ControlsType::Moto, false}}) {
+        EXPECT_EQ(panelHas(kind, "Transformation"), transforms) << EnumName(kind);
+        EXPECT_FALSE(panelHas(kind, "GetOutButton")) << EnumName(kind);
+    }
+
+    giant.TransformationControlsPanels.clear();
+    game.Tap("TestTools/Body");
+    EXPECT_TRUE(PlayerManager::Instance()->IsOriginalPlayer());
+    EXPECT_FALSE(game.IsShown("OnGroundControls/Transformation"));
+    EXPECT_FALSE(panelHas(ControlsType::Car, "Transformation"));
+    ExpectNormalControl();
+}
+
+TEST_F(DevToolsPlay, TheMimicPutsTheHerosPoseOnThePointingMan) {
+    const auto& man = *Scenes::FindObject("PointingMan");
+    // Crouched, he holds still for the copy.
+    auto finger = game.Press("Crouch");
+    game.Wait(1s);
+    game.Tap("TestTools/Mimic");
+    finger.Lift();
+    const SceneObject& hero = *Motor().CharacterModel;
+    for (const char* bone : {"thigh.L", "shin.R", "spine"}) {
+        EXPECT_LT(Angle(man.FindDeep(bone)->LocalRotation(), hero.FindDeep(bone)->LocalRotation()), 1) << bone;
+    }
+}
+
+TEST_F(DevToolsPlay, TheDemonstrationWalksTheHeroToThePinAndFightsWhoeverStandsThere) {
+    MiniMap& map = *MiniMap::Instance();
+    game.Tap("TestTools/Demo");
+    ASSERT_FALSE(Hero().IsEnabled());
+    const AIController& demo = *Hero().Object().Get<AIController>();
+
+    const Vec3 pin = Feet() + Hero().Object().Forward() * 8.f + Hero().Object().Right() * 3.f;
+    map.UserMark->SetPosition(pin + Vec3{0, 40, 0});
+    map.UserMark->SetActive(true);
+    ASSERT_TRUE(game.RunUntil([&] { return Length(Flat(Feet() - pin)) < 1.5f; }, 10s)) << Length(Flat(Feet() - pin));
+
+    // The dummy, pinned, is walked up to and struck. Unlike people it is not listed among those who can be fought.
+    DPSMeter& dummy = *Scenes::Find<DPSMeter>();
+    EntityManager::Instance()->Register(dummy);
+    map.UserMark->SetPosition(dummy.Object().Position() + Vec3{0, 40, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return demo.Enemy() == Ref<HitEntity>(dummy); }, 1s));
+    EXPECT_TRUE(game.RunUntil([&] { return dummy.Damage() > 0; }, 10s));
+
+    game.Tap("TestTools/Demo");
+    EXPECT_TRUE(Hero().IsEnabled());
+    ExpectNormalControl();
 }

@@ -63,6 +63,17 @@ const Look& Hero() {
     return look;
 }
 
+const Look& Trainee() {
+    static const Look look{.Name = "Trainee",
+                           .Build = Builds::Strong,
+                           .Skin = Tan,
+                           .Hair = {HairStyle::Cropped, Raven},
+                           .Top = {TopStyle::Hoodie, Charcoal, Amber, Sleeves::Long},
+                           .Legs = {LegWear::Tracksuit, Suit, Amber},
+                           .Shoes = {ShoeStyle::Trainers, Amber}};
+    return look;
+}
+
 const Look& Brute() {
     static const Look look{.Name = "Brute",
                            .Scale = 1.5f,

@@ -7,6 +7,7 @@
 namespace Content::Looks {
 
 const Look& Hero();
+const Look& Trainee();  ///< The hero's build out of his suit: the second model that a body can be set up with.
 const Look& Brute();    ///< Half as tall again as a man.
 const Look& Charred();  ///< What an explosion leaves of anyone.
 const Look& Robot();    ///< The hero's robot, which folds into a blue car.

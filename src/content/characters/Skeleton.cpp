@@ -70,8 +70,12 @@ Skeleton AddSkeleton(SceneObject& model) {
     Skeleton skeleton;
     for (int index = 0; index < BoneCount; ++index) {
         const Bone bone = static_cast<Bone>(index);
-        SceneObject& parent = bone == Bone::Root ? model : skeleton[SpecOf(bone).Parent];
-        skeleton.Bones[index] = parent.AddChild(std::string(SpecOf(bone).Name), RestOffset(bone));
+        SceneObject* parent = bone == Bone::Root ? &model : &skeleton[SpecOf(bone).Parent];
+        // Each arm hangs from a still shoulder at the chest's origin, so that the hands are found by the same paths on
+        // every humanoid ("metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R").
+        if (bone == Bone::LeftUpperArm) parent = &parent->AddChild("shoulder.L");
+        if (bone == Bone::RightUpperArm) parent = &parent->AddChild("shoulder.R");
+        skeleton.Bones[index] = parent->AddChild(std::string(SpecOf(bone).Name), RestOffset(bone));
     }
     return skeleton;
 }

@@ -1,6 +1,8 @@
 #include "game/input/GameInput.h"
 
+#include "engine/physics/Physics.h"
 #include "game/input/Controls.h"
+#include "game/ui/map/MiniMap.h"
 
 namespace Game {
 
@@ -27,6 +29,25 @@ void ThirdPersonInput::UpdateInput(InputSlots& slots) {
     padFilter.AddSample({Controls::GetAxis("Horizontal"), Controls::GetAxis("Vertical")});
     SetInput(slots, InputType::Move, padFilter.GetValue());
     for (const auto& [type, name] : Buttons) SetInput(slots, type, Controls::GetButton(name));
+}
+
+void RPGInput::UpdateInput(InputSlots& slots) {
+    ThirdPersonInput::UpdateInput(slots);
+    // A stick at rest gives no movement, or it would call back a walk to the way point at once.
+    constexpr float RestingStick = 0.1f;
+    InputSlot& move = slots.at(static_cast<int>(InputType::Move));
+    if (move.Valid && Length(std::get<Vec2>(move.Value)) < RestingStick) move.Valid = false;
+    const Ref<MiniMap> map = MiniMap::HasInstance() ? MiniMap::Instance() : nullptr;
+    const Ref<SceneObject> pin = map ? map->UserMark : nullptr;
+    if (!pin || !pin->IsActiveSelf()) return lastPin.reset();
+    // A way point is given once for each place of the pin, so that the stick can take over afterwards.
+    const Vec3 place = pin->Position();
+    if (lastPin == place) return;
+    lastPin = place;
+    constexpr float Above = 300;  // Metres: over the tallest roof.
+    if (const auto ground = Physics::Raycast(place + Vec3{0, Above, 0}, Axis::Down, Infinity, GroundMask)) {
+        SetInput(slots, InputType::WaypointPos, ground->Point);
+    }
 }
 
 }

@@ -25,4 +25,17 @@ public:
     void UpdateInput(InputSlots& slots) override;
 };
 
+/// The third person's controls, and a way point wherever the player sets the map's pin: the input of the
+/// demonstration controllers, which walk a body there.
+class RPGInput : public ThirdPersonInput {
+public:
+    LayerMask GroundMask;  ///< What the way point stands on, under the pin.
+
+    InputPreset PresetType() const override { return InputPreset::RPG; }
+    void UpdateInput(InputSlots& slots) override;
+
+private:
+    std::optional<Vec3> lastPin;
+};
+
 }

@@ -6,10 +6,20 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
+#include "content/hero/Hero.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "game/characters/helpers/RealFixedJoint.h"
+#include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/characters/player/PlayerSetuper.h"
+#include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/core/devtools/DevelopmentTools.h"
+#include "game/core/devtools/TestTools.h"
+#include "game/input/GameInput.h"
+#include "game/input/InputManager.h"
+#include "game/input/demo/AIController.h"
 #include "game/progression/cheats/CheatManager.h"
 
 namespace Content {
@@ -21,10 +31,12 @@ namespace {
 constexpr Vec2 CheatButton{186, 54};
 constexpr float CheatTextSize = 24;
 constexpr float Gap = 6;
+constexpr Vec2 ToolButton{124, 54};
+constexpr float ToolTextSize = 22;
 
 /// A row at the left edge, between the map's column and the move stick: the frame rate, kill and wipe.
 void AddDevRow(SceneObject& hud) {
-    SceneObject& row = Plate(hud, "DevTools", At(Anchor::TopLeft, {Margin, -520}, {520, 76}), HudPlate, 20).Object();
+    SceneObject& row = Plate(hud, "DevTools", At(Anchor::TopLeft, {Margin, -526}, {520, 76}), HudPlate, 20).Object();
     Label& rate = Heading(row, "FrameRate", At(Anchor::Left, {16, 0}, {150, 60}), "", 28, Anchor::Left);
     rate.Object().Add<FPSCounter>();
 
@@ -37,6 +49,81 @@ void AddDevRow(SceneObject& hud) {
     ClearPrefsButton& wiper = row.Add<ClearPrefsButton>();
     TextButton(row, "Wipe", At(Anchor::Right, {-12, 0}, {170, 60}), "WIPE", Style::Bad, Icon::Close)
         .Clicked.Subscribe(&wiper, &ClearPrefsButton::Click);
+}
+
+/// A figure that a body can be set up with in place of its own model.
+Template ModelTemplate(const Look& look) {
+    return Template::Shared("Model" + look.Name, [&look](SceneObject& model) {
+        BuildHumanoid(model, look);
+        model.Add<Animator>(nullptr, HumanoidAvatar());
+    });
+}
+
+/// Dresses the present body in the second model, and then in turn in the hero's figure and the second model again.
+/// The body's own model waits hidden, and the others are dropped as they are replaced.
+void SwitchPlayersModel() {
+    PlayerSetuperHelper& body = *PlayerManager::Instance()->Player->Object().Get<PlayerSetuperHelper>();
+    SceneObject& old = *body.AnimationController->CharacterModel;
+    const Template trainee = ModelTemplate(Looks::Trainee());
+    const bool wearsTrainee = old.Name == trainee.Name() + "(Clone)";
+    SceneObject& model = PlayerSetuper::SwitchModel(body, wearsTrainee ? ModelTemplate(Looks::Hero()) : trainee, old);
+    body.PlayerScript->SetRootModel(model);
+    if (old.Name == "Model") old.SetActive(false);
+    else old.Destroy();
+}
+
+/// Puts the present body's pose on the pointing man, bone by bone.
+void CopyPoseOnto(TransformTweaker& tweaker) {
+    tweaker.TargetTransform = PlayerManager::Instance()->AnimationController->CharacterModel->Find("metarig");
+    tweaker.Tweak();
+}
+
+/// Hands the present body to the demonstration controller, which walks it to the map's pin and fights whoever stands
+/// there, or where the stick points; and takes it back.
+void SwitchDemo(AIController& demo) {
+    const bool on = !demo.IsEnabled();
+    PlayerManager::Instance()->Player->SetEnabled(!on);
+    InputManager::Instance()->SetInputPreset(on ? InputPreset::RPG : InputPreset::ThirdPerson);
+    demo.Activate(on);
+}
+
+/// Two rows of four over the frame rate: the test tools, on the hero and on the pointing man.
+void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& tweaker) {
+    constexpr Vec2 Size{4 * ToolButton.x + 5 * Gap, 2 * ToolButton.y + 3 * Gap};
+    SceneObject& panel = Plate(hud, "TestTools", At(Anchor::TopLeft, {Margin, -392}, Size), HudPlate, 20).Object();
+    GridLayout& grid = panel.Add<GridLayout>();
+    grid.CellSize = ToolButton;
+    grid.Spacing = {Gap, Gap};
+    grid.Padding = Insets::All(Gap);
+    grid.Columns = 4;
+    const auto add = [&](std::string name, std::string text, auto action) {
+        Button& button = TextButton(panel, std::move(name), Centered(ToolButton), std::move(text), Style::Normal);
+        button.Object().Find("Text")->Get<Label>()->FontSize = ToolTextSize;
+        button.Clicked.Subscribe(&panel, std::move(action));
+    };
+
+    TestsHelper& tests = panel.Add<TestsHelper>();
+    tests.dmg = 25;  // A quarter of the hero's health, so that a tap hurts him without killing him.
+    add("Hurt", "HURT", [&tests] { tests.SetDamage(); });
+    add("Fell", "FELL", [&tests] { tests.ChangeOnRagdoll(); });
+    add("Offers", "OFFERS", [&tests] { tests.HelpfulAds(); });
+    add("Model", "MODEL", [] { SwitchPlayersModel(); });
+
+    PlayerSwitchTest& switcher = panel.Add<PlayerSwitchTest>();
+    switcher.NewPlayerPref = BruteTemplate();
+    add("Body", "BODY", [&switcher] {
+        if (PlayerManager::Instance()->IsOriginalPlayer()) switcher.StartTest();
+        else switcher.StopTest();
+    });
+    if (tweaker) add("Mimic", "MIMIC", [tweaker] { CopyPoseOnto(*tweaker); });
+
+    SceneObject& hero = scene.Get<Player>()->Object();
+    AIController& demo = hero.Add<AIController>();
+    demo.SetEnabled(false);
+    demo.AttackDistance = 1.2f;  // Metres: the fists' reach from the hero's middle.
+    RPGInput& clicks = scene.Get<InputManager>()->Object().Add<RPGInput>();
+    clicks.GroundMask = Masks::Scenery;
+    add("Demo", "DEMO", [&demo] { SwitchDemo(demo); });
 }
 
 /// Four rows of two at the right edge, between the goods under the purse and the action buttons.
@@ -87,7 +174,7 @@ void AddDamageDummy(Scene& scene) {
 }
 
 /// A passer-by across from the dummy who keeps his right arm pointed at the hero's chest, wherever he goes.
-void AddPointingMan(Scene& scene) {
+TransformTweaker& AddPointingMan(Scene& scene) {
     constexpr float ChestHeight = 1.4f;
     const Spot start = City::At(Landmark::StartSquare);
     const Vec3 angles{0, start.Yaw + 180, 0};
@@ -103,6 +190,12 @@ void AddPointingMan(Scene& scene) {
     // The solve turns the man to his own standing angles, and bones of this skeleton need no correction.
     joint.OfsetRotation = angles;
     joint.ForearmOfsetRotation = joint.HandOfsetRotation = {};
+
+    TransformTweaker& mimic = man.Add<TransformTweaker>();
+    mimic.ChangeableTransform = man.Find("metarig");
+    mimic.recursive = mimic.copyLocalValue = mimic.copyRotation = true;
+    mimic.howDeep = BoneCount;
+    return mimic;
 }
 
 }
@@ -112,7 +205,7 @@ void AddDevTools(Scene& scene) {
     AddCheatButtons(Hud(scene));
     if (!Device::Current().IsDevelopmentBuild) return;
     AddDamageDummy(scene);
-    AddPointingMan(scene);
+    AddTestTools(scene, Hud(scene), AddPointingMan(scene));
 }
 
 }

@@ -7,8 +7,9 @@
 #include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/characters/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
-#include "game/input/panels/ControlPanel.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/input/panels/ControlsPanelManager.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/map/MiniMap.h"
 
 namespace Game::PlayerSetuper {
@@ -22,34 +23,37 @@ Ref<SuperKick> KickOf(const PlayerSetuperHelper& body) {
     return body.Object().GetInChildren<SuperKick>(Inactive::Include);
 }
 
-/// The vehicle panels that may carry a transformation button.
-constexpr ControlsType allControlsPanels[] = {ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,
-                                              ControlsType::Mech, ControlsType::Mech, ControlsType::Tank};
+constexpr std::string_view RightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+constexpr std::string_view LeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
 
-bool Lists(std::span<const ControlsType> kinds, ControlsType kind) {
-    return std::ranges::find(kinds, kind) != kinds.end();
+void Show(const Ref<SceneObject>& control, bool shown) {
+    if (control) control->SetActive(shown);
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-// A robot changes form with its own button in place of getting in and out. A body without one leaves those two
-// buttons to the vehicle interactions, which show them only when a vehicle is at hand.
-void SetUpTransformationButtons(const PlayerSetuperHelper& body) {
-    const Ref<ControlsPanelManager> controls = ControlsPanelManager::Instance();
-    if (!controls) return;
+/// A robot changes form with its own button in place of getting in and out. A body without one leaves those two
+/// buttons to the vehicle interactions, which show them only when a vehicle is at hand.
+void SetUpTransformationControls(const PlayerSetuperHelper& body, const SceneObject& interfaceRoot) {
     const std::vector<ControlsType>& panels = body.TransformationControlsPanels;
     const bool transforms = !panels.empty();
-    if (const Ref<SceneObject> ground = controls->Object().FindDeep("OnGroundControls")) {
-        SetActive(ground->FindDeep("Transformation"), transforms);
-        if (transforms) SetActive(ground->FindDeep("GetInButton"), false);
+    const std::string ground = std::string(CharacterControls) + "OnGroundControls/";
+    Show(interfaceRoot.Find(ground + "Transformation"), transforms);
+    if (transforms) Show(interfaceRoot.Find(ground + "GetInButton"), false);
+    const Ref<ControlsPanelManager> manager = ControlsPanelManager::Instance();
+    if (!manager) return;
+    for (const ControlsType kind : allControlsPanels) {
+        const SceneObject& panel = manager->GetControlPanel(kind);
+        Show(panel.Find("Transformation"), transforms && std::ranges::find(panels, kind) != panels.end());
+        if (transforms) Show(panel.Find("GetOutButton"), false);
     }
-    for (const Ref<ControlPanel>& panel : controls->Object().GetAllInChildren<ControlPanel>(Inactive::Include)) {
-        if (!Lists(allControlsPanels, panel->GetPanelType())) continue;
-        SetActive(panel->Object().FindDeep("Transformation"), transforms && Lists(panels, panel->GetPanelType()));
-        if (transforms) SetActive(panel->Object().FindDeep("GetOutButton"), false);
-    }
+}
+
+/// Moves a mount to the bone of the same path in the new model.
+void MoveMount(const SceneObject& oldModel, SceneObject& newModel, std::string_view handPath, std::string_view name) {
+    const Ref<SceneObject> oldHand = oldModel.Find(handPath);
+    const Ref<SceneObject> mount = oldHand ? oldHand->Find(name) : nullptr;
+    const Ref<SceneObject> newHand = newModel.Find(handPath);
+    if (!mount || !newHand) return Log::Warning("{} has no {} at {}", newHand ? oldModel.Path() : newModel.Path(), name, handPath);
+    mount->SetParent(newHand, Keep::Local);
 }
 
 }
@@ -59,7 +63,7 @@ void SetUpManagers(const PlayerSetuperHelper& body) {
     MiniMap::Instance()->SetTarget(body.Object());
 }
 
-void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero) {
+void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero, Ref<SceneObject> interfaceRoot) {
     body.PlayerScript->Health.StatDisplay = hero.PlayerScript->Health.StatDisplay;
     body.PlayerScript->stats.stamina.StatDisplay = hero.PlayerScript->stats.stamina.StatDisplay;
     if (body.WeaponController) {
@@ -76,15 +80,19 @@ void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero) {
     // A body that could have a power gets no button for it until the power is equipped.
     Show(motor.ShootRopeButtons, body.Rope && motor.UseRope);
     Show(motor.FlyInputs, body.SuperFly && motor.UseSuperFly);
-    SetUpTransformationButtons(body);
+
+    if (!interfaceRoot && UIGame::Instance()) interfaceRoot = UIGame::Instance()->Object();
+    if (interfaceRoot) SetUpTransformationControls(body, *interfaceRoot);
 }
 
 SceneObject& SwitchModel(const PlayerSetuperHelper& body, const Template& newModel, SceneObject& oldModel) {
     SceneObject& model = newModel.Instantiate(*oldModel.Parent());
     model.SetPositionAndRotation(oldModel.Position(), oldModel.Rotation());
-    for (const char* name : {"WeaponsPlaceholder", "HookPlaceholder", "LeftWeaponsPlaceholder"}) {
-        SceneObject& mount = *oldModel.FindDeep(name);
-        mount.SetParent(model.FindDeep(mount.Parent()->Name), Keep::Local);
+    MoveMount(oldModel, model, RightHand, "WeaponsPlaceholder");
+    MoveMount(oldModel, model, RightHand, "HookPlaceholder");
+    MoveMount(oldModel, model, LeftHand, "LeftWeaponsPlaceholder");
+    for (const Ref<SkinnedMeshRenderer>& skin : model.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        skin->CastsShadow = true;
     }
 
     // The animator takes the first skeleton that it finds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/input/Controls.h"
 
 namespace Game {
 
@@ -9,13 +10,21 @@ class PlayerSetuperHelper;
 /// Wires a player's body into the scene's managers and interface.
 namespace PlayerSetuper {
 
+inline constexpr std::string_view MainPanel = "Canvas/Game/Main/";
+inline constexpr std::string_view CharacterControls = "Canvas/Game/Controls/Character/";
+/// The vehicles' panels that have a transformation button. The mech's is named twice, and so it is looked at twice.
+inline constexpr std::array allControlsPanels{ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,
+                                              ControlsType::Mech, ControlsType::Mech, ControlsType::Tank};
+
 /// Points the camera and the minimap at the body.
 void SetUpManagers(const PlayerSetuperHelper& body);
 
-/// Hands the hero's bars, buttons and readouts on to `body`, and shows the buttons of the powers that it has.
-void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero);
+/// Hands the hero's bars, buttons and readouts on to `body`, shows the buttons of the powers that it has, and the
+/// transformation button or the doors by whether it transforms. `interfaceRoot` holds "Canvas"; the HUD's when none.
+void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero, Ref<SceneObject> interfaceRoot = {});
 
-/// Puts another model in the old one's place and moves the hands' mounts over. The old one is left to the caller.
+/// Puts another model in the old one's place, moves the hands' mounts over and gives the motor and the animator the new
+/// one. The old one is left to the caller.
 SceneObject& SwitchModel(const PlayerSetuperHelper& body, const Template& newModel, SceneObject& oldModel);
 
 }

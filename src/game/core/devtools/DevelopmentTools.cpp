@@ -62,6 +62,14 @@ void ClearPrefsButton::Click() {
     Scenes::Load(EnumName(Constants::Scenes::Menu));
 }
 
+void PlayerSwitchTest::StartTest() {
+    PlayerManager::Instance()->SwitchPlayer(NewPlayerPref);
+}
+
+void PlayerSwitchTest::StopTest() {
+    PlayerManager::Instance()->ResetPlayer();
+}
+
 void DPSMeter::OnHit(DamageType, Ref<HitEntity>, float damage, Vec3, Vec3, float) {
     curDmg += damage;
     TimerStarted = true;

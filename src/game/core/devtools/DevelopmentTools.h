@@ -46,6 +46,15 @@ public:
     void Click();
 };
 
+/// Switches the player's body to another and back.
+class PlayerSwitchTest : public Component {
+public:
+    Template NewPlayerPref;
+
+    void StartTest();
+    void StopTest();
+};
+
 /// A target that sums the damage it takes and logs it, with its rate, once every `time` seconds after the first hit.
 /// It loses no health and never dies.
 class DPSMeter : public HitEntity {
