@@ -1,6 +1,7 @@
 #include "content/city/CityPlaces.h"
 #include "content/vehicles/Cars.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -119,6 +120,26 @@ TEST_F(MetroPlay, ACarParkedInTheWayIsClearedAsTheHeroComesUp) {
     ASSERT_TRUE(WaitForTheStreet());
     EXPECT_FALSE(car.Object().IsActive());
     EXPECT_LT(Distance(Feet(), square.Object().TransformPoint({0, 0, -3.5f})), 1);
+}
+
+TEST_F(MetroPlay, TheStreetsEmptyWhileTheHeroRidesAndFillAgainWhenHeIsUp) {
+    const auto streetPeople = [] {
+        std::vector<Ref<BaseNPC>> people(512);
+        people.resize(PoolManager::Instance()->GetItemInUse<BaseNPC>(people));
+        return std::ranges::count_if(people, [](const Ref<BaseNPC>& npc) { return npc->Object().IsActive(); });
+    };
+    game.PlacePlayerAt(Landmark::MetroSquare);
+    ASSERT_TRUE(game.RunUntil([&] { return streetPeople() >= 3; }, 20s));
+
+    // Walkers go, and those of traffic that come meanwhile go too, before the map opens.
+    game.Tap("GetInMetro");
+    ASSERT_TRUE(WaitForTheMap());
+    EXPECT_EQ(streetPeople(), 0);
+    TapStation(Landmark::MetroDowntown);
+    game.Wait(0.6s);
+    TapStation(Landmark::MetroDowntown);
+    ASSERT_TRUE(WaitForTheStreet());
+    EXPECT_TRUE(game.RunUntil([&] { return streetPeople() >= 3; }, 20s));
 }
 
 TEST_F(MetroPlay, OnlyLightAttentionIsCooledAndNeverPastZero) {

@@ -2,6 +2,7 @@
 
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/sensors/WaterSensor.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/health/BaseStatusNPC.h"
@@ -63,7 +64,8 @@ void BaseNPC::ReleaseController() {
 void BaseNPC::CheckSector() {
     if (toCheckSectorTimer > 0) {
         toCheckSectorTimer -= slowUpdateProc.DeltaTime();
-    } else if (!SectorManager::Instance()->IsInActiveSector(Object().Position())) {
+    } else if (!SectorManager::Instance()->IsInActiveSector(Object().Position()) ||
+               PlayerInteractionsManager::IsPlayerInMetro()) {
         PoolManager::Instance()->ReturnToPool(Object());
     }
 }

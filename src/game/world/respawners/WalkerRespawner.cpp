@@ -1,6 +1,7 @@
 #include "game/world/respawners/WalkerRespawner.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/calm/PedestrianHumanoidController.h"
@@ -79,6 +80,8 @@ void WalkerRespawner::SpawnIfLive() {
 }
 
 void WalkerRespawner::ComeBackUnseen() {
+    // The streets stay empty while the player rides the metro, as they are emptied when he goes down.
+    if (PlayerInteractionsManager::IsPlayerInMetro()) return;
     const std::optional<Vec3> eye = Eye();
     if (!eye) return;
     const float distance = Distance(*eye, Object().Position());
