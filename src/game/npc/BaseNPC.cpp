@@ -1,8 +1,8 @@
 #include "game/npc/BaseNPC.h"
 
 #include "game/characters/factions/FactionsManager.h"
-#include "game/characters/sensors/WaterSensor.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/sensors/WaterSensor.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/health/BaseStatusNPC.h"

@@ -1,13 +1,13 @@
 #include "content/characters/Humanoid.h"
 #include "content/characters/Looks.h"
 #include "content/city/CityPlaces.h"
+#include "content/hero/Hero.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/hud/HudParts.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
-#include "content/hero/Hero.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/motor/AnimationController.h"
@@ -68,8 +68,10 @@ void SwitchPlayersModel() {
     const bool wearsTrainee = old.Name == trainee.Name() + "(Clone)";
     SceneObject& model = PlayerSetuper::SwitchModel(body, wearsTrainee ? ModelTemplate(Looks::Hero()) : trainee, old);
     body.PlayerScript->SetRootModel(model);
-    if (old.Name == "Model") old.SetActive(false);
-    else old.Destroy();
+    if (old.Name == "Model")
+        old.SetActive(false);
+    else
+        old.Destroy();
 }
 
 /// Puts the present body's pose on the pointing man, bone by bone.
@@ -112,8 +114,10 @@ void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& t
     PlayerSwitchTest& switcher = panel.Add<PlayerSwitchTest>();
     switcher.NewPlayerPref = BruteTemplate();
     add("Body", "BODY", [&switcher] {
-        if (PlayerManager::Instance()->IsOriginalPlayer()) switcher.StartTest();
-        else switcher.StopTest();
+        if (PlayerManager::Instance()->IsOriginalPlayer())
+            switcher.StartTest();
+        else
+            switcher.StopTest();
     });
     if (tweaker) add("Mimic", "MIMIC", [tweaker] { CopyPoseOnto(*tweaker); });
 

@@ -1,13 +1,13 @@
 #include "game/characters/player/PlayerSetuper.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/characters/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
-#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/input/panels/ControlsPanelManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/map/MiniMap.h"
@@ -52,7 +52,8 @@ void MoveMount(const SceneObject& oldModel, SceneObject& newModel, std::string_v
     const Ref<SceneObject> oldHand = oldModel.Find(handPath);
     const Ref<SceneObject> mount = oldHand ? oldHand->Find(name) : nullptr;
     const Ref<SceneObject> newHand = newModel.Find(handPath);
-    if (!mount || !newHand) return Log::Warning("{} has no {} at {}", newHand ? oldModel.Path() : newModel.Path(), name, handPath);
+    if (!mount || !newHand)
+        return Log::Warning("{} has no {} at {}", newHand ? oldModel.Path() : newModel.Path(), name, handPath);
     mount->SetParent(newHand, Keep::Local);
 }
 

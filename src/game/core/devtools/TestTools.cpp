@@ -45,12 +45,16 @@ void TransformTweaker::Tweak() {
 
 void TransformTweaker::Copy(const SceneObject& model, SceneObject& changed) {
     if (copyPosition) {
-        if (copyLocalValue) changed.SetLocalPosition(model.LocalPosition());
-        else changed.SetPosition(model.Position());
+        if (copyLocalValue)
+            changed.SetLocalPosition(model.LocalPosition());
+        else
+            changed.SetPosition(model.Position());
     }
     if (copyRotation) {
-        if (copyLocalValue) changed.SetLocalRotation(model.LocalRotation());
-        else changed.SetRotation(model.Rotation());
+        if (copyLocalValue)
+            changed.SetLocalRotation(model.LocalRotation());
+        else
+            changed.SetRotation(model.Rotation());
     }
     if (copyScale) changed.SetLocalScale(model.LocalScale());
 
