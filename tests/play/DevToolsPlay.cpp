@@ -2,7 +2,9 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/text/Label.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
@@ -18,6 +20,9 @@
 #include "game/missions/quests/QwestProfile.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/stats/LevelManager.h"
+#include "game/progression/stats/UpgradeManager.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UISetUpHelper.h"
 #include "game/ui/map/MiniMap.h"
 
 using namespace Game;
@@ -189,8 +194,11 @@ TEST_F(DevToolsPlay, TheDummyCountsTheBlowsItTakesInWindowsOfTenSecondsAndNeverD
     EXPECT_TRUE(dummy.TimerStarted);
 }
 
-TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummy) {
+TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummyAndNoDevelopmentRow) {
     EXPECT_FALSE(Scenes::Find<DPSMeter>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<PlayerKiller>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<ClearPrefsButton>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<FPSCounter>(Inactive::Include));
 }
 
 TEST_F(DevToolsPlay, ThePointingManKeepsHisArmOnTheHeroWhereverHeGoes) {
@@ -266,8 +274,18 @@ TEST_F(DevToolsPlay, TheHeroTakesTheSecondModelWithHisMountsAndWalksInIt) {
 }
 
 TEST_F(DevToolsPlay, TheBodyButtonSwitchesToTheGiantAndBackAndTheDoorsStayForABodyThatDoesNotTransform) {
+    // Upgrade tabs kept on the interface root go to the upgrades whenever a body is set up.
+    UpgradeManager& upgrades = *UpgradeManager::Instance();
+    const std::vector<UpgradePanel> allTabs = upgrades.Panels;
+    ASSERT_GE(allTabs.size(), 2u);
+    UISetUpHelper& tabs = UIGame::Instance()->Object().Add<UISetUpHelper>();
+    tabs.Panels = {allTabs.back()};
+
     game.Tap("TestTools/Body");
     ASSERT_FALSE(PlayerManager::Instance()->IsOriginalPlayer());
+    ASSERT_EQ(upgrades.Panels.size(), 1u);
+    EXPECT_EQ(upgrades.Panels[0].type, allTabs.back().type);
+    tabs.Panels = allTabs;
     EXPECT_FALSE(game.IsShown("OnGroundControls/Transformation"));
 
     // A body with transformation panels shows its button in their place, and on those panels only.
@@ -287,6 +305,7 @@ TEST_F(DevToolsPlay, TheBodyButtonSwitchesToTheGiantAndBackAndTheDoorsStayForABo
     giant.TransformationControlsPanels.clear();
     game.Tap("TestTools/Body");
     EXPECT_TRUE(PlayerManager::Instance()->IsOriginalPlayer());
+    EXPECT_EQ(upgrades.Panels.size(), allTabs.size());
     EXPECT_FALSE(game.IsShown("OnGroundControls/Transformation"));
     EXPECT_FALSE(panelHas(ControlsType::Car, "Transformation"));
     ExpectNormalControl();
@@ -324,6 +343,29 @@ TEST_F(DevToolsPlay, TheDemonstrationWalksTheHeroToThePinAndFightsWhoeverStandsT
     EXPECT_TRUE(game.RunUntil([&] { return dummy.Damage() > 0; }, 10s));
 
     game.Tap("TestTools/Demo");
+    EXPECT_TRUE(Hero().IsEnabled());
+    ExpectNormalControl();
+}
+
+TEST_F(DevToolsPlay, ThePuppetIsPushedStraightAlongTheCamerasGroundByTheStickAndFasterWhenSprinting) {
+    game.Tap("TestTools/Puppet");
+    ASSERT_FALSE(Hero().IsEnabled());
+    const Vec3 ahead = Normalized(Flat(CameraManager::Instance()->RenderCamera->Object().Forward()));
+
+    // A tenth of a metre a physics step: five metres in a second at a full push, and half as far again sprinting.
+    for (const auto& [sprinting, metres] : {std::pair{false, 5.f}, {true, 7.5f}}) {
+        const Vec3 start = Hero().Object().Position();
+        std::optional<Hands::Finger> sprint;
+        if (sprinting) sprint = game.Press("Sprint");
+        game.HoldStick("Move", {0, 1}, 1s);
+        if (sprint) sprint->Lift();
+        const Vec3 moved = Flat(Hero().Object().Position() - start);
+        EXPECT_NEAR(Length(moved), metres, 0.6f) << sprinting;
+        EXPECT_GT(Dot(Normalized(moved), ahead), 0.95f) << sprinting;
+        EXPECT_GT(Dot(Hero().Object().Forward(), ahead), 0.95f) << "he faces where he goes";
+    }
+
+    game.Tap("TestTools/Puppet");
     EXPECT_TRUE(Hero().IsEnabled());
     ExpectNormalControl();
 }

@@ -7,6 +7,7 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Device.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "game/characters/helpers/RealFixedJoint.h"
@@ -20,6 +21,7 @@
 #include "game/input/GameInput.h"
 #include "game/input/InputManager.h"
 #include "game/input/demo/AIController.h"
+#include "game/input/demo/DummyPlayer.h"
 #include "game/progression/cheats/CheatManager.h"
 
 namespace Content {
@@ -89,6 +91,15 @@ void SwitchDemo(AIController& demo) {
     demo.Activate(on);
 }
 
+/// Hands the present body to the demonstration body, which the stick moves straight with no motor; and takes it back.
+void SwitchPuppet(DummyPlayer& puppet) {
+    const bool on = !puppet.IsEnabled();
+    Player& hero = *puppet.Object().Get<Player>();
+    hero.SetEnabled(!on);
+    if (const Ref<RigidBody> body = hero.Object().Get<RigidBody>()) body->SetVelocity({});
+    puppet.SetEnabled(on);
+}
+
 /// Two rows of four over the frame rate: the test tools, on the hero and on the pointing man.
 void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& tweaker) {
     constexpr Vec2 Size{4 * ToolButton.x + 5 * Gap, 2 * ToolButton.y + 3 * Gap};
@@ -128,6 +139,10 @@ void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& t
     RPGInput& clicks = scene.Get<InputManager>()->Object().Add<RPGInput>();
     clicks.GroundMask = Masks::Scenery;
     add("Demo", "DEMO", [&demo] { SwitchDemo(demo); });
+
+    DummyPlayer& puppet = hero.Add<DummyPlayer>();
+    puppet.SetEnabled(false);
+    add("Puppet", "PUPPET", [&puppet] { SwitchPuppet(puppet); });
 }
 
 /// Four rows of two at the right edge, between the goods under the purse and the action buttons.
@@ -205,9 +220,10 @@ TransformTweaker& AddPointingMan(Scene& scene) {
 }
 
 void AddDevTools(Scene& scene) {
-    AddDevRow(Hud(scene));
+    // The cheat panel hides itself in a release build; the other tools are not placed there at all.
     AddCheatButtons(Hud(scene));
     if (!Device::Current().IsDevelopmentBuild) return;
+    AddDevRow(Hud(scene));
     AddDamageDummy(scene);
     AddTestTools(scene, Hud(scene), AddPointingMan(scene));
 }

@@ -9,7 +9,9 @@
 #include "game/characters/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/input/panels/ControlsPanelManager.h"
+#include "game/progression/stats/UpgradeManager.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UISetUpHelper.h"
 #include "game/ui/map/MiniMap.h"
 
 namespace Game::PlayerSetuper {
@@ -59,9 +61,13 @@ void MoveMount(const SceneObject& oldModel, SceneObject& newModel, std::string_v
 
 }
 
-void SetUpManagers(const PlayerSetuperHelper& body) {
+void SetUpManagers(const PlayerSetuperHelper& body, Ref<SceneObject> interfaceRoot) {
     CameraManager::Instance()->SetCameraTarget(body.Object());
     MiniMap::Instance()->SetTarget(body.Object());
+    if (!interfaceRoot && UIGame::Instance()) interfaceRoot = UIGame::Instance()->Object();
+    const Ref<UISetUpHelper> tabs = interfaceRoot ? interfaceRoot->Get<UISetUpHelper>() : nullptr;
+    if (!tabs) return;
+    if (const Ref<UpgradeManager> upgrades = UpgradeManager::Instance()) upgrades->Panels = tabs->Panels;
 }
 
 void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero, Ref<SceneObject> interfaceRoot) {

@@ -16,8 +16,9 @@ inline constexpr std::string_view CharacterControls = "Canvas/Game/Controls/Char
 inline constexpr std::array allControlsPanels{ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,
                                               ControlsType::Mech, ControlsType::Mech, ControlsType::Tank};
 
-/// Points the camera and the minimap at the body.
-void SetUpManagers(const PlayerSetuperHelper& body);
+/// Points the camera and the minimap at the body, and gives the upgrades the tabs of the interface root's
+/// `UISetUpHelper` when it has one. `interfaceRoot` is the HUD's when none.
+void SetUpManagers(const PlayerSetuperHelper& body, Ref<SceneObject> interfaceRoot = {});
 
 /// Hands the hero's bars, buttons and readouts on to `body`, shows the buttons of the powers that it has, and the
 /// transformation button or the doors by whether it transforms. `interfaceRoot` holds "Canvas"; the HUD's when none.
