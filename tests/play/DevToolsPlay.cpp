@@ -137,7 +137,7 @@ TEST_F(DevToolsPlay, TheTeleportLandsOnTheGroundUnderThePinAndNowhereElse) {
 
 TEST_F(DevToolsPlay, TheKillButtonAndKeyKillTheHero) {
     EXPECT_TRUE(game.IsShown("DevTools/FrameRate"));
-    game.Wait(1s);
+    game.Wait(1.5s);
     if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
         game.Resize(1920, 1080);
         game.Wait(0.2s);
@@ -154,6 +154,7 @@ TEST_F(DevToolsPlay, TheKillButtonAndKeyKillTheHero) {
     int rate = 0;
     EXPECT_EQ(std::sscanf(game.Find("DevTools/FrameRate")->Object().Get<Label>()->Text.c_str(), "%d FPS", &rate), 1);
     EXPECT_NEAR(rate, 60, 2);
+    EXPECT_NEAR(std::stoi(Scenes::Find<DebugController>()->Readout()), 60, 1) << "the corner's, over a second";
 
     game.Tap("DevTools/Kill");
     game.Wait(0.2s);

@@ -48,6 +48,9 @@ void AddDevRow(SceneObject& hud) {
     // The whole row is the development build's alone.
     killer.KillButton = row;
 
+    // The frame rate of each second, in the corner beside the map; its longer readout would cover the map.
+    row.Add<DebugController>();
+
     ClearPrefsButton& wiper = row.Add<ClearPrefsButton>();
     TextButton(row, "Wipe", At(Anchor::Right, {-12, 0}, {170, 60}), "WIPE", Style::Bad, Icon::Close)
         .Clicked.Subscribe(&wiper, &ClearPrefsButton::Click);

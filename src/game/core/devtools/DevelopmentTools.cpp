@@ -6,6 +6,8 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/flow/Constants.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/input/Controls.h"
+#include "game/world/respawners/ObjectRespawner.h"
 
 namespace Game {
 
@@ -21,6 +23,32 @@ void FPSCounter::OnFrame() {
     fpsAccumulator = 0;
     fpsNextPeriod += fpsMeasurePeriod;
     if (text) text->Text = fmt::format(fmt::runtime(display), currentFps);
+}
+
+void DebugController::OnStarted() {
+    DebugMode = Device::Current().IsDevelopmentBuild;
+}
+
+void DebugController::OnFrame() {
+    if (!DebugMode) return;
+    _timeFps += Time::UnscaledDelta();
+    ++_framesCount;
+    if (_timeFps <= 1) return;
+    _fps = static_cast<float>(_framesCount) / _timeFps;
+    _timeFps = 0;
+    _framesCount = 0;
+}
+
+std::string DebugController::Readout() const {
+    if (!AdvancedMode) return std::to_string(RoundToInt(_fps));
+    const Device& device = Device::Current();
+    return fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f} \nScreen: {}x{} DPI: {:.0f}", _fps,
+                       Controls::GetAxis("Horizontal"), Controls::GetAxis("Vertical"), device.ScreenWidth,
+                       device.ScreenHeight, device.ScreenDensity);
+}
+
+void DebugController::OnDevGui() {
+    if (DebugMode) DevGui::TextAt({0, 0}, Readout(), FontSize, Colors::Green);
 }
 
 void PlayerKiller::OnCreated() {
@@ -68,6 +96,40 @@ void PlayerSwitchTest::StartTest() {
 
 void PlayerSwitchTest::StopTest() {
     PlayerManager::Instance()->ResetPlayer();
+}
+
+void PrefabsSetuper::SetMeUp() {
+    created.clear();
+    for (const Ref<SceneObject>& holder : Holders) {
+        if (!holder) continue;
+        const Ref<ObjectRespawner> respawner = holder->Get<ObjectRespawner>();
+        const Template& prefab = respawner ? respawner->ObjectPrefab : Prefab;
+        if (!prefab) continue;
+        SceneObject& copy = prefab.Instantiate(*holder);
+        copy.SetPositionAndRotation(holder->Position(), holder->Rotation());
+        created.push_back(copy);
+    }
+}
+
+void PrefabsSetuper::DeleteLastCreated() {
+    for (const Ref<SceneObject>& copy : created) {
+        if (copy) copy->DestroyNow();
+    }
+    created.clear();
+}
+
+bool OneFrameFixedUpdate::IsSameFrameCountFrame() {
+    const bool same = IsSameFrame();
+    if (same) ++_fixedCounts;
+    return same;
+}
+
+bool OneFrameFixedUpdate::IsSameFrame() {
+    const std::int64_t now = Time::FrameCount();
+    if (now == frame) return true;
+    _fixedCounts = 1;
+    frame = now;
+    return false;
 }
 
 void DPSMeter::OnHit(DamageType, Ref<HitEntity>, float damage, Vec3, Vec3, float) {
