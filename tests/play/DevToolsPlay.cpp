@@ -366,6 +366,8 @@ TEST_F(DevToolsPlay, ThePuppetIsPushedStraightAlongTheCamerasGroundByTheStickAnd
         EXPECT_GT(Dot(Hero().Object().Forward(), ahead), 0.95f) << "he faces where he goes";
     }
 
+    game.Tap("TestTools/Demo");
+    EXPECT_FALSE(Hero().Object().Get<AIController>()->IsEnabled()) << "the demonstration waits for the hero";
     game.Tap("TestTools/Puppet");
     EXPECT_TRUE(Hero().IsEnabled());
     ExpectNormalControl();

@@ -141,11 +141,15 @@ void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& t
     demo.AttackDistance = 1.2f;  // Metres: the fists' reach from the hero's middle.
     RPGInput& clicks = scene.Get<InputManager>()->Object().Add<RPGInput>();
     clicks.GroundMask = Masks::Scenery;
-    add("Demo", "DEMO", [&demo] { SwitchDemo(demo); });
-
     DummyPlayer& puppet = hero.Add<DummyPlayer>();
     puppet.SetEnabled(false);
-    add("Puppet", "PUPPET", [&puppet] { SwitchPuppet(puppet); });
+    // Each of the two takes the hero only from his own step, and gives him back to it.
+    add("Demo", "DEMO", [&demo, &puppet] {
+        if (!puppet.IsEnabled()) SwitchDemo(demo);
+    });
+    add("Puppet", "PUPPET", [&demo, &puppet] {
+        if (!demo.IsEnabled()) SwitchPuppet(puppet);
+    });
 }
 
 /// Four rows of two at the right edge, between the goods under the purse and the action buttons.
