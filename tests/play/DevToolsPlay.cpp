@@ -96,6 +96,17 @@ TEST_F(DevToolsPlay, CheatsGiveGemsLevelsHealthAndStamina) {
 
     game.Tap("Cheats/Task");  // No quest is marked, so this only leaves a debug line.
     EXPECT_TRUE(Hero().IsLive());
+
+    // After a switch of body the cheats act on the body that is played, not on the hidden one.
+    game.Tap("TestTools/Body");
+    Player& giant = *PlayerManager::Instance()->Player;
+    ASSERT_NE(Ref<Player>(giant), PlayerManager::Instance()->DefaulPlayer);
+    game.Tap("Cheats/Health");
+    EXPECT_FLOAT_EQ(giant.Health.Current, 1'000'000);
+    giant.stats.stamina.Current = 5;
+    game.Tap("Cheats/Stamina");
+    EXPECT_FLOAT_EQ(giant.stats.stamina.Current, giant.stats.stamina.Max);
+    game.Tap("TestTools/Body");
 }
 
 TEST_F(DevToolsPlay, TheTaskCheatFinishesTheMarkedQuestsTaskAndThenTheQuestWithItsReward) {

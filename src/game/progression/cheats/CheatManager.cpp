@@ -22,17 +22,23 @@ void CheatManager::OnStarted() {
     miniMap = MiniMap::Instance();
 }
 
+Player& CheatManager::Body() {
+    // The body may have been switched since the start; a hidden one is no use to cheat on.
+    player = PlayerInteractionsManager::Instance()->Player();
+    return *player;
+}
+
 void CheatManager::AddExperience() {
     LevelManager::Instance()->AddExperience(expForAdd, false);
 }
 
 void CheatManager::AddHealth() {
     const auto health = static_cast<float>(healthForAdd);
-    player->Health.Setup(health, health);
+    Body().Health.Setup(health, health);
 }
 
 void CheatManager::ResetStamina() {
-    player->stats.stamina.Setup();
+    Body().stats.stamina.Setup();
 }
 
 void CheatManager::AddMoney() {
@@ -57,7 +63,7 @@ void CheatManager::Teleport() {
     if (!miniMap || !miniMap->UserMark) return;
     const Vec3 above = miniMap->UserMark->Position() + Vec3{0, TeleportHeight, 0};
     const auto hit = Physics::Raycast(above, Axis::Down, Infinity, m_StaticMask);
-    if (hit) player->Object().SetPosition(hit->Point);
+    if (hit) Body().Object().SetPosition(hit->Point);
 }
 
 }

@@ -18,8 +18,8 @@ public:
     int healthForAdd = 1'000'000;  ///< Both the maximum and the value.
     int moneyForAdd = 1'000'000;
     int GemsForAdd = 10'000;
-    LayerMask m_StaticMask;  ///< What the teleport may land on.
-    Ref<Game::Player> player;
+    LayerMask m_StaticMask;    ///< What the teleport may land on.
+    Ref<Game::Player> player;  ///< Taken again at each cheat, as the body may have been switched.
     Ref<Game::MiniMap> miniMap;
 
     void AddExperience();
@@ -34,6 +34,9 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override;
+
+private:
+    Game::Player& Body();
 };
 
 }
