@@ -22,6 +22,7 @@
 #include "content/sounds/Soundscape.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/Cars.h"
+#include "content/vehicles/mechs/Mechs.h"
 #include "content/weapons/CombatScene.h"
 
 namespace Content {
@@ -66,6 +67,7 @@ std::vector<Scenes::Builder> GameSceneStages() {
         AddDevTools,
         // Life in the streets
         AddVehicles,
+        Mechs::AddMechs,
         AddStreetLife,
         AddTraffic,
         AddRaces,

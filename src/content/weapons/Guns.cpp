@@ -18,7 +18,9 @@ namespace {
 constexpr Vec3 EyesFromFist{-0.17f, 0.1f, 0.02f};
 constexpr Vec3 HalfEyeSpacing{0.035f, 0, 0};
 
-Template Beam(const std::string& name, Color color, float width) {
+}
+
+Template LaserBeam(const std::string& name, Color color, float width) {
     return Template::Shared(name + "Beam", [=](SceneObject& root) {
         static const MaterialPtr glow = Share(Material{
             .Shade = Shading::Unlit, .Blend = Blending::Alpha, .Picture = Primitives::SoftBand(), .TwoSided = true});
@@ -30,6 +32,8 @@ Template Beam(const std::string& name, Color color, float width) {
         line.EndColor = color;
     });
 }
+
+namespace {
 
 template <class Tracer = LaserTracer>
 void FireBeams(RangedWeapon& gun, ShotSFXType flash, Template beam, float seconds, float jitter) {
@@ -83,19 +87,19 @@ RangedWeapon& AddMechanism(SceneObject& root, const GunRow& row) {
         case Payload::FireBomb: return AddLauncher(root, Projectiles::FireBomb(), 38, 0.06f);
         case Payload::PlasmaBolt: {
             auto& blaster = root.Add<RangedWeapon>();
-            FireBeams(blaster, ShotSFXType::AlternativeLaser, Beam("Ion", IonGreen, 0.07f), 0.12f, 0.2f);
+            FireBeams(blaster, ShotSFXType::AlternativeLaser, LaserBeam("Ion", IonGreen, 0.07f), 0.12f, 0.2f);
             return blaster;
         }
         case Payload::RailSlug: {
             auto& rifle = root.Add<RangedWeapon>();
             rifle.DefenceIgnorence = 1;
-            FireBeams(rifle, ShotSFXType::AlternativeLaser, Beam("Coil", CoilBlue, 0.14f), 0.5f, 0.08f);
+            FireBeams(rifle, ShotSFXType::AlternativeLaser, LaserBeam("Coil", CoilBlue, 0.14f), 0.5f, 0.08f);
             return rifle;
         }
         case Payload::LaserBeam: {
             auto& laser = root.Add<EnergyAmmoRangedWeapon>();
             laser.EnergyPerShot = 3;
-            FireBeams(laser, ShotSFXType::Laser, Beam("Laser", LaserRed, 0.09f), 0.5f, 0.04f);
+            FireBeams(laser, ShotSFXType::Laser, LaserBeam("Laser", LaserRed, 0.09f), 0.5f, 0.04f);
             return laser;
         }
         case Payload::EyeBeams: {
@@ -103,7 +107,7 @@ RangedWeapon& AddMechanism(SceneObject& root, const GunRow& row) {
             eyes.EnergyCost = 2;
             eyes.IgnoreMuzzleDirection = true;
             eyes.SecondMuzzle = root.AddChild("SecondMuzzle", EyesFromFist - HalfEyeSpacing);
-            FireBeams<FireEyesTracer>(eyes, ShotSFXType::Laser, Beam("Eye", Palette::Fire, 0.06f), 0.2f, 0.02f);
+            FireBeams<FireEyesTracer>(eyes, ShotSFXType::Laser, LaserBeam("Eye", Palette::Fire, 0.06f), 0.2f, 0.02f);
             return eyes;
         }
     }

@@ -34,6 +34,8 @@ TemplateOf<Weapon> ForNpc(WeaponNameList name);
 
 /// Only the meshes.
 Template Model(WeaponNameList name);
+/// A glowing line for a laser's tracer, named `name` + "Beam"; it widens toward its far end.
+Template LaserBeam(const std::string& name, Color color, float width);
 Template AmmoModel(AmmoTypes type);
 /// From the side, twice as wide as high.
 SpritePtr Picture(WeaponNameList name);

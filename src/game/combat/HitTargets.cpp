@@ -30,7 +30,9 @@ Vec3 AimPointOf(const HitEntity& entity) {
 std::optional<RayHit> SightPast(const HitEntity& shooter, const Ray& ray, float length, LayerMask layers) {
     constexpr float Skin = 0.01f;
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, length, layers);
-    if (!hit || MainEntityOn(*hit->Collider) != &shooter) return hit;
+    // A gunner sees past the machine that he sits in, as past his own body.
+    const bool own = hit && (MainEntityOn(*hit->Collider) == &shooter || shooter.Object().IsUnder(hit->BodyObject()));
+    if (!own) return hit;
     // A cast ignores the collider that it starts in.
     const float passed = hit->Distance + Skin;
     return SightPast(shooter, {ray.At(passed), ray.Direction}, length - passed, layers);

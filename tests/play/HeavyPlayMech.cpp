@@ -1,0 +1,222 @@
+#include "HeavyPlay.h"
+
+#include "content/vehicles/Cars.h"
+#include "content/vehicles/mechs/Mechs.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "game/camera/CameraManager.h"
+#include "game/combat/aiming/TargetManager.h"
+#include "game/combat/projectiles/HomingProjectile.h"
+#include "game/combat/projectiles/RangeWeaponProjectile.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/vehicles/mech/DrivableMech.h"
+#include "game/vehicles/mech/MechAnimationController.h"
+#include "game/vehicles/mech/MechController.h"
+#include "game/vehicles/mech/MechGunController.h"
+
+using namespace Game;
+
+namespace {
+
+/// Degrees that the mech's front (its −z) points to, from the world's −z, to the right.
+float Heading(const SceneObject& mech) {
+    const Vec3 front = -mech.Forward();
+    return std::atan2(-front.x, -front.z) * RadToDeg;
+}
+
+float Turned(float from, float to) {
+    return std::remainder(to - from, 360.f);
+}
+
+/// Takes a mech from the pool, facing east; the hero stands by its right side, looking the way its guns will point.
+DrivableMech& Park(GameDriver& game, VehicleList model, const Content::Spot& spot) {
+    game.PlacePlayerAt(spot.Offset({2.2f, 0, 0}), 180);
+    game.Wait(2.5s);
+    DrivableVehicle& vehicle =
+        PoolManager::Instance()->GetFromPool(Content::Mechs::Of(model), spot.Position, Euler(0, 90, 0));
+    game.Wait(0.5s);
+    return *vehicle.Object().Get<DrivableMech>();
+}
+
+MechController& MechControllerOf(DrivableMech& mech) {
+    return *mech.controller.As<MechController>();
+}
+
+Animator& AnimatorOf(DrivableMech& mech) {
+    return *mech.AnimationController->animator;
+}
+
+std::string State(DrivableMech& mech) {
+    return std::string(AnimatorOf(mech).CurrentState().Name);
+}
+
+/// Returns once it stands and walks at the stick's bidding.
+void Board(GameDriver& game, DrivableMech& mech) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([&] { return mech.controller && game.CanTap("Mech/GetOutButton"); }, 5s));
+}
+
+/// Whether the footstep loop is heard at some moment within `limit`.
+bool StepsHeard(GameDriver& game, DrivableMech& mech, TestWorld::Duration limit) {
+    return game.RunUntil(
+        [&] {
+            const AudioSource& source = *MechControllerOf(mech).EngineAudioSource;
+            return source.Clip() == MechControllerOf(mech).FootStepsClip && source.IsPlaying();
+        },
+        limit);
+}
+
+bool Aboard(DrivableMech& mech) {
+    return PlayerInteractionsManager::Instance()->Player()->Object().IsUnder(mech.Object());
+}
+
+}
+
+TEST_F(HeavyPlay, EachMechStandsUpWalksWithFootstepsAndSitsDownWhenLeft) {
+    for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableMech& mech = Park(game, model, OpenGround());
+        const float ground = mech.Object().Position().y;
+        Board(game, mech);
+        // Boarded facing east, it turns at once to the world's forward axis.
+        EXPECT_NEAR(Angle(mech.Object().Rotation(), Quat{}), 0, 1);
+
+        const Vec3 start = mech.Object().Position();
+        auto stick = game.PushStick("Mech/Move", {0, 1});
+        EXPECT_TRUE(StepsHeard(game, mech, 3s));
+        game.Wait(3s);
+        stick.Lift();
+        const Vec3 walked = mech.Object().Position() - start;
+        // It walks its front first, which is the world's −z.
+        EXPECT_LT(walked.z, -4);
+        EXPECT_LT(std::abs(walked.x), 1.5f);
+        EXPECT_NEAR(mech.Object().Position().y, ground, 0.5f);
+
+        game.Tap("Mech/GetOutButton");
+        game.Wait(0.5s);
+        EXPECT_EQ(State(mech), "MechSitDown");
+        EXPECT_TRUE(AnimatorOf(mech).IsEnabled());
+        game.Wait(2.5s);
+        EXPECT_FALSE(AnimatorOf(mech).IsEnabled());
+        EXPECT_EQ(State(mech), "MechSitting");
+        EXPECT_FALSE(mech.GunController());
+        EXPECT_EQ(mech.MainRigidbody()->Locks().X, false);
+        EXPECT_FALSE(Aboard(mech));
+        PoolManager::Instance()->ReturnToPool(mech.Object());
+    }
+}
+
+TEST_F(HeavyPlay, TheStriderTurnsAQuarterOnASideButtonAndAboutOnFullBackStick) {
+    DrivableMech& mech = Park(game, VehicleList::Strider, OpenGround());
+    Board(game, mech);
+    const float heading = Heading(mech.Object());
+
+    // Held for long, the button turns it once, and the turn sounds once.
+    auto button = game.Press("Mech/TurnRight");
+    game.Wait(0.2s);
+    EXPECT_EQ(State(mech), "MechRight90");
+    const AudioClipPtr side = MechControllerOf(mech).EngineAudioSource->Clip();
+    EXPECT_GT(MechControllerOf(mech).timerForSpecialSound, 0);
+    game.Wait(2.5s);
+    button.Lift();
+    game.Wait(0.5s);
+    EXPECT_NEAR(Turned(heading, Heading(mech.Object())), 90, 5);
+    EXPECT_EQ(State(mech), "Move");
+    EXPECT_NE(side, MechControllerOf(mech).FootStepsClip);
+
+    game.HoldStick("Mech/Move", {0, -1}, 3.5s);
+    game.Wait(0.5s);
+    EXPECT_NEAR(std::abs(Turned(heading, Heading(mech.Object()))), 90, 5);
+    EXPECT_TRUE(mech.AnimationController->QuickTurnsAvailable());
+}
+
+TEST_F(HeavyPlay, TheHarvestmanLiesOnTheSlopeAndTurnsItsTurretWithTheView) {
+    Content::Spot spot = OpenGround();
+    constexpr float Slope = 12;
+    SceneObject& ramp = SceneObject::Create("Ramp");
+    ramp.SetLayer(Content::Layer::Terrain);
+    ramp.SetPositionAndRotation(spot.Offset({0, 1, 0}), Euler(Slope, 0, 0));
+    ramp.Add<BoxCollider>(Vec3{60, 2, 60}, Vec3{0, -1, 0});
+    spot.Position = spot.Offset({0, 1.5f, 0});
+
+    DrivableMech& mech = Park(game, VehicleList::Harvestman, spot);
+    Board(game, mech);
+    game.Wait(3s);
+    EXPECT_NEAR(Angle(mech.Object().Rotation(), ramp.Rotation()), 0, 3);
+
+    SceneObject& camera = CameraManager::Instance()->RenderCamera->Object();
+    for (const float drag : {600.f, -1200.f}) {
+        game.Drag("Mech/Look", {drag, 0});
+        game.Wait(1s);
+        const Vec3 guns = -WithY(mech.rotatedPart->Forward(), 0), view = WithY(camera.Forward(), 0);
+        EXPECT_GT(Dot(Normalized(guns), Normalized(view)), 0.95f);
+    }
+}
+
+TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
+    for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
+        SCOPED_TRACE(EnumName(model));
+        const Content::Spot spot = OpenGround();
+        DrivableMech& mech = Park(game, model, spot);
+        Board(game, mech);
+        MechGunController& guns = *mech.GunController();
+        const Ref<HitEntity> driver = mech.GetVehicleStatus()->GetVehicleDriver();
+        ASSERT_TRUE(driver);
+        // A van where the first beam met the ground.
+        game.Tap("Mech/Fire");
+        const Vec3 aim = guns.rangedWeapon1->LastHitPosition;
+        ASSERT_GT(Distance(aim, spot.Position), 8);
+        VehicleStatus& target =
+            *PoolManager::Instance()->GetFromPool(Content::Cars::Of(VehicleList::Drayman), aim).GetVehicleStatus();
+        game.Wait(0.5s);
+        const float health = mech.GetVehicleStatus()->Health.Current, targetHealth = target.Health.Current;
+
+        int beams = 0;
+        for (const Ref<RangedWeapon>& laser : {guns.rangedWeapon1, guns.rangedWeapon2}) {
+            laser->AfterAttackEvent.Subscribe(&guns, [&beams](Weapon&) { ++beams; });
+        }
+        game.Hold("Mech/Fire", 1s);
+        EXPECT_GE(beams, 6);
+        EXPECT_LT(target.Health.Current, targetHealth - 100);
+        EXPECT_EQ(mech.GetVehicleStatus()->Health.Current, health);
+        EXPECT_EQ(guns.rangedWeapon1->WeaponOwner, driver);
+
+        int missiles = 0;
+        guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&guns, [&missiles](Weapon&) { ++missiles; });
+        game.Hold("Mech/Fire2", 0.3s);
+        EXPECT_EQ(missiles, 1);
+        EXPECT_LT(guns.RechargeIndicator->FillAmount, 0.5f);
+        game.Wait(3s);
+        EXPECT_GE(guns.RechargeIndicator->FillAmount, 1);
+
+        EXPECT_EQ(mech.GetVehicleStatus()->Health.Current, health);
+
+        game.Tap("Mech/GetOutButton");
+        game.Wait(3s);
+        PoolManager::Instance()->ReturnToPool(mech.Object());
+        PoolManager::Instance()->ReturnToPool(target.Object().Parent());
+    }
+}
+
+TEST_F(HeavyPlay, DeepWaterPutsTheDriverOutAndTheStickNoLongerWalksTheSpider) {
+    const Content::Spot spot = OpenGround();
+    // Water is as deep as its object stands above the slab.
+    SceneObject& pool = SceneObject::Create("Pool");
+    pool.SetLayer(Content::Layer::Water);
+    pool.SetPosition(spot.Offset({0, 6, -22}));
+    pool.Add<BoxCollider>(Vec3{40, 6, 30}, Vec3{0, -3, 0}).SetTrigger(true);
+
+    DrivableMech& mech = Park(game, VehicleList::Harvestman, spot);
+    Board(game, mech);
+    auto stick = game.PushStick("Mech/Move", {0, 1});
+    ASSERT_TRUE(game.RunUntil([&] { return !mech.controller; }, 20s));
+    game.Wait(0.5s);
+    EXPECT_EQ(AnimatorOf(mech).GetFloat("Forward"), 0);
+    const Vec3 left = mech.Object().Position();
+    game.Wait(1s);
+    stick.Lift();
+    EXPECT_LT(Distance(mech.Object().Position(), left), 0.3f);
+    EXPECT_FALSE(Aboard(mech));
+}
