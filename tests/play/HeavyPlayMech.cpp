@@ -10,6 +10,7 @@
 #include "game/combat/projectiles/HomingProjectile.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/mech/DrivableMech.h"
 #include "game/vehicles/mech/MechAnimationController.h"
 #include "game/vehicles/mech/MechController.h"
@@ -219,4 +220,38 @@ TEST_F(HeavyPlay, DeepWaterPutsTheDriverOutAndTheStickNoLongerWalksTheSpider) {
     stick.Lift();
     EXPECT_LT(Distance(mech.Object().Position(), left), 0.3f);
     EXPECT_FALSE(Aboard(mech));
+}
+
+TEST_F(HeavyPlay, AWreckedMechPutsItsDriverOutBurnsAndComesBackWholeToWalkAgain) {
+    for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
+        SCOPED_TRACE(EnumName(model));
+        const Content::Spot spot = OpenGround();
+        DrivableMech& mech = Park(game, model, spot);
+        Board(game, mech);
+        mech.GetVehicleStatus()->OnHit(DamageType::Explosion, nullptr, 5000, mech.Object().Position(), Axis::Up);
+        ASSERT_TRUE(game.RunUntil([&] { return !Interactions().inVehicle; }, 2s));
+        EXPECT_FALSE(mech.Object().IsActive());
+        EXPECT_FALSE(Aboard(mech));
+        const Ref<DestroyedCar> wreck = Scenes::Find<DestroyedCar>();
+        ASSERT_TRUE(wreck);
+        EXPECT_NE(wreck->Object().Name.find("Wreck"), std::string::npos);
+        EXPECT_LT(Distance(wreck->Object().Position(), spot.Position), 3);
+        ASSERT_TRUE(game.RunUntil([&] { return Hero().IsLive() && Hero().Object().IsActive(); }, 20s));
+        game.Wait(3s);
+
+        // The pool hands out its vacant objects in turn: take them until the wrecked one comes back.
+        bool back = false;
+        for (int taken = 0; taken < 3 && !back; ++taken) {
+            back = &Park(game, model, {spot.Offset({8.f * static_cast<float>(taken + 1), 0, 0}), 0}) == &mech;
+        }
+        ASSERT_TRUE(back);
+        EXPECT_EQ(mech.GetVehicleStatus()->Health.Current, 4000);
+        Board(game, mech);
+        EXPECT_TRUE(mech.GunController());
+        game.HoldStick("Mech/Move", {0, 1}, 2s);
+        EXPECT_EQ(State(mech), "Move");
+        game.Tap("Mech/GetOutButton");
+        game.Wait(3s);
+        PoolManager::Instance()->ReturnToPool(wreck->Object());
+    }
 }
