@@ -1,5 +1,6 @@
 #include "HeavyPlay.h"
 
+#include "content/city/CityPlaces.h"
 #include "content/vehicles/Cars.h"
 #include "content/vehicles/mechs/Mechs.h"
 #include "engine/animation/Animator.h"
@@ -73,6 +74,22 @@ bool Aboard(DrivableMech& mech) {
     return PlayerInteractionsManager::Instance()->Player()->Object().IsUnder(mech.Object());
 }
 
+}
+
+TEST_F(HeavyPlay, BothMechsWaitSittingInTheDepotYard) {
+    const Content::Spot depot = Content::City::At(Content::Landmark::Depot);
+    game.PlacePlayerAt(depot.Offset({0, 0, 12}), depot.Yaw + 180);
+    game.Wait(3s);
+    std::vector<VehicleList> found;
+    for (const Ref<DrivableMech>& mech : Scenes::FindAll<DrivableMech>()) {
+        const SceneObject& body = mech->Object();
+        if (Distance(body.Position(), depot.Position) > 15) continue;
+        found.push_back(mech->VehicleSpecificPrefab->Name);
+        EXPECT_NEAR(body.Position().y, depot.Position.y, 0.3f);
+        EXPECT_EQ(State(*mech), "MechSitting");
+    }
+    std::ranges::sort(found);
+    EXPECT_EQ(found, (std::vector{VehicleList::Strider, VehicleList::Harvestman}));
 }
 
 TEST_F(HeavyPlay, EachMechStandsUpWalksWithFootstepsAndSitsDownWhenLeft) {
@@ -254,4 +271,27 @@ TEST_F(HeavyPlay, AWreckedMechPutsItsDriverOutBurnsAndComesBackWholeToWalkAgain)
         game.Wait(3s);
         PoolManager::Instance()->ReturnToPool(wreck->Object());
     }
+}
+
+TEST_F(HeavyPlay, TheLasersHoldFireWhileTheViewIsBehindTheGunsButTheLauncherDoesNot) {
+    DrivableMech& mech = Park(game, VehicleList::Strider, OpenGround());
+    Board(game, mech);
+    MechGunController& guns = *mech.GunController();
+    const SceneObject& camera = CameraManager::Instance()->RenderCamera->Object();
+    // The guns face the body's backward axis; the view turns round to look along its forward one.
+    for (int drag = 0; drag < 12 && Dot(camera.Forward(), mech.Object().Forward()) < 0.6f; ++drag) {
+        game.Drag("Mech/Look", {300, 0});
+    }
+    ASSERT_GT(Dot(camera.Forward(), mech.Object().Forward()), 0.6f);
+    EXPECT_FALSE(guns.DirectionPermittedForShooting(camera.Forward()));
+    EXPECT_TRUE(guns.DirectionPermittedForShooting(-mech.Object().Forward()));
+
+    int beams = 0, missiles = 0;
+    guns.rangedWeapon1->AfterAttackEvent.Subscribe(&guns, [&beams](Weapon&) { ++beams; });
+    guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&guns, [&missiles](Weapon&) { ++missiles; });
+    game.Hold("Mech/Fire", 1s);
+    EXPECT_EQ(beams, 0);
+    EXPECT_NE(State(mech), "MechShoot");
+    game.Hold("Mech/Fire2", 0.3s);
+    EXPECT_EQ(missiles, 1);
 }

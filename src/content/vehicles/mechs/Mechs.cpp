@@ -38,7 +38,7 @@ using MechRigs::Kind;
 
 constexpr float Health = 4000;
 constexpr float WreckMass = 900;
-constexpr Color Soot{0.3f, 0.27f, 0.25f};
+constexpr Color Soot{0.2f, 0.18f, 0.17f};
 
 struct MechModel {
     VehicleList Name;
@@ -118,23 +118,31 @@ const AudioClipPtr& BackTurn() {
 
 // Guns: the mechanisms only; the barrels and the missile box are the mech's own.
 
+/// A gun that hangs on the mech and never runs dry. Its muzzle is where it is mounted.
+template <class Gun>
+Gun& AddGun(SceneObject& root, std::string name, RangedWeaponType kind, DamageType damage, const char* sound) {
+    Gun& gun = root.Add<Gun>();
+    gun.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName));
+    gun.Name = std::move(name);
+    gun.Type = WeaponTypes::Heavy;
+    gun.RangedWeaponType = kind;
+    gun.AmmoType = AmmoTypes::None;
+    gun.IsFiniteAmmo = false;
+    gun.WeaponDamageType = damage;
+    gun.SoundAttack = Sounds::Get(sound);
+    return gun;
+}
+
 TemplateOf<RangedWeapon> Laser() {
     return Template::Shared("MechLaser", [](SceneObject& root) {
-        RangedWeapon& laser = root.Add<RangedWeapon>();
-        laser.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName));
-        laser.Name = "Mech laser";
-        laser.Type = WeaponTypes::Heavy;
-        laser.RangedWeaponType = RangedWeaponType::Lasergun;
-        laser.AmmoType = AmmoTypes::None;
-        laser.IsFiniteAmmo = false;
+        auto& laser =
+            AddGun<RangedWeapon>(root, "Mech laser", RangedWeaponType::Lasergun, DamageType::Energy, "LaserShot");
         laser.AmmoCartridgeCapacity = 1000;
         laser.Damage = 45;
         laser.AttackDelay = 0.2f;
         laser.AttackDistance = 150;
         laser.ScatterAngle = 0.5f;
         laser.ShotSfx = ShotSFXType::Laser;
-        laser.WeaponDamageType = DamageType::Energy;
-        laser.SoundAttack = Sounds::Get("LaserShot");
         laser.SoundHit = Sounds::Get("EnergyHit");
         laser.ShootAlarmRange = 30;
         LaserTracer& tracer = root.Add<LaserTracer>();
@@ -147,22 +155,15 @@ TemplateOf<RangedWeapon> Laser() {
 
 TemplateOf<RangeWeaponProjectile> Launcher() {
     return Template::Shared("MechLauncher", [](SceneObject& root) {
-        RangeWeaponProjectile& launcher = root.Add<RangeWeaponProjectile>();
-        launcher.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName));
-        launcher.Name = "Mech launcher";
-        launcher.Type = WeaponTypes::Heavy;
-        launcher.RangedWeaponType = RangedWeaponType::RocketLauncher;
-        launcher.AmmoType = AmmoTypes::None;
-        launcher.IsFiniteAmmo = false;
+        auto& launcher = AddGun<RangeWeaponProjectile>(root, "Mech launcher", RangedWeaponType::RocketLauncher,
+                                                       DamageType::Explosion, "RocketShot");
         launcher.Projectile = Projectiles::HomingMissile();
         launcher.ProjectileSpeedRate = 30;
         launcher.Damage = 250;
         launcher.AttackDistance = 200;
         launcher.RechargeDelay = 2.5f;
         launcher.AmmoCartridgeCapacity = 1;
-        launcher.WeaponDamageType = DamageType::Explosion;
         launcher.ShotSfx = ShotSFXType::Gun;
-        launcher.SoundAttack = Sounds::Get("RocketShot");
         launcher.RechargeSound = Sounds::Get("ReloadHeavy");
         launcher.ShootAlarmRange = 40;
     });
