@@ -24,11 +24,10 @@ constexpr float TurnRate = 40;  ///< Degrees per second, turning on the spot.
 
 /// A walk: how the body moves in a cycle, and how the feet rise.
 struct Gait {
-    Vec3 Travel{};    ///< Metres per cycle, in the mech's space.
-    float Turn = 0;   ///< Degrees per cycle, to the right.
-    float Lift = 0;   ///< Metres that a swinging foot rises.
-    float Bob = 0;    ///< Metres that the body drops as the feet change.
-    float Lower = 0;  ///< Metres below standing height.
+    Vec3 Travel{};   ///< Metres per cycle, in the mech's space.
+    float Turn = 0;  ///< Degrees per cycle, to the right.
+    float Lift = 0;  ///< Metres that a swinging foot rises.
+    float Bob = 0;   ///< Metres that the body drops as the feet change.
 };
 
 /// When each foot begins to bear: the biped's feet in turn, the spider's in two tripods.
@@ -52,7 +51,7 @@ Vec3 FootAt(const Gait& gait, Vec3 rest, float phase) {
 
 Stance StanceAt(const Rig& rig, const Gait& gait, float phase) {
     const Stance rest = MechRigs::Standing(rig, rig.StandHeight);
-    Stance stance{.BodyHeight = rig.StandHeight - gait.Lower - gait.Bob * (1 + std::cos(4 * Pi * phase)) / 2};
+    Stance stance{.BodyHeight = rig.StandHeight - gait.Bob * (1 + std::cos(4 * Pi * phase)) / 2};
     for (size_t i = 0; i < rest.Feet.size(); ++i) {
         const float own = std::fmod(phase + 1 - FootPhase(rig, i), 1.f);
         stance.Feet.push_back(gait.Lift > 0 || gait.Turn != 0 || gait.Travel != Vec3{} ? FootAt(gait, rest.Feet[i], own)
@@ -65,11 +64,10 @@ Stance StanceAt(const Rig& rig, const Gait& gait, float phase) {
 AnimationClip Posed(std::string name, float length, bool loops, const Rig& rig,
                     const std::function<Stance(float)>& stanceAt, int keys, Easing easing = Easing::Linear) {
     AnimationClip clip{.Name = std::move(name), .Length = length, .Loops = loops};
-    const Vec3 bodyPlace = rig.Type == Kind::Biped ? Vec3{} : Vec3{};
     for (int key = 0; key <= keys; ++key) {
         const float time = length * static_cast<float>(key) / static_cast<float>(keys);
         const Stance stance = stanceAt(time);
-        clip.Track(rig.Body).Position.Keys.push_back({time, bodyPlace + Vec3{0, stance.BodyHeight, 0}, easing});
+        clip.Track(rig.Body).Position.Keys.push_back({time, Vec3{0, stance.BodyHeight, 0}, easing});
         for (const MechRigs::PartPose& part : MechRigs::Solve(rig, stance))
             clip.Track(part.Path).Rotation.Keys.push_back({time, part.Rotation, easing});
     }

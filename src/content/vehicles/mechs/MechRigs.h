@@ -40,7 +40,7 @@ struct Stance {
 /// The stance at rest: feet under the hips (biped) or round the body (spider).
 Stance Standing(const Rig& rig, float bodyHeight);
 
-/// Local rotations and positions of the parts that hold `stance`, keyed by path.
+/// The local rotations of the leg parts that hold `stance`, keyed by path; the body part rides at its height.
 struct PartPose {
     std::string Path;
     Quat Rotation;
