@@ -122,7 +122,10 @@ void PictureStudio::Strip(const std::string& name, const Template::Builder& buil
     BeginWorld();
     Stage stage;
     SceneObject& model = Bring(build);
-    const float stature = std::max(Stage::ExtentOf(model).Size().y, 0.1f);
+    const Vec3 rest = Stage::ExtentOf(model).Size();
+    const float stature = std::max(rest.y, 0.1f);
+    // A body wider or longer than a person's proportions (a spider, a worm) keeps its whole breadth in the frame.
+    const Vec3 size = glm::max(Vec3{0.6f, 1.2f, 0.8f} * stature, Vec3{rest.x, 0, rest.z} * 1.1f);
     const int width = SheetWidth / std::min(frames, 8) - 5;
 
     ContactSheet sheet;
@@ -134,7 +137,6 @@ void PictureStudio::Strip(const std::string& name, const Template::Builder& buil
         // The scale stays the same from frame to frame. The camera follows along the ground, and upward only if it
         // must.
         const Bounds extent = Stage::ExtentOf(model);
-        const Vec3 size = Vec3{0.6f, 1.2f, 0.8f} * stature;
         const float top = std::max(size.y, extent.Max.y);
         const Bounds frameBox = Bounds::FromCenter(WithY(extent.Center(), top - size.y / 2), size);
         sheet.Add(stage.Shoot(frameBox, Side, width, 300), fmt::format("{:.2f}", place));
