@@ -5,6 +5,7 @@
 #include "content/vehicles/mechs/Mechs.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -253,6 +254,9 @@ TEST_F(HeavyPlay, AWreckedMechPutsItsDriverOutBurnsAndComesBackWholeToWalkAgain)
         ASSERT_TRUE(wreck);
         EXPECT_NE(wreck->Object().Name.find("Wreck"), std::string::npos);
         EXPECT_LT(Distance(wreck->Object().Position(), spot.Position), 3);
+        const auto flames = wreck->Object().GetAllInChildren<ParticleSystem>();
+        ASSERT_FALSE(flames.empty());
+        EXPECT_TRUE(std::ranges::all_of(flames, [](const Ref<ParticleSystem>& layer) { return layer->IsPlaying(); }));
         ASSERT_TRUE(game.RunUntil([&] { return Hero().IsLive() && Hero().Object().IsActive(); }, 20s));
         game.Wait(3s);
 

@@ -5,6 +5,7 @@
 #include "content/modelling/Canvas.h"
 #include "content/modelling/Palette.h"
 #include "content/vehicles/CarShapes.h"
+#include "content/vehicles/VehicleKit.h"
 #include "engine/render/Material.h"
 #include "engine/render/meshes/MeshRenderer.h"
 
@@ -36,10 +37,7 @@ MeshPtr BuildWreck(const CarModel& model, const CarPart& whole) {
                           std::sin(point.x * 6)};
         return point + buckle * 0.035f + Vec3{0.2f, -0.3f - 0.15f * point.x, 0} * above;
     });
-    wreck.PaintPoints([](Vec3 point) {
-        const float rust = std::sin(point.z * 3.1f + point.x * 2) * std::sin(point.y * 7 + point.z * 1.3f);
-        return Lerp(Palette::Black.Shaded(1.5f), Palette::Rust.Shaded(0.75f), rust);
-    });
+    wreck.PaintPoints(BurntPaint);
     return wreck.Build();
 }
 

@@ -2,6 +2,7 @@
 #include "game/characters/sensors/CharacterSource.h"
 
 #include "content/effects/Particles.h"
+#include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +30,11 @@ BoxCollider& AddSensorBox(SceneObject& root, std::string name, int layer, const 
     return collider;
 }
 
+}
+
+Color BurntPaint(Vec3 point) {
+    const float rust = std::sin(point.z * 3.1f + point.x * 2) * std::sin(point.y * 7 + point.z * 1.3f);
+    return Lerp(Palette::Black.Shaded(1.5f), Palette::Rust.Shaded(0.75f), rust);
 }
 
 BoxCollider& AddBox(SceneObject& object, const Bounds& box) {

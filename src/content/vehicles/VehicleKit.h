@@ -24,6 +24,8 @@ AudioSource& AddVehicleSpeaker(SceneObject& parent, std::string name, float volu
 /// `lamp` is the red one; the blue one is its mirror image. (Siren.cpp)
 void AddSiren(SceneObject& root, const Bounds& lamp);
 BoxCollider& AddBox(SceneObject& object, const Bounds& box);
+/// The colour of a burnt-out body at `point` of its mesh: soot over patches of rust.
+Color BurntPaint(Vec3 point);
 
 /// Centred on a seated driver's hips. For the player and for puppets.
 Template DriverHitBoxTemplate();

@@ -5,6 +5,7 @@
 
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
+#include "content/vehicles/VehicleKit.h"
 #include "engine/render/meshes/MeshRenderer.h"
 
 namespace Content::MechRigs {
@@ -133,14 +134,20 @@ struct Paint {
 constexpr Paint StriderPaint{Palette::Amber, Palette::Charcoal, Palette::Iron, Palette::DarkGlass, Palette::Lamplight};
 constexpr Paint SpiderPaint{Palette::Red, Palette::Charcoal, Palette::Iron, Palette::DarkGlass, Palette::Spark};
 
-/// A part whose mesh is made once for all mechs of its kind. `kind` and `name` together name the mesh.
+/// A part whose mesh is made once for all mechs of its kind and finish. `kind` and `name` together name the part.
 SceneObject& Part(SceneObject& parent, std::string name, Vec3 place, Kind kind, const std::function<Shape()>& shape,
-                  Color tint) {
+                  Finish finish) {
     static std::map<std::string, MeshPtr> meshes;
-    MeshPtr& mesh = meshes[(kind == Kind::Biped ? "Strider" : "Harvestman") + name];
-    if (!mesh) mesh = shape().Build();
+    const bool burnt = finish == Finish::Burnt;
+    MeshPtr& mesh = meshes[(kind == Kind::Biped ? "Strider" : "Harvestman") + name + (burnt ? "Burnt" : "")];
+    if (!mesh) {
+        Shape made = shape();
+        // Burnt out: the glass and the lamps gone dark, the paint under soot and rust.
+        if (burnt) made.Gloss(0).Glow(0).PaintPoints(BurntPaint);
+        mesh = made.Build();
+    }
     SceneObject& part = parent.AddChild(std::move(name), place);
-    part.Add<MeshRenderer>(mesh, tint);
+    part.Add<MeshRenderer>(mesh);
     return part;
 }
 
@@ -213,30 +220,30 @@ Shape Foot(const Paint& paint, float height) {
     return foot;
 }
 
-Mounts BuildBiped(SceneObject& root, Color tint) {
+Mounts BuildBiped(SceneObject& root, Finish finish) {
     const Rig& rig = RigOf(Kind::Biped);
     const Paint& paint = StriderPaint;
     SceneObject& pelvis = Part(
-        root, "Pelvis", {0, rig.SitHeight, 0}, Kind::Biped, [&] { return BipedCabin(paint); }, tint);
+        root, "Pelvis", {0, rig.SitHeight, 0}, Kind::Biped, [&] { return BipedCabin(paint); }, finish);
     Mounts mounts;
     for (const float side : {1.f, -1.f}) {
         const std::string name = side > 0 ? "L" : "R";
         SceneObject& gun = Part(
             pelvis, "Gun" + name, {side * 1.25f, 0.7f, -0.05f}, Kind::Biped, [&] { return BipedGun(paint, side); },
-            tint);
+            finish);
         SceneObject& muzzle = gun.AddChild("LaserPoint" + name, {0, -0.05f, -1.38f}, Euler(0, 180, 0));
         (side > 0 ? mounts.Laser1 : mounts.Laser2) = muzzle;
 
         SceneObject& thigh = Part(
             pelvis, "Thigh" + name, {side * BipedHipSpacing, 0, 0}, Kind::Biped,
-            [&] { return Thigh(paint, rig.Thigh); }, tint);
+            [&] { return Thigh(paint, rig.Thigh); }, finish);
         SceneObject& shin = Part(
-            thigh, "Shin" + name, {0, -rig.Thigh, 0}, Kind::Biped, [&] { return Shin(paint, rig.Shin); }, tint);
+            thigh, "Shin" + name, {0, -rig.Thigh, 0}, Kind::Biped, [&] { return Shin(paint, rig.Shin); }, finish);
         Part(
-            shin, "Foot" + name, {0, -rig.Shin, 0}, Kind::Biped, [&] { return Foot(paint, rig.AnkleHeight); }, tint);
+            shin, "Foot" + name, {0, -rig.Shin, 0}, Kind::Biped, [&] { return Foot(paint, rig.AnkleHeight); }, finish);
     }
     SceneObject& pod = Part(
-        pelvis, "MissileBox", {-0.62f, 1.62f, -0.1f}, Kind::Biped, [&] { return MissileBox(paint); }, tint);
+        pelvis, "MissileBox", {-0.62f, 1.62f, -0.1f}, Kind::Biped, [&] { return MissileBox(paint); }, finish);
     pod.SetLocalRotation(Euler(0, 180, 0));
     mounts.LauncherMuzzle = pod.AddChild("LauncherPoint", {0, 0, 0.5f});
     mounts.Cockpit = pelvis.AddChild("Cockpit", {0, 0.35f, -0.1f}, Euler(0, 180, 0));
@@ -287,27 +294,27 @@ Shape SpiderShin(const Paint& paint, float length) {
     return shin;
 }
 
-Mounts BuildSpider(SceneObject& root, Color tint) {
+Mounts BuildSpider(SceneObject& root, Finish finish) {
     const Rig& rig = RigOf(Kind::Spider);
     const Paint& paint = SpiderPaint;
     SceneObject& body = Part(
-        root, "Body", {0, rig.SitHeight, 0}, Kind::Spider, [&] { return SpiderBody(paint); }, tint);
+        root, "Body", {0, rig.SitHeight, 0}, Kind::Spider, [&] { return SpiderBody(paint); }, finish);
     for (size_t i = 0; i < rig.Legs.size(); ++i) {
         const Leg& leg = rig.Legs[i];
         SceneObject& base = body.AddChild("Leg" + std::to_string(i), leg.Hip, Euler(0, leg.Yaw, 0));
         SceneObject& thigh = Part(
-            base, "Thigh", {}, Kind::Spider, [&] { return SpiderThigh(paint, rig.Thigh); }, tint);
+            base, "Thigh", {}, Kind::Spider, [&] { return SpiderThigh(paint, rig.Thigh); }, finish);
         Part(
-            thigh, "Shin", {0, 0, rig.Thigh}, Kind::Spider, [&] { return SpiderShin(paint, rig.Shin); }, tint);
+            thigh, "Shin", {0, 0, rig.Thigh}, Kind::Spider, [&] { return SpiderShin(paint, rig.Shin); }, finish);
     }
     Mounts mounts;
     SceneObject& turret = Part(
-        body, "Turret", {0, 0.32f, 0}, Kind::Spider, [&] { return SpiderTurret(paint); }, tint);
+        body, "Turret", {0, 0.32f, 0}, Kind::Spider, [&] { return SpiderTurret(paint); }, finish);
     mounts.Rotated = turret;
     mounts.Laser1 = turret.AddChild("LaserPointL", {0.72f, 0.18f, -1.28f}, Euler(0, 180, 0));
     mounts.Laser2 = turret.AddChild("LaserPointR", {-0.72f, 0.18f, -1.28f}, Euler(0, 180, 0));
     SceneObject& rack = Part(
-        turret, "MissileBox", {0, 0.78f, 0.1f}, Kind::Spider, [&] { return MissileBox(paint).Scale(0.8f); }, tint);
+        turret, "MissileBox", {0, 0.78f, 0.1f}, Kind::Spider, [&] { return MissileBox(paint).Scale(0.8f); }, finish);
     rack.SetLocalRotation(Euler(0, 180, 0));
     mounts.LauncherMuzzle = rack.AddChild("LauncherPoint", {0, 0, 0.42f});
     mounts.Cockpit = turret.AddChild("Cockpit", {0, 0.1f, 0}, Euler(0, 180, 0));
@@ -320,8 +327,8 @@ void ApplyPose(SceneObject& root, const std::vector<PartPose>& pose) {
 
 }
 
-Mounts Build(SceneObject& root, Kind kind, Color tint) {
-    const Mounts mounts = kind == Kind::Biped ? BuildBiped(root, tint) : BuildSpider(root, tint);
+Mounts Build(SceneObject& root, Kind kind, Finish finish) {
+    const Mounts mounts = kind == Kind::Biped ? BuildBiped(root, finish) : BuildSpider(root, finish);
     const Rig& rig = RigOf(kind);
     ApplyPose(root, Solve(rig, Standing(rig, rig.SitHeight)));
     return mounts;

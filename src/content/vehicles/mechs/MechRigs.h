@@ -54,7 +54,9 @@ struct Mounts {
     Ref<SceneObject> Cockpit;         ///< Where the driver sits, facing −z.
 };
 
-/// Puts the whole body together under `root`, sitting. `tint` darkens every part, for the wreck.
-Mounts Build(SceneObject& root, Kind kind, Color tint = Colors::White);
+enum class Finish { Painted, Burnt };
+
+/// Puts the whole body together under `root`, sitting.
+Mounts Build(SceneObject& root, Kind kind, Finish finish = Finish::Painted);
 
 }

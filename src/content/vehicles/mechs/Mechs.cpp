@@ -38,7 +38,6 @@ using MechRigs::Kind;
 
 constexpr float Health = 4000;
 constexpr float WreckMass = 900;
-constexpr Color Soot{0.2f, 0.18f, 0.17f};
 
 struct MechModel {
     VehicleList Name;
@@ -291,7 +290,7 @@ Template Mechs::Wreck(VehicleList name) {
     return Template::Shared(EnumName(name) + "Wreck", [name](SceneObject& wreck) {
         const MechModel& model = ModelOf(name);
         wreck.SetLayer(Layer::BigDynamic);
-        MechRigs::Build(wreck, model.Type, Soot);
+        MechRigs::Build(wreck, model.Type, MechRigs::Finish::Burnt);
         Bounds hull = model.Hull;
         hull.Max.y *= 0.6f;
         AddBox(wreck, hull);
