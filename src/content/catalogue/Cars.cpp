@@ -34,6 +34,9 @@ const Row Rows[] = {
 };
 // clang-format on
 
+/// Metres that the garage's camera stands further back for a mech, which is twice as tall as a van.
+constexpr float MechPreviewDistance = 4;
+
 Template ShowpieceOf(VehicleList model) {
     switch (model) {
         case VehicleList::Bramble:
@@ -71,6 +74,7 @@ void AddCars(SceneObject& catalogue) {
         car.AdditionalFeatures = {{Icons::Plain(feature), boast}, {Icons::Plain(Icon::Garage), "Waits in your garage"}};
         car.PreviewVariables = {.PreviewModel = showpiece,
                                 .CameraPosition = PreviewCameraPositions::Garage,
+                                .AdditionalCameraDistance = Mechs::IsMech(model) ? MechPreviewDistance : 0,
                                 .DummyPosition = PreviewDummyPositions::Garage,
                                 .ItemPosition = PreviewItemPositions::Garage};
     }

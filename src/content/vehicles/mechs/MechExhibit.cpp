@@ -4,11 +4,15 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/graphs/AnimatorGraph.h"
+#include "engine/ui/controls/Button.h"
+#include "game/progression/daily/DailyBonusesManager.h"
+#include "game/progression/shop/ShopManager.h"
 
 namespace Content {
 namespace {
 
 constexpr int StripFrames = 8;
+constexpr int StriderItem = 711;
 
 const Exhibit mechs("mechs", [](Studio& studio) {
     std::vector<Specimen> all, wrecks;
@@ -29,6 +33,12 @@ const Exhibit mechs("mechs", [](Studio& studio) {
     }
     studio.Sheet("all", all);
     studio.Sheet("wrecks", wrecks);
+    // As the shop sells it: its picture in the list, and the model in the garage.
+    studio.Screen("shop", "Game", [] {
+        DailyBonusesManager::Instance()->ProceedCurrentBonus();
+        Scenes::Active().Find("UI/Canvas/Game/Hud")->FindDeep("Shop")->Get<Button>()->Clicked();
+        ShopManager::Instance()->JumpTo(ShopManager::Instance()->GetShopItem(StriderItem));
+    });
 });
 
 }

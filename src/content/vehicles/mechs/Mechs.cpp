@@ -308,12 +308,13 @@ Template Mechs::Wreck(VehicleList name) {
 Template Mechs::Showpiece(VehicleList name) {
     return Template::Shared(EnumName(name) + "Showpiece", [name](SceneObject& root) {
         const MechModel& model = ModelOf(name);
-        MechRigs::Build(root, model.Type);
-        // Standing, as the shop shows it.
+        // Standing, and turned to face +z as the cars do, so that pictures made for them show its front.
+        SceneObject& mech = root.AddChild("Mech", {}, Euler(0, 180, 0));
+        MechRigs::Build(mech, model.Type);
         const MechRigs::Rig& rig = MechRigs::RigOf(model.Type);
-        root.Find(rig.Body)->SetLocalPosition({0, rig.StandHeight, 0});
+        mech.Find(rig.Body)->SetLocalPosition({0, rig.StandHeight, 0});
         for (const MechRigs::PartPose& part : MechRigs::Solve(rig, MechRigs::Standing(rig, rig.StandHeight)))
-            root.Find(part.Path)->SetLocalRotation(part.Rotation);
+            mech.Find(part.Path)->SetLocalRotation(part.Rotation);
     });
 }
 

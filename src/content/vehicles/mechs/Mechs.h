@@ -12,7 +12,7 @@ std::vector<TemplateOf<DrivableVehicle>> All();
 bool IsMech(VehicleList model);
 /// Burnt out where it fell, sitting.
 Template Wreck(VehicleList model);
-/// Only the meshes, for the shop and for pictures.
+/// Only the meshes, standing, for the shop and for pictures. Unlike the mech itself, it faces +z.
 Template Showpiece(VehicleList model);
 
 /// Both mechs, waiting in the depot's yard, and their panel's way out.
