@@ -299,3 +299,35 @@ TEST_F(HeavyPlay, TheLasersHoldFireWhileTheViewIsBehindTheGunsButTheLauncherDoes
     game.Hold("Mech/Fire2", 0.3s);
     EXPECT_EQ(missiles, 1);
 }
+
+TEST_F(HeavyPlay, TheStridersGunsWreckAnEmptyHarvestmanWhichBurnsWhereItStood) {
+    const Content::Spot spot = OpenGround();
+    DrivableMech& strider = Park(game, VehicleList::Strider, spot);
+    Board(game, strider);
+    MechGunController& guns = *strider.GunController();
+    game.Tap("Mech/Fire");
+    const Vec3 aim = guns.rangedWeapon1->LastHitPosition;
+    ASSERT_GT(Distance(aim, spot.Position), 8);
+    DrivableVehicle& target = PoolManager::Instance()->GetFromPool(Content::Mechs::Of(VehicleList::Harvestman), aim);
+    game.Wait(0.5s);
+
+    auto lasers = game.Press("Mech/Fire");
+    auto launcher = game.Press("Mech/Fire2");
+    ASSERT_TRUE(game.RunUntil([&] { return !target.Object().IsActive(); }, 30s));
+    lasers.Lift();
+    launcher.Lift();
+    const auto wrecks = Scenes::FindAll<DestroyedCar>();
+    const auto wreck = std::ranges::find_if(wrecks, [](const Ref<DestroyedCar>& found) {
+        return found->Object().Name.find("HarvestmanWreck") != std::string::npos;
+    });
+    ASSERT_NE(wreck, wrecks.end());
+    EXPECT_LT(Distance(WithY((*wreck)->Object().Position(), 0), WithY(aim, 0)), 3);
+    for (const Ref<ParticleSystem>& layer : (*wreck)->Object().GetAllInChildren<ParticleSystem>())
+        EXPECT_TRUE(layer->IsPlaying());
+    // The gunner is unhurt and still aboard.
+    EXPECT_TRUE(Aboard(strider));
+    EXPECT_EQ(strider.GetVehicleStatus()->Health.Current, 4000);
+    game.Tap("Mech/GetOutButton");
+    game.Wait(3s);
+    PoolManager::Instance()->ReturnToPool((*wreck)->Object());
+}
