@@ -204,11 +204,15 @@ TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
 
         int missiles = 0;
         guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&guns, [&missiles](Weapon&) { ++missiles; });
+        const float beforeMissile = target.Health.Current;
         game.Hold("Mech/Fire2", 0.3s);
         EXPECT_EQ(missiles, 1);
         EXPECT_LT(guns.RechargeIndicator->FillAmount, 0.5f);
         game.Wait(3s);
         EXPECT_GE(guns.RechargeIndicator->FillAmount, 1);
+        // The missile went for the van under the crosshair, and blew up on it.
+        EXPECT_LT(target.Health.Current, beforeMissile - 100);
+        EXPECT_EQ(target.LastDamageType, DamageType::Explosion);
 
         EXPECT_EQ(mech.GetVehicleStatus()->Health.Current, health);
 
