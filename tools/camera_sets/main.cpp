@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                                     {"Sprint", 3.8f, {Shoulder, 1.7f, 0}},
                                     {"Ragdoll", 5, {0, 0.8f, 0}},
                                     {"WallClimb", 5.5f, {0, 1.5f, 0}, {{"DefaultYRotation", -8}}},
-                                    {"BigFoot", 10, {0, 4, 0}},
+                                    {"BigFoot", 10, {0, 5.4f, 0}},  // Over the Strider's roof, so that it hides nothing it shoots at.
                                     {"MechSpider", 10, {0, 3, 0}},
                                     {"SuperFly", 4.6f, {Shoulder, 1.8f, 0}, {{"AutoYRotation", 0}}},
                                     {"SuperFlySprint", 2.5f, {0, 1.6f, 0}, {{"AutoYRotation", 0}}},
