@@ -1,5 +1,7 @@
 #include "HeavyPlay.h"
 
+#include <filesystem>
+
 #include "content/city/CityPlaces.h"
 #include "content/vehicles/Cars.h"
 #include "content/vehicles/mechs/Mechs.h"
@@ -71,6 +73,11 @@ bool StepsHeard(GameDriver& game, DrivableMech& mech, TestWorld::Duration limit)
         limit);
 }
 
+/// Saved only when HEAVY_PICTURES names a folder, to be looked at.
+void Picture(GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("HEAVY_PICTURES")) game.Screenshot(std::filesystem::path(folder) / name);
+}
+
 bool Aboard(DrivableMech& mech) {
     return PlayerInteractionsManager::Instance()->Player()->Object().IsUnder(mech.Object());
 }
@@ -106,6 +113,7 @@ TEST_F(HeavyPlay, EachMechStandsUpWalksWithFootstepsAndSitsDownWhenLeft) {
         auto stick = game.PushStick("Mech/Move", {0, 1});
         EXPECT_TRUE(StepsHeard(game, mech, 3s));
         game.Wait(3s);
+        Picture(game, EnumName(model) + "-walking.png");
         stick.Lift();
         const Vec3 walked = mech.Object().Position() - start;
         // It walks its front first, which is the world's −z.
@@ -196,7 +204,11 @@ TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
         for (const Ref<RangedWeapon>& laser : {guns.rangedWeapon1, guns.rangedWeapon2}) {
             laser->AfterAttackEvent.Subscribe(&guns, [&beams](Weapon&) { ++beams; });
         }
-        game.Hold("Mech/Fire", 1s);
+        auto trigger = game.Press("Mech/Fire");
+        game.Wait(0.5s);
+        Picture(game, EnumName(model) + "-lasers.png");
+        game.Wait(0.5s);
+        trigger.Lift();
         EXPECT_GE(beams, 6);
         EXPECT_LT(target.Health.Current, targetHealth - 100);
         EXPECT_EQ(mech.GetVehicleStatus()->Health.Current, health);
@@ -325,6 +337,8 @@ TEST_F(HeavyPlay, TheStridersGunsWreckAnEmptyHarvestmanWhichBurnsWhereItStood) {
         return found->Object().Name.find("HarvestmanWreck") != std::string::npos;
     });
     ASSERT_NE(wreck, wrecks.end());
+    game.Wait(1s);
+    Picture(game, "Harvestman-wreck.png");
     EXPECT_LT(Distance(WithY((*wreck)->Object().Position(), 0), WithY(aim, 0)), 3);
     for (const Ref<ParticleSystem>& layer : (*wreck)->Object().GetAllInChildren<ParticleSystem>())
         EXPECT_TRUE(layer->IsPlaying());
