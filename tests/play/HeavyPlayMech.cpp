@@ -135,6 +135,21 @@ TEST_F(HeavyPlay, EachMechStandsUpWalksWithFootstepsAndSitsDownWhenLeft) {
     }
 }
 
+TEST_F(HeavyPlay, AMechBoardedAgainWhileItSitsDownStillWalks) {
+    DrivableMech& mech = Park(game, VehicleList::Strider, OpenGround());
+    Board(game, mech);
+    game.Tap("Mech/GetOutButton");
+    game.Wait(1s);
+    ASSERT_FALSE(Aboard(mech));
+    // Back in before the sitting down is over, when its animator was to be switched off.
+    Board(game, mech);
+    game.Wait(3s);
+    EXPECT_TRUE(AnimatorOf(mech).IsEnabled());
+    const Vec3 start = mech.Object().Position();
+    game.HoldStick("Mech/Move", {0, 1}, 2s);
+    EXPECT_GT(Distance(mech.Object().Position(), start), 2);
+}
+
 TEST_F(HeavyPlay, TheStriderTurnsAQuarterOnASideButtonAndAboutOnFullBackStick) {
     DrivableMech& mech = Park(game, VehicleList::Strider, OpenGround());
     Board(game, mech);
