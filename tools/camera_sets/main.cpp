@@ -8,6 +8,7 @@ using namespace Game;
 
 namespace {
 
+/// A switch is written as 0 or 1.
 using Numbers = std::initializer_list<std::pair<const char*, float>>;
 
 /// Where the camera stands in one set.
@@ -24,7 +25,12 @@ void Write(const std::filesystem::path& folder, Numbers everywhere, std::initial
     config.LoadBuiltIn();
     const auto apply = [&](const std::string& set, Numbers numbers) {
         for (const auto& [name, value] : numbers) {
-            auto& range = std::get<RangeParam>(config.Params.at(set).at(name));
+            auto& param = config.Params.at(set).at(name);
+            if (auto* flag = std::get_if<BoolParam>(&param)) {
+                flag->value = value != 0;
+                continue;
+            }
+            auto& range = std::get<RangeParam>(param);
             range = {value, range.min, std::max(range.max, value)};
         }
     };
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
                      {
                          {"Default", 6.5f, {0, 1.9f, 0}},
                          {"Bike", 4.5f, {0, 1.7f, 0}},
-                         {"Tank", 10, {0, 3.4f, 0}},
+                         // The gunner keeps the view where he leaves it, low enough to see down the street.
+                         {"Tank", 10, {0, 3.4f, 0}, {{"AutoReset", 0}, {"DefaultYRotation", 6}}},
                          {"Helicopter", 14, {0, 3.5f, 0}},
                      });
     Write<FlyConfig>(folder, {{"SpeedRollback", 0.008f}}, {{"Default", 5, {0, 1.6f, 0}}, {"Glide", 5, {0, 1.6f, 0}}});

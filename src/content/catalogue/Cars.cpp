@@ -3,6 +3,7 @@
 #include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/mechs/Mechs.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
+#include "content/vehicles/tanks/Tanks.h"
 
 #include "content/catalogue/Shelves.h"
 #include "game/progression/items/GameItemVehicle.h"
@@ -29,6 +30,7 @@ const Row Rows[] = {
     {VehicleList::Kestrel,  {707, "Kestrel",  Cash(5200),  "A sports bike that leans hard and pulls harder.", 3}, Icon::Bolt, "Quicker off the line than any car"},
     {VehicleList::Wren,     {708, "Wren",     Cash(400),   "A red town bicycle: slow, honest and quiet.", 1}, Icon::Bicycle, "Pedalled with your stamina"},
     {VehicleList::Osprey,   {709, "Osprey",   Gems(150),   "A gunship with a minigun and two rocket pods.", 5}, Icon::Helicopter, "Hovers steady and lands on any roof"},
+    {VehicleList::Bulwark,  {710, "Bulwark",  Gems(150),   "Forty tonnes of argument, give or take.", 8},      Icon::Rocket, "A main gun that finishes cars"},
     {VehicleList::Strider,    {711, "Strider",    Gems(120), "Two legs, two lasers and a box of missiles.", 5},  Icon::Rocket, "Turns a quarter at a touch"},
     {VehicleList::Harvestman, {712, "Harvestman", Gems(150), "Six legs that climb what a car cannot.", 6},       Icon::Eye,    "Its turret follows your eye"},
 };
@@ -43,6 +45,7 @@ Template ShowpieceOf(VehicleList model) {
         case VehicleList::Kestrel: return Motorcycles::Showpiece(model);
         case VehicleList::Wren: return Bicycles::Showpiece();
         case VehicleList::Osprey: return Helicopters::Showpiece();
+        case VehicleList::Bulwark: return Tanks::Showpiece();
         case VehicleList::Strider:
         case VehicleList::Harvestman: return Mechs::Showpiece(model);
         default: return Cars::Showpiece(model);
@@ -55,6 +58,7 @@ Template PrefabOf(VehicleList model) {
         case VehicleList::Kestrel: return Motorcycles::Of(model);
         case VehicleList::Wren: return Bicycles::Of();
         case VehicleList::Osprey: return Helicopters::Osprey();
+        case VehicleList::Bulwark: return Tanks::Bulwark();
         case VehicleList::Strider:
         case VehicleList::Harvestman: return Mechs::Of(model);
         default: return Cars::Of(model);

@@ -102,6 +102,10 @@ TemplateOf<Explosion> Wreck() {
     return Of("Wreck", Fireball(), 8, 120, 130);
 }
 
+TemplateOf<Explosion> TankShell() {
+    return Of("TankShell", Fireball(), 9, 500, 180);
+}
+
 TemplateOf<Explosion> Landing() {
     return Of("Landing", ShockWave(), 6, 70, 100);
 }

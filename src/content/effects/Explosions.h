@@ -14,6 +14,8 @@ TemplateOf<Explosion> Missile();
 TemplateOf<Explosion> Grenade();
 TemplateOf<Explosion> FireBomb();
 TemplateOf<Explosion> Wreck();
+/// A tank's shell: two of them finish a car.
+TemplateOf<Explosion> TankShell();
 /// What an arena bomber leaves of itself: small, but enough to throw the hero.
 TemplateOf<Explosion> Bomber();
 

@@ -6,6 +6,7 @@
 #include "content/vehicles/bicycles/Bicycles.h"
 #include "content/vehicles/helicopters/Helicopters.h"
 #include "content/vehicles/motorcycles/Motorcycles.h"
+#include "content/vehicles/tanks/Tanks.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -72,6 +73,13 @@ void AddHelipad(SceneObject& root) {
     Park(root, Helicopters::Osprey(), {pad.Position, pad.Yaw + 90});
 }
 
+/// In the depot's left-hand bay, facing the gate.
+void AddTank(SceneObject& root) {
+    constexpr Vec3 Bay{-9, 0, 0};
+    const Spot depot = City::At(Landmark::Depot);
+    Park(root, Tanks::Bulwark(), {depot.Offset(Bay), depot.Yaw});
+}
+
 void AddGarage(SceneObject& root) {
     const Spot bay = City::At(Landmark::Garage);
     SceneObject& volume = root.AddChild("Garage", bay.Position, bay.Rotation());
@@ -94,9 +102,10 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInSprites.Motorbike = Icons::Plain(Icon::Motorbike);
     interactions.GetInSprites.Bicycle = Icons::Plain(Icon::Bicycle);
     interactions.GetInSprites.Copter = Icons::Plain(Icon::Helicopter);
+    interactions.GetInSprites.Tank = Icons::Plain(Icon::Tank);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
     // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.
-    for (const char* panel : {"Car", "Moto", "Bike", "Copter"}) {
+    for (const char* panel : {"Car", "Moto", "Bike", "Copter", "Tank"}) {
         ControlButton(scene, std::string(panel) + "/GetOutButton")
             .Get<Button>()
             ->Clicked.Subscribe(&interactions, [&interactions] { interactions.GetOutFromVehicle(false); });
@@ -109,6 +118,7 @@ void AddVehicles(Scene& scene) {
     SceneObject& root = scene.Add("Vehicles");
     AddParkedCars(root);
     AddHelipad(root);
+    AddTank(root);
     AddGarage(root);
     LinkButtons(scene);
 }

@@ -150,4 +150,11 @@ Template HomingMissile() {
     });
 }
 
+Template TankShell() {
+    return Template::Shared("TankShell", [](SceneObject& root) {
+        static const MeshPtr mesh = Weapons::RocketShape(Palette::Gold).Scale(1.4f).Build();
+        LeaveSmoke(AddProjectile<BallisticProjectile>(root, mesh, Explosions::TankShell(), false));
+    });
+}
+
 }

@@ -112,6 +112,15 @@ Figure HelicopterSide() {
     return cabin | boom | rotor | skids;
 }
 
+/// From its right side, the gun to the right.
+Figure TankSide() {
+    const Figure track = Slab(8, 58, 92, 84, 13) -
+                         (Circle({22, 71}, 6) | Circle({41, 71}, 6) | Circle({59, 71}, 6) | Circle({78, 71}, 6));
+    const Figure hull = Soft({{10, 44}, {84, 44}, {92, 54}, {8, 54}}, 3);
+    const Figure turret = Soft({{28, 24}, {58, 24}, {66, 40}, {24, 40}}, 4);
+    return track | hull | turret | Line({60, 30}, {96, 26}, 6);
+}
+
 Figure Notes() {
     const Figure heads = Ellipse({27, 76}, {14, 11}) | Ellipse({69, 68}, {14, 11});
     return heads | Path({{37, 74}, {37, 22}, {79, 13}, {79, 66}}, 8) | Line({40, 29}, {76, 21}, 13);
@@ -255,6 +264,7 @@ Figure Icons::FigureOf(Icon icon) {
         case Icon::GetOut: return Door().Flipped(50) | Arrow({36, 50}, {90, 50}, 10);
         case Icon::Car: return CarFront();
         case Icon::Motorbike: return MotorbikeSide();
+        case Icon::Tank: return TankSide();
         case Icon::Gas:
             return Soft({{38, 13}, {62, 13}, {69, 87}, {31, 87}}, 7) - Line({40, 24}, {60, 24}, 6).Repeated(5, {0, 13});
         case Icon::Brake: return Slab(10, 24, 90, 76, 11) - Line({26, 38}, {26, 62}, 7).Repeated(4, {16, 0});

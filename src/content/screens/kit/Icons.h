@@ -13,7 +13,7 @@ enum class Icon {
     // On foot
     Jump, Sprint, Crouch, Fly, Punch, Kick, Rope, Aim, Fire, Pistol, Rocket, Reload, Tap,
     // Driving
-    GetIn, GetOut, Car, Motorbike, Gas, Brake, Left, Right, Up, Down, Music, Next, Previous, Horn,
+    GetIn, GetOut, Car, Motorbike, Tank, Gas, Brake, Left, Right, Up, Down, Music, Next, Previous, Horn,
     // Menus
     Pause, Play, Settings, Close, Back, Check, Plus, Home, Map, Shop, Lock, Info, Power, Sound, Eye, Video, Shirt,
     // Things
