@@ -6,6 +6,7 @@
 #include "content/vehicles/Cars.h"
 #include "content/vehicles/tanks/TankMeshes.h"
 #include "content/vehicles/tanks/Tanks.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -18,6 +19,7 @@
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/missions/achievements/Achievement.h"
+#include "game/missions/events/GameEventManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/vehicles/DestroyedCar.h"
@@ -306,4 +308,32 @@ TEST_F(HeavyPlayTank, AWreckedTankBurnsOutWhereItStood) {
     ASSERT_TRUE(wreck);
     EXPECT_LT(Distance(wreck->Object().Position(), lawn.Position), 8);
     EXPECT_GT(wreck->Object().Position().y, lawn.Position.y - 0.5f);
+}
+
+TEST_F(HeavyPlayTank, DrivenOffTheQuayItsEngineDiesItsGunFallsSilentAndTheSunkCostIsEarned) {
+    DrivableTank& tank = TankAt(City::At(Landmark::Quay));
+    GetIn();
+    Game::TankController& drive = Drive(tank);
+    Game::TankGunController& gun = *tank.gunControll;
+    int shots = 0;
+    gun.tankWeapon->PerformAttackEvent.Subscribe(&tank, [&](Game::Weapon&) { ++shots; });
+    auto gas = game.Press("Tank/Gas");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("You are drowning."); }, 20s));
+    gas.Lift();
+    game.Wait(0.5s);
+    EXPECT_FALSE(drive.EngineEnabled());
+    EXPECT_FALSE(drive.EngineRunningAudioSource->IsPlaying());
+    EXPECT_FALSE(drive.initedHeavyExhaustGas);
+    EXPECT_TRUE(drive.wheelParticles.empty());
+    EXPECT_TRUE(std::ranges::all_of(drive.allWheelColliders, [&](const auto& wheel) {
+        return wheel->BrakeTorque == drive.BrakeTorque && wheel->MotorTorque == 0;
+    }));
+    game.Hold("Tank/Fire", 1s);
+    EXPECT_EQ(shots, 0);
+
+    const auto& hub = *Game::GameEventManager::Instance();
+    const auto sunk = std::ranges::find(hub.allAchievements, std::string("Sunk Cost"),
+                                        [](const auto& achievement) { return achievement->achievementName; });
+    ASSERT_NE(sunk, hub.allAchievements.end());
+    EXPECT_TRUE((*sunk)->achiveParams.isDone);
 }

@@ -56,7 +56,7 @@ std::vector<SoundRow> WeaponSounds() {
             Thump(190, 0.3f), Whoosh({520, 180}, 0.004f, 0.25f, 0.8f), Clack(1300, 0.3f, 0.25f)}}},
         {"RocketShot", 1, {.Length = 1.4f, .Loudness = 1, .Reverb = 0.18f, .Layers = {
             Thump(120, 0.35f), Slap(1500, 0.1f, 0.7f), Whoosh({2600, 500}, 0.05f, 1.8f, 0.9f), Roar(500, 1.2f, 0.5f)}}},
-        {"TankShot", 1, {.Length = 1.8f, .Loudness = 1.1f, .Reverb = 0.3f, .Layers = {
+        {"TankShot", 1, {.Length = 1.8f, .Loudness = 0.7f, .Reverb = 0.3f, .Layers = {
             Slap(1100, 0.12f, 1), Thump(60, 0.9f), Thump(140, 0.4f, 0.7f), Roar(380, 1.5f, 0.6f), Debris(2600, 0.5f, 0.3f)}}},
         {"BlasterShot", 1, {.Length = 0.4f, .Loudness = 0.8f, .Reverb = 0.12f, .Layers = {
             Zap({1900, 170, 0.18f}, 0.35f), Thump(220, 0.12f, 0.6f), Slap(4200, 0.04f, 0.4f)}}},

@@ -88,16 +88,18 @@ Shape BarrelShape() {
 }
 
 Shape WheelShape(float radius, bool toothed) {
-    const auto disc = [](float r, float width) { return Cylinder(r, width, 18, 0.02f).Turn(Vec3{0, 0, 90}); };
-    Shape wheel = disc(radius, 0.5f).Paint(Palette::Rubber);
-    wheel.Add(disc(radius * 0.82f, 0.54f).Paint(DrabDark));
+    const auto disc = [](float r, float width, int sides, float bevel) {
+        return Cylinder(r, width, sides, bevel).Turn(Vec3{0, 0, 90});
+    };
+    Shape wheel = disc(radius, 0.5f, 14, 0.02f).Paint(Palette::Rubber);
+    wheel.Add(disc(radius * 0.82f, 0.54f, 14, 0).Paint(DrabDark));
     // Five holes round the hub, so that the turn shows.
     for (int i = 0; i < 5; ++i) {
         const float angle = i * 72 * DegToRad;
         const Vec3 at{0, std::sin(angle) * radius * 0.5f, std::cos(angle) * radius * 0.5f};
-        wheel.Add(disc(radius * 0.12f, 0.56f).Move(at).Paint(Palette::Charcoal));
+        wheel.Add(disc(radius * 0.12f, 0.56f, 6, 0).Move(at).Paint(Palette::Charcoal));
     }
-    wheel.Add(disc(radius * 0.22f, 0.6f).Paint(Steel));
+    wheel.Add(disc(radius * 0.22f, 0.6f, 8, 0).Paint(Steel));
     if (toothed) {
         Shape tooth = Box({0.44f, 0.09f, 0.1f}).Move({0, radius + 0.02f, 0}).Paint(Steel);
         wheel.Add(tooth.RepeatAround(12, Axis::Right));

@@ -90,8 +90,9 @@ Template Launcher() {
         launcher.SoundAttack = Sounds::Get("TankShot");
         launcher.RechargeSound = Sounds::Get("ReloadHeavy");
         launcher.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName));
-        AddFlash(root, 2.2f, Palette::Fire);
-        AddDust(root, 1.2f, Palette::Smoke);
+        // The gun controller plays the flash, and the smoke with it.
+        ParticleSystem& flash = AddFlash(root, 2.2f, Palette::Fire);
+        AddDust(flash.Object(), 1.2f, Palette::Smoke).Object().SetLocalScale(Vec3{0.55f});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/vehicles/tank/TankGunController.h"
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/characters/player/Player.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -33,7 +34,8 @@ void TankGunController::Init(DrivableTank& drivableTank, Player& driver) {
 
     joint = Tower->Get<TurretHinge>();
     joint->MaxAngularSpeed = MaximumAngularVelocity;
-    joint->UseLimits = UseLimitsForRotation;
+    // With limits, whether the hinge heeds them stays as the tank's template has it.
+    if (!UseLimitsForRotation) joint->UseLimits = false;
     if (UseLimitsForRotation) {
         jointRotationLimit.Min = static_cast<float>(-MaximumRotaitonLimit);
         jointRotationLimit.Max = static_cast<float>(MaximumRotaitonLimit);
@@ -106,6 +108,8 @@ void TankGunController::WeaponAttackEvent(Weapon&) {
     const Vec3 muzzle = tankWeapon->Object().Position();
     PointSoundManager::Instance()->PlayCustomClipAtPoint(muzzle, tankWeapon->SoundAttack);
     WeaponManager::Instance()->StartShootSFX(tankWeapon->Object(), tankWeapon->ShotSfx);
+    // A gun of this size also blows a flash and a cloud of its own from the muzzle.
+    if (const Ref<ParticleSystem> blast = tankWeapon->Object().GetInChildren<ParticleSystem>()) blast->Play();
     joint->AddVelocityChange(-Tower->Forward() * static_cast<float>(FirekickForce));
     tankWeapon->RechargeCall();
 }
