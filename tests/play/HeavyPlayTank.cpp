@@ -154,6 +154,40 @@ TEST_F(HeavyPlayTank, DrivenDownTheRingRoadItsWheelsKeepToTheGroundItsTreadScrol
     EXPECT_GT(tank.Object().Up().y, 0.98f);
 }
 
+TEST_F(HeavyPlayTank, TheBrakeStopsItAndThenReversesItUpToAThirdOfTopSpeed) {
+    const Spot road = City::At(Landmark::Straight);
+    DrivableTank& tank = TankAt(road);
+    GetIn();
+    Game::TankController& drive = Drive(tank);
+    const auto forward = [&] { return Dot(tank.MainRigidbody()->Velocity(), tank.Object().Forward()); };
+    game.Hold("Tank/Gas", 5s);
+    ASSERT_GT(forward(), 7);
+
+    auto brake = game.Press("Tank/Brake");
+    game.Wait(0.3s);
+    const float braking = forward();
+    EXPECT_FALSE(drive.reversing);
+    EXPECT_EQ(drive.allWheelColliders.front()->BrakeTorque, drive.BrakeTorque);
+    EXPECT_EQ(drive.allWheelColliders.front()->MotorTorque, 0);
+    game.Wait(1s);
+    // Ten wheels braking with 250 N m each hold back 2500 kg at about 2.9 m/s².
+    EXPECT_NEAR(braking - forward(), 2.9f, 0.4f);
+    ASSERT_TRUE(game.RunUntil([&] { return forward() < -1; }, 10s));
+    EXPECT_TRUE(drive.reversing);
+    float fastest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.RunFrames();
+        fastest = std::max(fastest, drive.speed);
+    }
+    brake.Lift();
+    EXPECT_GT(fastest, 20);
+    EXPECT_LT(fastest, Game::TankController::ReverseMaxSpeed + 2);
+    // Let go, it comes to rest on the idle brake.
+    ASSERT_TRUE(game.RunUntil([&] { return Length(tank.MainRigidbody()->Velocity()) < 0.3f; }, 10s));
+    EXPECT_EQ(drive.allWheelColliders.front()->BrakeTorque,
+              drive.BrakeTorque / Game::TankController::SmoothBrakeTorqueReducer);
+}
+
 TEST_F(HeavyPlayTank, APersonRunDownAtSevenMetresASecondOrMoreTakesAHundredFromTheDriver) {
     const Spot road = City::At(Landmark::Straight);
     DrivableTank& tank = TankAt(road);
