@@ -81,37 +81,51 @@ protected:
     }
 };
 
-TEST_F(HeavyPlayTank, TheTankInTheDepotTurnsOnTheSpotAndIsLeftWithItsBarrelRaised) {
-    game.PlacePlayerAt(Landmark::Depot, {-6, 0, 0});
+TEST_F(HeavyPlayTank, TheTankParkedByTheDepotKeepsItsCrewSafeAndIsLeftWithItsBarrelRaised) {
+    const Ref<SceneObject> parking = Scenes::Active().Find("Vehicles/BulwarkTankRespawner");
+    ASSERT_TRUE(parking);
+    ASSERT_LT(Distance(parking->Position(), City::At(Landmark::Depot).Position), 80);
+    game.PlacePlayerAt(parking->TransformPoint({-2.8f, 0, 0}), parking->EulerAngles().y);
     game.Wait(2s);
     const Ref<DrivableTank> tank = Scenes::Find<DrivableTank>();
     ASSERT_TRUE(tank);
-    EXPECT_LT(Distance(tank->Object().Position(), game.PlayerPosition()), 6);
+    EXPECT_LT(Distance(tank->Object().Position(), game.PlayerPosition()), 4);
+    const float standing = tank->Object().InverseTransformPoint(game.PlayerPosition()).y;
+    const float health = game.PlayerHealth();
     GetIn();
     EXPECT_TRUE(game.IsShown("Tank/Fire"));
     EXPECT_TRUE(Game::TargetManager::Instance()->CrosshairImage->IsEnabled());
     EXPECT_FALSE(tank->SimpleModel->IsActive());
 
-    const Vec3 start = tank->Object().Position();
-    const float heading = tank->Object().EulerAngles().y;
-    game.HoldStick("Tank/Move", {1, 0}, 2s);
-    const float turned = DeltaAngle(heading, tank->Object().EulerAngles().y);
-    EXPECT_GT(turned, 70);
-    EXPECT_LT(Distance(tank->Object().Position(), start), 0.5f);
-    game.HoldStick("Tank/Move", {-1, 0}, 2s);
-    EXPECT_LT(DeltaAngle(heading, tank->Object().EulerAngles().y), turned - 60);
-    EXPECT_LT(Distance(tank->Object().Position(), start), 0.5f);
-
-    game.Wait(1s);
+    game.Wait(3s);
     game.Tap("Tank/GetOutButton");
     game.Wait(1.5s);
     EXPECT_FALSE(Interactions().inVehicle);
     EXPECT_FALSE(tank->gunControll);
+    // The hero stands beside the hull, on the ground as before.
+    const Vec3 hero = tank->Object().InverseTransformPoint(game.PlayerPosition());
+    EXPECT_GT(std::abs(hero.x), TankMeshes::Width / 2);
+    EXPECT_NEAR(hero.y, standing, 0.3f);
+    EXPECT_EQ(game.PlayerHealth(), health);
     EXPECT_TRUE(tank->SimpleModel->IsActive());
     // Raised by 25 degrees, whichever way the hull leans.
     EXPECT_NEAR(DeltaAngle(0, tank->MainGun->EulerAngles().x), -25, 0.5f);
     game.Wait(2s);
     EXPECT_NEAR(DeltaAngle(0, tank->MainGun->EulerAngles().x), -25, 0.5f);
+}
+
+TEST_F(HeavyPlayTank, OnLevelGroundItTurnsOnTheSpotEitherWay) {
+    DrivableTank& tank = TankAt(City::At(Landmark::Lawn));
+    GetIn();
+    const Vec3 start = tank.Object().Position();
+    const float heading = tank.Object().EulerAngles().y;
+    game.HoldStick("Tank/Move", {1, 0}, 2s);
+    const float turned = DeltaAngle(heading, tank.Object().EulerAngles().y);
+    EXPECT_GT(turned, 70);
+    EXPECT_LT(Distance(tank.Object().Position(), start), 0.5f);
+    game.HoldStick("Tank/Move", {-1, 0}, 2s);
+    EXPECT_LT(DeltaAngle(heading, tank.Object().EulerAngles().y), turned - 60);
+    EXPECT_LT(Distance(tank.Object().Position(), start), 0.5f);
 }
 
 TEST_F(HeavyPlayTank, DrivenDownTheRingRoadItsWheelsKeepToTheGroundItsTreadScrollsAndItSmokesAndRaisesDust) {

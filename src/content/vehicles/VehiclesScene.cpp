@@ -65,19 +65,14 @@ void AddParkedCars(SceneObject& root) {
     const auto civil = Cars::Civil();
     for (const Spot& spot : City::Spread(City::Spots(SpotKind::Parking), CarsParkedAboutTown))
         park(civil[(taken.size() - BicycleStands.size()) % civil.size()], spot);
+    // Outside the depot's walls, out of reach of what haunts its yard.
+    parkNear(Landmark::Depot, Tanks::Bulwark());
 }
 
 /// Across the hospital's pad, so that its tail stays clear of whoever is set down at the pad's edge.
 void AddHelipad(SceneObject& root) {
     const Spot pad = City::At(Landmark::Helipad);
     Park(root, Helicopters::Osprey(), {pad.Position, pad.Yaw + 90});
-}
-
-/// In the depot's left-hand bay, facing the gate.
-void AddTank(SceneObject& root) {
-    constexpr Vec3 Bay{-9, 0, 0};
-    const Spot depot = City::At(Landmark::Depot);
-    Park(root, Tanks::Bulwark(), {depot.Offset(Bay), depot.Yaw});
 }
 
 void AddGarage(SceneObject& root) {
@@ -118,7 +113,6 @@ void AddVehicles(Scene& scene) {
     SceneObject& root = scene.Add("Vehicles");
     AddParkedCars(root);
     AddHelipad(root);
-    AddTank(root);
     AddGarage(root);
     LinkButtons(scene);
 }

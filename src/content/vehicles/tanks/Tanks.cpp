@@ -218,6 +218,7 @@ void AddTurret(SceneObject& root, DrivableTank& tank) {
 void AddHull(SceneObject& root) {
     const Bounds hull{{-Width / 2 + 0.05f, 0.62f, -Length / 2 + 0.1f}, {Width / 2 - 0.05f, 1.55f, Length / 2}};
     VehicleStatus& status = AddVehicleStatus(root, hull, Health, {0.9f, 1.6f, -2.2f});
+    status.IsArmored = true;
     status.DestroyReplace = Wreck();
     status.Explosion = Explosions::Wreck();
     // The turret's armour, which stays still as the turret turns over it.
