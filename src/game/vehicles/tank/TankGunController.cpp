@@ -34,13 +34,14 @@ void TankGunController::Init(DrivableTank& drivableTank, Player& driver) {
 
     joint = Tower->Get<TurretHinge>();
     joint->MaxAngularSpeed = MaximumAngularVelocity;
-    // With limits, whether the hinge heeds them stays as the tank's template has it.
-    if (!UseLimitsForRotation) joint->UseLimits = false;
-    if (UseLimitsForRotation) {
-        jointRotationLimit.Min = static_cast<float>(-MaximumRotaitonLimit);
-        jointRotationLimit.Max = static_cast<float>(MaximumRotaitonLimit);
-        joint->SetLimits(jointRotationLimit);
+    if (!UseLimitsForRotation) {
+        joint->UseLimits = false;
+        return;
     }
+    // Whether the hinge heeds its range stays as the tank's template has it.
+    jointRotationLimit.Min = static_cast<float>(-MaximumRotaitonLimit);
+    jointRotationLimit.Max = static_cast<float>(MaximumRotaitonLimit);
+    joint->SetLimits(jointRotationLimit);
 }
 
 void TankGunController::DeInit() {
