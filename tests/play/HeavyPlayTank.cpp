@@ -345,6 +345,54 @@ TEST_F(HeavyPlayTank, ShellsFromTheMainGunWreckACarDownTheRoad) {
     EXPECT_TRUE(tank.GetVehicleStatus()->IsLive());
 }
 
+TEST_F(HeavyPlayTank, DrivenIntoTheNextDistrictItShellsACarToAWreckAndNothingIsThrownOutOfTheWorld) {
+    const Spot road = City::At(Landmark::Straight);
+    DrivableTank& tank = TankAt(road);
+    GetIn();
+    const District home = City::DistrictAt(road.Position);
+    const Vec3 ahead = road.Rotation() * Axis::Forward, across = road.Rotation() * Axis::Right;
+    const auto off = [&] { return Dot(tank.Object().Position() - road.Position, across); };
+    float widest = 0;
+    auto gas = game.Press("Tank/Gas");
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            widest = std::max(widest, std::abs(off()));
+            return City::DistrictAt(tank.Object().Position()) != home;
+        },
+        40s));
+    gas.Lift();
+    auto brake = game.Press("Tank/Brake");
+    ASSERT_TRUE(game.RunUntil([&] { return Length(tank.MainRigidbody()->Velocity()) < 0.5f; }, 10s));
+    brake.Lift();
+    EXPECT_LT(widest, 4);
+    EXPECT_GT(tank.Object().Up().y, 0.98f);
+
+    const float along = Dot(tank.Object().Position() - road.Position, ahead);
+    const Vec3 parked = road.Offset({0, 0, along + 32});
+    Game::DrivableVehicle& car =
+        Game::PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Burgess), parked, road.Rotation());
+    game.Wait(2s);
+    bool wrecked = false;
+    car.GetVehicleStatus()->DiedEvent.Subscribe(&car, [&] { wrecked = true; });
+    AimAt(car.Object().Position() + Vec3{0, 0.8f, 0});
+    auto fire = game.Press("Tank/Fire");
+    EXPECT_TRUE(game.RunUntil([&] { return wrecked; }, 8s));
+    fire.Lift();
+    game.Wait(3s);
+    const Ref<Game::DestroyedCar> wreck = Scenes::Find<Game::DestroyedCar>();
+    ASSERT_TRUE(wreck);
+    EXPECT_LT(Distance(wreck->Object().Position(), parked), 15);
+    // Whatever the blast moved is still on the ground nearby.
+    for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>()) {
+        const Vec3 at = body->Object().Position();
+        if (!body->Object().IsActive() || Distance(at, parked) > 60) continue;
+        EXPECT_GT(at.y, road.Position.y - 1) << body->Object().Name;
+        EXPECT_LT(at.y, road.Position.y + 12) << body->Object().Name;
+    }
+    EXPECT_TRUE(tank.GetVehicleStatus()->IsLive());
+    EXPECT_GT(tank.Object().Up().y, 0.98f);
+}
+
 TEST_F(HeavyPlayTank, AWreckedTankBurnsOutWhereItStood) {
     const Spot lawn = City::At(Landmark::Lawn);
     DrivableTank& tank = TankAt(lawn);
