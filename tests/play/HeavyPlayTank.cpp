@@ -325,6 +325,36 @@ TEST_F(HeavyPlayTank, HeldFireShootsOneShellPerReloadWithRecoilWhileTheRingRefil
     EXPECT_GT(tank.Object().Up().y, 0.98f);
 }
 
+TEST_F(HeavyPlayTank, FiredBroadsideTheTurretKeepsToItsRingAndAimAndTheHullStaysUprightWhereItWas) {
+    DrivableTank& tank = TankAt(City::At(Landmark::Lawn));
+    GetIn();
+    Game::TurretHinge& turret = *tank.Tower->Get<Game::TurretHinge>();
+    for (int step = 0; step < 6; ++step) {
+        game.Drag("Tank/Look", {150, 0});
+        game.Wait(0.4s);
+    }
+    game.Wait(3s);
+    const float aim = turret.Angle();
+    ASSERT_GT(aim, 60);
+    const Vec3 start = tank.Object().Position();
+    const Vec3 ring = tank.Tower->LocalPosition();
+    int shots = 0;
+    tank.gunControll->tankWeapon->PerformAttackEvent.Subscribe(&tank, [&](Game::Weapon&) { ++shots; });
+    float leanest = 1, furthest = 0;
+    auto fire = game.Press("Tank/Fire");
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        game.RunFrames();
+        leanest = std::min(leanest, tank.Object().Up().y);
+        furthest = std::max(furthest, Distance(tank.Object().Position(), start));
+        ASSERT_THAT(tank.Tower->LocalPosition(), IsNear(ring, 1e-4f));
+        ASSERT_NEAR(turret.Angle(), aim, 5);
+    }
+    fire.Lift();
+    EXPECT_EQ(shots, 3);
+    EXPECT_GT(leanest, 0.98f);
+    EXPECT_LT(furthest, 2);
+}
+
 TEST_F(HeavyPlayTank, ShellsFromTheMainGunWreckACarDownTheRoad) {
     const Spot road = City::At(Landmark::Straight);
     DrivableTank& tank = TankAt(road);
