@@ -454,6 +454,9 @@ TEST_F(HeavyPlayTank, DrivenOffTheQuayItsEngineDiesItsGunFallsSilentAndTheSunkCo
     EXPECT_TRUE(std::ranges::all_of(drive.allWheelColliders, [&](const auto& wheel) {
         return wheel->BrakeTorque == drive.BrakeTorque && wheel->MotorTorque == 0;
     }));
+    // Sunk Cost's reward panel holds the game until it is collected.
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("Collect"); }, 2s));
+    if (game.CanTap("Collect")) game.Tap("Collect");
     game.Hold("Tank/Fire", 1s);
     EXPECT_EQ(shots, 0);
 
