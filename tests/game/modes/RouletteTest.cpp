@@ -58,6 +58,9 @@ TEST_F(RouletteTest, ADrawEndsWhenTheWeightsTotalNothingOrNothingCanBeGiven) {
     EXPECT_THAT(Shares({{locked, 1}}, 10), ElementsAre(Pair("none", 1.f)));
     EXPECT_THAT(Shares({{locked, 1}, {a, 0}}, 10), ElementsAre(Pair("none", 1.f)));
     EXPECT_THAT(Shares({}, 10), ElementsAre(Pair("none", 1.f)));
+    // Signed weights that cancel out are still drawn by weight, and a negative one is never won.
+    EXPECT_THAT(Shares({{a, 0.5f}, {c, -0.5f}}), ElementsAre(Pair("A", 1.f)));
+    EXPECT_THAT(Shares({{c, -0.5f}, {locked, 0.5f}}, 10), ElementsAre(Pair("none", 1.f)));
 }
 
 TEST_F(RouletteTest, NormalisingMergesRepeatsDropsNegativeSumsAndScalesToOne) {

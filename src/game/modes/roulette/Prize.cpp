@@ -82,14 +82,16 @@ PrizePtr GetRandomPrize(const PrizeList& list) {
     }
     if (!anyGivable) return {};
 
-    if (total == 0) {
+    if (givable <= 0) {
+        // Weights that total nothing give the prizes that can be given equal odds, though never one whose weight is
+        // negative: that weight is there to take a prize out.
+        if (total != 0) return {};
         std::vector<PrizePtr> equal;
         for (const PrizeProbability& entry : list) {
-            if (entry.Prize && entry.Prize->CanBeGiven()) equal.push_back(entry.Prize);
+            if (entry.Prize && entry.Probability >= 0 && entry.Prize->CanBeGiven()) equal.push_back(entry.Prize);
         }
-        return Random::Pick(equal);
+        return equal.empty() ? nullptr : Random::Pick(equal);
     }
-    if (givable <= 0) return {};
 
     float roll = Random::Value() * givable;
     for (std::size_t i = 0; i < list.size(); ++i) {
