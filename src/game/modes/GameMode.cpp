@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/Random.h"
+
 namespace Game {
 
 std::vector<RuleInterpreterPtr> InterpreterSet(const GameMode* mode) {
@@ -19,6 +21,11 @@ std::vector<RuleInterpreterPtr> InterpreterSet(const GameMode* mode) {
 void VariableGameModeGetter::SetGameMode(GameModePtr mode) {
     m_Mode = mode;
     ChangeGameMode(std::move(mode));
+}
+
+GameModePtr RandomGameModeGetter::GetGameMode() {
+    if (m_Modes.empty()) return nullptr;
+    return Engine::Random::Pick(m_Modes);
 }
 
 }

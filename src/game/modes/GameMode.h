@@ -48,4 +48,13 @@ public:
     void SetGameMode(GameModePtr mode);
 };
 
+/// One of several modes, drawn anew at every asking.
+class RandomGameModeGetter : public GameModeGetter {
+public:
+    std::vector<GameModePtr> m_Modes;
+
+    /// None while the list is empty.
+    GameModePtr GetGameMode() override;
+};
+
 }

@@ -1,4 +1,5 @@
 #include "game/modes/GameModeManager.h"
+#include "game/modes/GameModeSetter.h"
 #include "support/WorldTest.h"
 
 namespace Game {
@@ -6,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Writes each step that it is given into a shared journal. It keeps the journal alive, since a manager still active
 /// at the end of a test ends its rules only as the world is torn down, after the fixture's own members are gone.
@@ -138,6 +140,25 @@ TEST_F(GameModeManagerTest, AnActivationAskedForBeforeAnyManagerIsCarriedOutByTh
     getter->SetGameMode(other);
     EXPECT_THAT(journal, ElementsAre("b begin", "a end", "Mode"));
     EXPECT_EQ(manager.CurrentMod(), other);
+}
+
+TEST_F(GameModeManagerTest, AModeSetterHandsItsModeToTheManagerThroughTheGetterAndARandomGetterDrawsFromItsList) {
+    auto getter = std::make_shared<VariableGameModeGetter>();
+    GameModeManager& manager = MakeManager(getter.get());
+    manager.Activate();
+    auto& setter = SceneObject::Create("Pick").Add<SingleGameModeSetter>();
+    setter.m_ModeGetter = getter.get();
+    setter.m_SettableGameMode = Mode({{a}});
+    static_cast<GameModeSetter&>(setter).SetGameMod();
+    EXPECT_EQ(manager.CurrentMod(), setter.m_SettableGameMode);
+    EXPECT_THAT(journal, ElementsAre("a begin"));
+
+    RandomGameModeGetter random;
+    EXPECT_EQ(random.GetGameMode(), nullptr);
+    random.m_Modes = {Mode({{a}}), Mode({{b}}), Mode({{shared}})};
+    std::set<GameModePtr> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(random.GetGameMode());
+    EXPECT_THAT(drawn, UnorderedElementsAre(random.m_Modes[0], random.m_Modes[1], random.m_Modes[2]));
 }
 
 TEST_F(GameModeManagerTest, DestroyingAnActiveManagerEndsItsRulesAndTheFacadeRemembersNoActiveMode) {
