@@ -30,12 +30,12 @@ constexpr Color PointGlow = Color::Hex(0x58C26B);
 
 /// A ring on the ground with a tall sleeve of light: seen down a street, and read as "walk in here".
 MeshPtr MarkerMesh() {
-    constexpr float Radius = 1, Height = 2.2f;
-    constexpr int Sides = 28;
+    constexpr float Radius = 1, Height = 1.6f;
+    constexpr int Sides = 40;
     static const MeshPtr mesh =
         Loot::OnParticleSheet(Lathe({{Radius, 0}, {Radius, Height}}, Sides)
-                                  .Paint(Colors::White.WithAlpha(0.5f), Colors::White.WithAlpha(0))
-                                  .Add(Lathe({{Radius + 0.1f, 0.02f}, {Radius - 0.08f, 0.02f}}, Sides)));
+                                  .Paint(Colors::White.WithAlpha(0.4f), Colors::White.WithAlpha(0))
+                                  .Add(Lathe({{Radius + 0.16f, 0.02f}, {Radius - 0.14f, 0.02f}}, Sides)));
     return mesh;
 }
 
