@@ -273,10 +273,13 @@ TEST_F(HeavyPlayRobot, ARobotCarOfTheTrafficHuntsTheStandingHeroAndUnfoldsIntoAR
     EXPECT_EQ(Traffic().TransformerCount(), 0);
     EXPECT_FALSE(FastSpawnArea::PlayerInArea());
 
+    // The area first knows him once its volume has seen him; a spawn pass before that would fill the one free place
+    // with a civil car, so the streets are cleared only then.
+    Scenes::Find<FastSpawnArea>()->Object().SetPosition(game.PlayerPosition());
+    ASSERT_TRUE(game.RunUntil([] { return FastSpawnArea::PlayerInArea(); }, 1s));
     Traffic().AllowSpawnTraffic(false);
     EXPECT_EQ(Traffic().VehicleCount(), 0);
     Traffic().AllowSpawnTraffic(true);
-    Scenes::Find<FastSpawnArea>()->Object().SetPosition(game.PlayerPosition());
     ASSERT_TRUE(game.RunUntil([] { return Traffic().TransformerCount() == 1; }, 10s));
     EXPECT_TRUE(FastSpawnArea::PlayerInArea());
     const Ref<TransformerAutopilot> pilot = Scenes::Find<TransformerAutopilot>();
