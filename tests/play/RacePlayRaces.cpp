@@ -10,6 +10,7 @@
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Game;
 namespace City = Content::City;
@@ -76,6 +77,9 @@ TEST_F(RacePlay, UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
     RaceManager& races = *RaceManager::Instance();
     // He waits on the grid for minutes, long enough for the depot's worms to crawl over and bite.
     PlayerInteractionsManager::Instance()->Player()->Immortal = true;
+    // And for a robot car to hunt him down on the lawn: its robot wrecks his car and fights him until a help offer
+    // pauses the game, with opponents still on the course.
+    TrafficManager::Instance()->TransformerVehiclesPrefab.clear();
     for (int race = 0; race < Races; ++race) {
         const int number = race % static_cast<int>(races.races.size());
         races.InitRace(number);
