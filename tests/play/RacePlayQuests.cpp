@@ -71,8 +71,11 @@ public:
             if (pass.Blocked) wanted = std::min(wanted, pass.TheirSpeed);
             // Facing well away from the way, slowly: else the car would circle round its own aim.
             if (std::abs(error) > FullLockAt) wanted = std::min(wanted, TurningSpeed);
-            const bool gas = reverse ? false : speed < wanted;
-            const bool brake = reverse || speed > wanted + BrakeMargin;
+            // By its speed along the car's heading: rolling backwards, the brake pedal is the reverse gear, and only the
+            // gas stops the car.
+            const float forward = Dot(Races().GetPlayerVehicle()->MainRigidbody()->Velocity(), car.Forward());
+            const bool gas = reverse ? false : forward < wanted;
+            const bool brake = reverse || forward > wanted + BrakeMargin;
             if (!gas && !brake) {
                 if (pedal) pedal->Lift(), pedal.reset();
             } else if (!pedal || onGas != gas) {
