@@ -323,6 +323,21 @@ TEST_F(ShopPlay, ARoomThatArrivesLateShowsWhatIsSelected) {
     EXPECT_EQ(PreviewManager::Instance()->PreviewLoadout.SkinIn(SkinSlot::Body), Hoodie);
 }
 
+// Whether a new day's sales are drawn, and from how many items, must not move what the world's rules draw next.
+TEST_F(ShopPlay, DrawingANewDaysSalesLeavesTheWorldsDrawsAsTheyWere) {
+    const auto nextRuleDraw = [&] {
+        BaseProfile::StoreValue(game.WallTime, "BonusReceiving");
+        game.RestartInWorld();
+        return Random::Value();
+    };
+    const float sameDay = nextRuleDraw();
+    const Sales before = BaseProfile::GetValue<Sales>(SalesManager::currentSalesKey);
+    game.WallTime += WallClock::TicksPerDay;
+    const float nextDay = nextRuleDraw();
+    ASSERT_NE(BaseProfile::GetValue<Sales>(SalesManager::currentSalesKey), before);
+    EXPECT_EQ(nextDay, sameDay);
+}
+
 TEST_F(ShopPlay, SalesHoldForADayAndOnePriceIsShownTestedAndCharged) {
     const auto sales = [] { return BaseProfile::GetValue<Sales>(SalesManager::currentSalesKey); };
     game.WallTime += WallClock::TicksPerDay;

@@ -1,5 +1,6 @@
 #include "game/progression/shop/SalesManager.h"
 
+#include "engine/math/Random.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/progression/TimeManager.h"
 #include "game/progression/items/ItemsManager.h"
@@ -48,11 +49,14 @@ SalesManager::Sales SalesManager::DrawSales() const {
         candidates.emplace_back(id, CanGoOnSale(*item) && !ShopManager::Instance()->BoughtAlredy(*item));
     }
 
+    // The day's sales are a matter of the calendar, so they draw from a source of their own, seeded by the day:
+    // the world's rules then run the same whatever the shelves hold and whether today's sales were drawn already.
+    RandomSource draws(static_cast<std::uint64_t>(TimeManager::Today()));
     Sales sales;
     const auto count = static_cast<int>(candidates.size());
     for (int draw = 0; count > 1 && draw < MostDraws && std::ssize(sales) < SalesCount; ++draw) {
-        const auto [id, isEligible] = candidates[Random::Range(1, count)];
-        if (isEligible && !sales.contains(id)) sales[id] = Random::Pick(SalesValues);
+        const auto [id, isEligible] = candidates[draws.Range(1, count)];
+        if (isEligible && !sales.contains(id)) sales[id] = draws.Pick(SalesValues);
     }
     return sales;
 }
