@@ -120,15 +120,13 @@ const Look& Zombie() {
     return look;
 }
 
+/// The depot's zombie, under its own name in the arena.
 const Look& ZombieWalker() {
-    static const Look look{.Name = "ArenaZombieWalker",
-                           .Build = Gaunt,
-                           .Skin = Ashen,
-                           .Hair = {HairStyle::Long, Rot},
-                           .Face = {.Frown = 1.5f},
-                           .Top = {TopStyle::Plain, Rags, Rot, Sleeves::Rolled},
-                           .Legs = {LegWear::Trousers, Rags},
-                           .Shoes = {ShoeStyle::Shoes, Rot}};
+    static const Look look = [] {
+        Look walker = Zombie();
+        walker.Name = "ArenaZombieWalker";
+        return walker;
+    }();
     return look;
 }
 
