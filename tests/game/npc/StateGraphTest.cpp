@@ -144,6 +144,15 @@ TEST_F(StateGraphTest, LeavingTheMachineRunsTheExitStepsAndDisarmsItsEvents) {
     walker.Alarm();
     EXPECT_EQ(controller.CurrentState(), nullptr);
     EXPECT_THAT(walker.Story, testing::ElementsAre("Idle in", "Idle out"));
+
+    // Taking the graph away leaves the state the same way, and nothing armed in it can switch any more.
+    Walker& other = MakeWalker();
+    Controller taken(other, graph);
+    taken.SetBehaviourGraph(nullptr);
+    EXPECT_EQ(TakeErrors("is null"), 1);
+    other.Alarm();
+    EXPECT_EQ(taken.CurrentState(), nullptr);
+    EXPECT_THAT(other.Story, testing::ElementsAre("Idle in", "Idle out"));
 }
 
 }

@@ -271,10 +271,10 @@ public:
     BehaviourState<T>* CurrentState() const { return m_currentState; }
     void SetCurrentState(BehaviourState<T>* state) { TransitionToState(state); }
 
-    /// Switches graph and enters its start state.
+    /// Switches graph and enters its start state. Without a graph the machine leaves its state and has none.
     void SetBehaviourGraph(std::shared_ptr<BehaviourGraph<T>> newBehaviourGraph) {
         m_behaviour = std::move(newBehaviourGraph);
-        if (m_behaviour) SetCurrentState(m_behaviour->StartState);
+        SetCurrentState(m_behaviour ? m_behaviour->StartState : nullptr);
         if (!m_currentState) {
             Log::Error("Start state of {} is null ", m_behaviour ? m_behaviour->Name() : std::string("no graph"));
         }
