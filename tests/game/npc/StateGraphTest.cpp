@@ -153,6 +153,12 @@ TEST_F(StateGraphTest, LeavingTheMachineRunsTheExitStepsAndDisarmsItsEvents) {
     other.Alarm();
     EXPECT_EQ(taken.CurrentState(), nullptr);
     EXPECT_THAT(other.Story, testing::ElementsAre("Idle in", "Idle out"));
+
+    // And so does a controller that is destroyed.
+    Walker& third = MakeWalker();
+    { Controller gone(third, graph); }
+    third.Alarm();
+    EXPECT_THAT(third.Story, testing::ElementsAre("Idle in", "Idle out"));
 }
 
 }

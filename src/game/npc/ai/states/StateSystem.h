@@ -265,6 +265,15 @@ public:
     }
     BehaviourController(const BehaviourController&) = delete;
     BehaviourController& operator=(const BehaviourController&) = delete;
+    /// Leaves the current state: its exit steps run and its event transitions are disarmed.
+    ~BehaviourController() {
+        try {
+            Exit();
+        } catch (const std::exception& error) {
+            Log::Error("A behaviour controller of {} failed to leave its state: {}",
+                       m_behaviour ? m_behaviour->Name() : std::string("no graph"), error.what());
+        }
+    }
 
     Ref<T> Entity() const { return m_entity; }
     const std::shared_ptr<BehaviourGraph<T>>& Behaviour() const { return m_behaviour; }
