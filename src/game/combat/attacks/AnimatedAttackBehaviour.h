@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/animation/AnimationAssets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/animation/graphs/ParameterId.h"
 #include "engine/math/Curve.h"
 #include "game/combat/attacks/Attack.h"
@@ -36,6 +38,12 @@ struct AnimatorControllerParameter {
     }
     static AnimatorControllerParameter Trigger(std::string name) { return {std::move(name), Kind::Trigger}; }
 
+    const std::string& Name() const { return m_Name; }
+    Kind Type() const { return m_Type; }
+    float FloatValue() const { return m_FloatValue; }
+    int IntValue() const { return m_IntValue; }
+    bool BoolValue() const { return m_BoolValue; }
+
     void Apply(Animator* animator) const;
 };
 
@@ -64,6 +72,11 @@ public:
     std::vector<AnimatorControllerParameter> m_ExitConditions;  ///< Set when one lands and when the attacker stops.
     float m_NormalizeDelay = 0;
 
+    const ClipPtr& Clip() const { return m_AttackClip; }
+    float Delay() const { return m_AttackDelay; }
+    const std::string& OverrideName() const { return m_OverrideName; }
+    /// Offered to designers; no attack reads it.
+    float NormalizeDelay() const { return m_NormalizeDelay; }
     /// The clip's length in seconds, or 0.
     float Length() const;
     virtual void EnterConditions(Animator* animator) const { ApplyAll(m_EnterConditions, animator); }
@@ -74,6 +87,27 @@ private:
     static void ApplyAll(const std::vector<AnimatorControllerParameter>& parameters, Animator* animator);
 };
 using AnimatedAttackDataPtr = std::shared_ptr<AnimatedAttackData>;
+
+/// A move made with a weapon in hand. It attacks as any other move; the weapon is there for the looks.
+class WeaponAnimatedAttackData : public AnimatedAttackData {
+public:
+    Template m_WeaponPrefab;
+    Engine::OrderedMap<Ref<Animator>, Ref<SceneObject>> CreatedWeapon;  ///< The weapon made for each animator.
+};
+
+/// How an enemy's weapon looks and sounds.
+class WeaponData {
+public:
+    Template m_ModelPrefab;
+    AudioClipPtr m_SoundAttack;
+    Template m_Tracer;
+    float m_ScatterAngle = 0;  ///< Degrees.
+
+    const Template& ModelPrefab() const { return m_ModelPrefab; }
+    const AudioClipPtr& SoundAttack() const { return m_SoundAttack; }
+    const Template& Tracer() const { return m_Tracer; }
+    float ScatterAngle() const { return m_ScatterAngle; }
+};
 
 /// Attacks its receiver with one of its moves, once per clip length, until it is stopped.
 class AnimatedAttackBehaviour : public Component, public IAttackSource {
