@@ -275,6 +275,11 @@ TEST_F(ArenaEnemyPlay, DemonstrationEnemiesComeForTheHeroAndEachCorpseCountsOnce
     EXPECT_EQ(EnemyAI::CorpseCount(), corpses + 2);
     EXPECT_EQ(zombies[0]->State(), EnemyAI::AnimationState::Dead);
     EXPECT_FALSE(zombies[0]->MainCollider->IsEnabled());
+
+    // The corpses go with the scene, and their count with them, so that a later visit does not clear corpses early.
+    Scenes::Load("Menu");
+    ASSERT_TRUE(game.WaitForScene("Menu"));
+    EXPECT_EQ(EnemyAI::CorpseCount(), 0);
 }
 
 TEST_F(ArenaEnemyPlay, LeavingForTheMenuInTheMiddleOfABlowIsHarmless) {

@@ -22,6 +22,7 @@ void EnemyAI::OnFrame() {
         if (deadTimeout > CorpseTime && *corpseCounter > MaxCorpses) {
             Object().Destroy();
             corpseCounter = *corpseCounter - 1;
+            counted = false;
         }
         return;
     }
@@ -84,7 +85,14 @@ void EnemyAI::OnDie() {
     if (MainCollider) MainCollider->SetEnabled(false);
     if (agent) agent->SetEnabled(false);
     corpseCounter = *corpseCounter + 1;
+    counted = true;
     deadTimeout = 0;
+}
+
+void EnemyAI::OnDestroyed() {
+    HitEntity::OnDestroyed();
+    if (!std::exchange(counted, false)) return;
+    corpseCounter = *corpseCounter - 1;
 }
 
 void EnemyAI::EaseSpeed(float target) {

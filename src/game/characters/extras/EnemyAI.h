@@ -41,6 +41,8 @@ protected:
     void OnStarted() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    /// A corpse that goes with its scene no longer lies.
+    void OnDestroyed() override;
     virtual void UpdateAnimState() {}
 
     float attackTimer = 0;
@@ -58,6 +60,7 @@ private:
     void Chase(Vec3 playerPosition);
 
     static inline PerRun<int> corpseCounter{0};
+    bool counted = false;  ///< This corpse is in `corpseCounter`.
 };
 
 /// A worm of the caves, played straight from its four clips.
