@@ -215,9 +215,12 @@ TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
         game.Wait(0.5s);
         const float health = mech.GetVehicleStatus()->Health.Current, targetHealth = target.Health.Current;
 
+        // The counters end with this round of the loop, and so must what listens for them: the pooled guns go on to serve
+        // the next mech.
+        const Tracked listener;
         int beams = 0;
         for (const Ref<RangedWeapon>& laser : {guns.rangedWeapon1, guns.rangedWeapon2}) {
-            laser->AfterAttackEvent.Subscribe(&guns, [&beams](Weapon&) { ++beams; });
+            laser->AfterAttackEvent.Subscribe(&listener, [&beams](Weapon&) { ++beams; });
         }
         auto trigger = game.Press("Mech/Fire");
         game.Wait(0.5s);
@@ -230,7 +233,7 @@ TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
         EXPECT_EQ(guns.rangedWeapon1->WeaponOwner, driver);
 
         int missiles = 0;
-        guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&guns, [&missiles](Weapon&) { ++missiles; });
+        guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&listener, [&missiles](Weapon&) { ++missiles; });
         const float beforeMissile = target.Health.Current;
         game.Hold("Mech/Fire2", 0.3s);
         EXPECT_EQ(missiles, 1);
@@ -321,9 +324,10 @@ TEST_F(HeavyPlay, TheLasersHoldFireWhileTheViewIsBehindTheGunsButTheLauncherDoes
     EXPECT_FALSE(guns.DirectionPermittedForShooting(camera.Forward()));
     EXPECT_TRUE(guns.DirectionPermittedForShooting(-mech.Object().Forward()));
 
+    const Tracked listener;
     int beams = 0, missiles = 0;
-    guns.rangedWeapon1->AfterAttackEvent.Subscribe(&guns, [&beams](Weapon&) { ++beams; });
-    guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&guns, [&missiles](Weapon&) { ++missiles; });
+    guns.rangedWeapon1->AfterAttackEvent.Subscribe(&listener, [&beams](Weapon&) { ++beams; });
+    guns.rangeWeaponProjectile->PerformAttackEvent.Subscribe(&listener, [&missiles](Weapon&) { ++missiles; });
     game.Hold("Mech/Fire", 1s);
     EXPECT_EQ(beams, 0);
     EXPECT_NE(State(mech), "MechShoot");
