@@ -79,7 +79,7 @@ Shape Skids() {
     return skids.Paint(Trim).Gloss(0.3f);
 }
 
-/// The stub wings that carry the rocket pods, and the minigun's chin mount.
+/// The short wings that carry the rocket pods, and the minigun's chin mount.
 Shape Mounts() {
     Shape mounts = Box({2.9f, 0.08f, 0.55f}, 0.02f).Move({0, RocketPods[0].y + 0.18f, RocketPods[0].z - 0.45f});
     mounts.Add(BoxBetween({-0.16f, MinigunMount.y + 0.08f, MinigunMount.z - 0.35f},
