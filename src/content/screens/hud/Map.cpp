@@ -125,10 +125,11 @@ void AddLegendRow(SceneObject& legend, std::string name, SpritePtr icon) {
 void AddLegend(SceneObject& card) {
     SceneObject& legend = Group(card, "Legend", At(Anchor::TopLeft, {56, -150}, {380, 560}));
     StackLayout& rows = legend.Add<StackLayout>();
-    rows.Spacing = 18;
+    rows.Spacing = 8;
     rows.FillsAcross = true;
     AddLegendRow(legend, "You", Icons::Colored(Icon::Heading));
     for (const PlaceKind& kind : PlaceKinds) AddLegendRow(legend, kind.Name, Icons::Badge(kind.Picture, kind.Ink));
+    AddLegendRow(legend, "Quest", Icons::Badge(Icon::Quest, Palette::Amber));
     AddLegendRow(legend, UserMarker.Name, Icons::Badge(UserMarker.Picture, UserMarker.Ink));
 
     const char* help = "Drag to move, pinch or scroll to zoom. Press and hold to set your marker.";
