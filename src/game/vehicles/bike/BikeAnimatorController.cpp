@@ -24,7 +24,7 @@ void BikeAnimatorController::OnFrame() {
     if (!animator) return;
     const BikeController& bike = *bikeController;
     animator->SetFloat("Steer", (bike.steerInput + 1) * 0.5f);
-    animator->SetFloat("Direction", std::trunc(bike.MotorInput));
+    animator->SetInt("Direction", static_cast<int>(bike.MotorInput));
     animator->SetFloat("Speed", bike.maxSpeed > 0 ? bike.Speed * maxAnimatorSpid / bike.maxSpeed : 0);
     animator->SetBool("Revers", bike.reversing);
 }

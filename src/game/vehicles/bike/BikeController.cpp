@@ -159,7 +159,7 @@ Routine BikeController::DropFromDelay() {
     rider.Object().SetParent(nullptr);
     interactions.SwitchSkeletons(false, false);
     rider.ResetRotation();
-    rider.ReplaceOnRagdoll(true, MainRigidbody->Velocity(), false);
+    rider.ReplaceOnRagdoll(true, false);
     MainRigidbody->SetLocks({});
     if (const Ref<SceneObject> ragdoll = rider.CurrentRagdoll()) {
         const Vec3 angles = ragdoll->EulerAngles();
