@@ -74,9 +74,13 @@ TEST_F(RidePlay, ABicycleRidingIntoAWallThrowsTheRiderOffAsARagdollWhoGetsUpAgai
     Controller(bike).DropFromSpeed(14.7f);
     game.Wait(0.3s);
     EXPECT_TRUE(Interactions().inVehicle);
-    AddWall(ground.Offset({0, 1, 6}), {6, 2, 0.4f});
-    bike.MainRigidbody()->SetVelocity(bike.Object().Forward() * 15.f);
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.5s));
+    // No one pedals as fast as the knock that throws him off: against a wall the crash sensor does it.
+    AddWall(ground.Offset({0, 1, 25}), {6, 2, 0.4f});
+    auto pedal = game.Press("Bike/Gas");
+    const bool thrown = game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 10s);
+    pedal.Lift();
+    ASSERT_TRUE(thrown);
+    EXPECT_NEAR(Dot(bike.Object().Position() - ground.Position, ground.Rotation() * Axis::Forward), 25, 3);
     game.RunFrames(2);
     EXPECT_FALSE(Interactions().inVehicle);
     EXPECT_FALSE(bike.controller);
@@ -100,6 +104,9 @@ TEST_F(RidePlay, AKnockWhileTheHeroStillGoesToTheBicycleLeavesHimToRideIt) {
     game.Wait(0.5s);
     EXPECT_FALSE(Hero().CurrentRagdoll());
     ASSERT_TRUE(game.RunUntil([&] { return !Controller(bike).crashed && Interactions().IsPossibleGetOut(); }, 9s));
+    // Seated, the same knock at the bicycle's threshold throws him.
+    Controller(bike).DropFromSpeed(Game::BikeController::DropSpeed);
+    EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 0.5s));
 }
 
 TEST_F(RidePlay, ABicycleReversesSlowlyAndHoldsStillWhileItsControlsAreOffOrTheGameIsPaused) {

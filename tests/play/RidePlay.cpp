@@ -71,9 +71,21 @@ TEST_F(RidePlay, AKnockAtFifteenMetresASecondThrowsTheRiderOffAsARagdollWhoGetsU
     Controller(motorcycle).DropFromSpeed(14.9f);
     game.Wait(0.3s);
     EXPECT_TRUE(Interactions().inVehicle);
-    AddWall(ground.Offset({0, 1, 8}), {6, 2, 0.4f});
-    motorcycle.MainRigidbody()->SetVelocity(motorcycle.Object().Forward() * 16.f);
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.5s));
+    // Flat out into a wall, with the crash sensor off so that only the knock itself can throw him.
+    motorcycle.BikeTrigger->SetEnabled(false);
+    AddWall(ground.Offset({0, 1, 90}), {12, 2, 0.4f});
+    float fastest = 0;
+    auto gas = game.Press("Moto/Gas");
+    const bool thrown = game.RunUntil(
+        [&] {
+            fastest = std::max(fastest, motorcycle.Speed());
+            return static_cast<bool>(Hero().CurrentRagdoll());
+        },
+        12s);
+    gas.Lift();
+    ASSERT_TRUE(thrown);
+    EXPECT_GT(fastest / Game::DrivableVehicle::KmhPerMetrePerSecond, Game::MotorcycleController::DropSpeed);
+    EXPECT_NEAR(Dot(motorcycle.Object().Position() - ground.Position, ground.Rotation() * Axis::Forward), 90, 3);
     EXPECT_FALSE(Interactions().inVehicle);
     EXPECT_FALSE(motorcycle.controller);
     EXPECT_EQ(motorcycle.MainRigidbody()->Locks(), RotationLocks{});
