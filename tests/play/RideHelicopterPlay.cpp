@@ -249,11 +249,15 @@ TEST_F(RidePlay, APilotWhoDiesWhileBoardingIsNotHandedTheControlsOrTheCamera) {
 
 TEST_F(RidePlay, ASunkHelicopterDrownsItsPilot) {
     DrivableHelicopter& helicopter = Board(game);
-    game.Wait(5.2s);
-    // Set down in the sea off the quay.
-    const Spot quay = City::At(Landmark::Quay);
-    helicopter.Object().SetPosition(quay.Offset({0, 0, 50}) + Vec3{0, -3, 0});
-    ASSERT_TRUE(game.RunUntil([&] { return helicopter.DeepInWater; }, 2s));
+    TakeOff(game, helicopter, 2s);
+    // Flown out over the sea off the quay and brought down into it.
+    const Vec3 sea = City::At(Landmark::Quay).Offset({0, 0, 50});
+    ASSERT_TRUE(FlyTo(game, helicopter, helicopter.Object().Position(), sea.y + 30, 8, 60s));
+    ASSERT_TRUE(FlyTo(game, helicopter, sea, sea.y + 30, 6, 120s));
+    Hands::Finger descend = game.Press("Copter/Descend");
+    const bool sunk = game.RunUntil([&] { return helicopter.DeepInWater; }, 30s);
+    descend.Lift();
+    ASSERT_TRUE(sunk) << "hovers at " << testing::PrintToString(helicopter.Object().Position());
     EXPECT_FALSE(Flight(helicopter).IsInitialized);
     const float health = game.PlayerHealth();
     game.Wait(3s);
