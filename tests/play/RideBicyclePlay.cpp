@@ -6,14 +6,6 @@
 
 using namespace Content;
 
-namespace {
-
-float& Stamina() {
-    return Game::PlayerInteractionsManager::Instance()->Player()->stats.stamina.Current;
-}
-
-}
-
 TEST_F(RidePlay, TheHeroPedalsABicycleWithStaminaSteersItJumpsAndGetsOff) {
     const Spot ground = OpenGround();
     Game::DrivableBike& bike = ParkBicycleAt(ground);

@@ -2,6 +2,7 @@
 
 #include "content/people/People.h"
 #include "content/traffic/Drivers.h"
+#include "content/weapons/Weapons.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Image.h"
 #include "game/characters/helpers/MyCustomIK.h"
@@ -9,7 +10,10 @@
 #include "game/characters/player/StuffHelper.h"
 #include "game/characters/powers/Victims.h"
 #include "game/combat/aiming/TargetManager.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/core/GameplayUtils.h"
+#include "game/progression/items/GameItemWeapon.h"
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Drivers.h"
@@ -182,10 +186,25 @@ TEST_F(RidePlay, ATrafficRiderTurnsHisBarAndFallsOffWhenShotOrKickedLeavingHisMo
     game.RunFrames(2);
     EXPECT_GT(Distance(pose.RightArm.Forearm.bone->Position(), straight), 0.03f);
 
-    shot.DummyDriver->DriverStatus->OnHit(DamageType::Bullet, Hero(), 20, shot.Object().Position(), Axis::Forward);
-    game.Wait(0.5s);
-    EXPECT_FALSE(shot.DummyDriver);
+    // The hero draws a pistol a few steps behind and shoots him.
+    game.PlacePlayerAt(road.Offset({-2, 0, -7}), road.Yaw);
+    game.Wait(1s);
+    for (const auto& item : Engine::Scenes::FindAll<GameItemWeapon>()) {
+        if (item->Weapon != Weapons::ForPlayer(WeaponNameList::Glock)) continue;
+        WeaponController& holder = *PlayerManager::Instance()->WeaponController;
+        const int slot = holder.WeaponSet.FirstSlotOfType(WeaponController::GetTargetSlot(*item->Weapon));
+        holder.EquipWeapon(*item, slot);
+        holder.ChooseSlot(slot);
+    }
+    game.Wait(0.3s);
+    const Ref<DummyDriver> rider = shot.DummyDriver;
+    AimAt(rider->DriverStatus->Object().TransformPoint(rider->DriverStatus->NpcShootVectorOffset));
+    Hands::Finger trigger = game.Press("Fire");
+    const bool unseated = game.RunUntil([&] { return !shot.DummyDriver; }, 3s);
+    trigger.Lift();
+    ASSERT_TRUE(unseated);
     EXPECT_EQ(shot.MainRigidbody()->Locks(), RotationLocks{});
+    EXPECT_TRUE(game.RunUntil([&] { return shot.Object().Up().y < 0.7f; }, 4s)) << "the motorcycle topples";
 
     Motorcycle& kicked = ridden(6);
     Victims::ThrowOffRider(*kicked.MainRigidbody(), Hero());

@@ -8,7 +8,6 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
-#include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/ai/TouringCar.h"
 #include "game/vehicles/bike/BikeController.h"
@@ -16,17 +15,12 @@
 #include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/vehicles/motorcycle/MotorcycleController.h"
 #include "game/world/traffic/TrafficManager.h"
-#include "support/PlayTest.h"
+#include "support/HeroPlayTest.h"
 
 /// Two-wheelers on the streets, or on a bare slab high above them, without offers of help.
-class RidePlay : public WorldPlayTest {
+class RidePlay : public HeroPlayTest {
 protected:
     using Motorcycle = Game::DrivableMotorcycle;
-
-    void SetUp() override {
-        WorldPlayTest::SetUp();
-        Engine::Scenes::Find<Game::HelpfullAdsManager>()->HelpTimerLength = Engine::Infinity;
-    }
 
     static Game::PlayerInteractionsManager& Interactions() { return *Game::PlayerInteractionsManager::Instance(); }
     static Game::Player& Hero() { return *Interactions().Player(); }
