@@ -172,6 +172,18 @@ Shape BipedCabin(const Paint& paint) {
     cabin.Add(Rod({0.5f, 1.0f, 0.9f}, {0.5f, 1.6f, 1.0f}, 0.09f).Paint(paint.Joint));
     cabin.Add(Rod({-0.5f, 1.0f, 0.9f}, {-0.5f, 1.6f, 1.0f}, 0.09f).Paint(paint.Joint));
     cabin.Add(Rod({-0.7f, 1.35f, 0.6f}, {-0.75f, 2.1f, 0.65f}, 0.02f, 4).Paint(paint.Trim));
+    // The back carries the power pack: a grilled engine box between two tail lamps, a step and grab rails up to the
+    // hatch.
+    cabin.Add(Box({1.2f, 0.66f, 0.28f}, 0.05f).Move({0, 0.62f, 1.0f}).Paint(paint.Trim));
+    for (int slat = 0; slat < 4; ++slat) {
+        cabin.Add(Box({1.0f, 0.05f, 0.06f}).Move({0, 0.42f + 0.13f * slat, 1.15f}).Paint(paint.Joint));
+    }
+    for (const float side : {1.f, -1.f}) {
+        cabin.Add(Box({0.22f, 0.12f, 0.05f}, 0.02f).Move({side * 0.78f, 1.05f, 0.91f}).Paint(Palette::Red).Glow(0.6f));
+        cabin.Add(Rod({side * 0.45f, 1.05f, 0.93f}, {side * 0.45f, 1.3f, 0.93f}, 0.03f, 6).Paint(paint.Joint));
+        cabin.Add(Box({0.06f, 0.5f, 0.04f}).Move({side * 0.92f, 0.6f, 0.91f}).Paint(paint.Trim));
+    }
+    cabin.Add(Box({0.7f, 0.06f, 0.22f}).Move({0, 0.22f, 1.05f}).Paint(paint.Joint));
     // Hip joints.
     cabin.Add(Rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.22f, 12).Paint(paint.Joint));
     return cabin;
