@@ -6,7 +6,9 @@
 #include "content/vehicles/tanks/Tanks.h"
 
 #include "content/catalogue/Shelves.h"
+#include "engine/base/Text.h"
 #include "game/progression/items/GameItemVehicle.h"
+#include "game/vehicles/DrivableVehicle.h"
 
 namespace Content::Shelves {
 
@@ -65,6 +67,30 @@ Template PrefabOf(VehicleList model) {
     }
 }
 
+/// The figures that mean something for a kind, on bars scaled over every vehicle of the shop. Only cars and
+/// motorcycles read their acceleration; a mech walks at the pace of its clips, far below any car's top speed, so it
+/// tells its pace in words instead of on the bar.
+std::vector<StatAttribute> FiguresOf(VehicleList model) {
+    switch (model) {
+        case VehicleList::Strider:
+        case VehicleList::Harvestman: return {{StatsList::CarHealth}};
+        case VehicleList::Wren:
+        case VehicleList::Osprey:
+        case VehicleList::Bulwark: return {{StatsList::DrivingMaxSpeed}, {StatsList::CarHealth}};
+        default: return {{StatsList::DrivingMaxSpeed}, {StatsList::CarAcceleration}, {StatsList::CarHealth}};
+    }
+}
+
+std::vector<AdditionalFeature> FeaturesOf(VehicleList model, const Template& prefab, Icon feature, const char* boast) {
+    std::vector<AdditionalFeature> features{{Icons::Plain(feature), boast}};
+    if (Mechs::IsMech(model)) {
+        const float pace = prefab.Prototype().Get<DrivableVehicle>()->MaxSpeed;
+        features.push_back({Icons::Plain(Icon::Gas), "Strides at " + Format::Fixed(pace, 0) + " km/h"});
+    }
+    features.push_back({Icons::Plain(Icon::Garage), "Waits in your garage"});
+    return features;
+}
+
 }
 
 void AddCars(SceneObject& catalogue) {
@@ -74,8 +100,8 @@ void AddCars(SceneObject& catalogue) {
         auto& car =
             Stock<GameItemVehicle>(shelf, ItemsTypes::Vehicle, offer, PictureOf(showpiece, {.Yaw = 230, .Margin = 0}));
         car.VehiclePrefab = PrefabOf(model);
-        car.StatAttributes = {{StatsList::DrivingMaxSpeed}, {StatsList::CarAcceleration}, {StatsList::CarHealth}};
-        car.AdditionalFeatures = {{Icons::Plain(feature), boast}, {Icons::Plain(Icon::Garage), "Waits in your garage"}};
+        car.StatAttributes = FiguresOf(model);
+        car.AdditionalFeatures = FeaturesOf(model, car.VehiclePrefab, feature, boast);
         car.PreviewVariables = {.PreviewModel = showpiece,
                                 .CameraPosition = PreviewCameraPositions::Garage,
                                 .AdditionalCameraDistance = Mechs::IsMech(model) ? MechPreviewDistance : 0,
