@@ -375,6 +375,26 @@ TEST_F(HeavyPlayTank, ShellsFromTheMainGunWreckACarDownTheRoad) {
     EXPECT_TRUE(tank.GetVehicleStatus()->IsLive());
 }
 
+TEST_F(HeavyPlayTank, AShellKillCountsOnTheComboMeterInTheNameOfTheMainGun) {
+    const Spot road = City::At(Landmark::Straight);
+    TankAt(road);
+    GetIn();
+    auto& person =
+        Game::PoolManager::Instance()->GetFromPool(People::All(Crowd::Civilian).front(), road.Offset({0, 0, 30}));
+    person.ChangeController(Game::BaseNPC::NPCControllerType::Simple);
+    Game::HumanoidStatusNPC& status = *person.Object().GetInChildren<Game::HumanoidStatusNPC>();
+    bool died = false;
+    status.DiedEvent.Subscribe(&status, [&] { died = true; });
+    game.Wait(1s);
+    AimAt(person.Object().Position() + Vec3{0, 0.5f, 0});
+    auto fire = game.Press("Tank/Fire");
+    ASSERT_TRUE(game.RunUntil([&] { return died; }, 8s));
+    fire.Lift();
+    game.RunFrames(2);
+    // The blast may take a passer-by along, so the count is not the point.
+    EXPECT_THAT(game.TextOf("ComboText"), testing::EndsWith(" COMBO with Main gun"));
+}
+
 TEST_F(HeavyPlayTank, DrivenIntoTheNextDistrictItShellsACarToAWreckAndNothingIsThrownOutOfTheWorld) {
     const Spot road = City::At(Landmark::Straight);
     DrivableTank& tank = TankAt(road);

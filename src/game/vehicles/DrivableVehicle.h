@@ -25,6 +25,7 @@ class VehicleSound;
 class VehicleSource;
 class VehicleStatus;
 class WaterSensor;
+class Weapon;
 
 /// The pooled body of any vehicle. It does not drive by itself: the player's drive controller, a traffic driver or an
 /// autopilot moves it. It keeps what all kinds share: doors, crashes, water, paint, and its own removal.
@@ -77,6 +78,7 @@ public:
     Ref<DriverStatus> CurrentDriver;
     Ref<Game::DummyDriver> DummyDriver;
     Ref<VehicleController> controller;  ///< While the player drives.
+    Ref<Weapon> LastGunFired;           ///< Of its own guns, the one its driver fired last this ride.
 
     virtual VehicleType GetVehicleType() const { return VehicleType::Car; }
     virtual bool HasExitAnimation() const { return true; }

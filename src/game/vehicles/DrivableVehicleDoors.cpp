@@ -54,6 +54,7 @@ void DrivableVehicle::Drive(Player& driver) {
 
 void DrivableVehicle::GetOut() {
     CurrentDriver = nullptr;
+    LastGunFired = nullptr;
     if (controller) {
         oldController = controller;
         controller->DeInit([this] { FinishGetOut(); });

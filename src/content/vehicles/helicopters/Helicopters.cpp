@@ -107,6 +107,7 @@ Template MinigunTemplate() {
     return Template::Shared("HelicopterMinigun", [](SceneObject& root) {
         RangedWeapon& gun = root.Add<RangedWeapon>();
         gun.Name = "Chin minigun";
+        gun.WeaponNameInList = WeaponNameList::Minigun;
         gun.Type = WeaponTypes::Heavy;
         gun.RangedWeaponType = RangedWeaponType::Minigun;
         gun.WeaponObjects = {AddMesh(root, "Model", HelicopterMeshes::Get().Minigun).Object()};
@@ -129,6 +130,7 @@ Template LauncherTemplate() {
     return Template::Shared("HelicopterRockets", [](SceneObject& root) {
         auto& launcher = root.Add<RangeWeaponProjectile>();
         launcher.Name = "Rocket pods";
+        launcher.WeaponNameInList = WeaponNameList::Launcher;
         launcher.Type = WeaponTypes::Heavy;
         launcher.RangedWeaponType = RangedWeaponType::RocketLauncher;
         launcher.WeaponDamageType = DamageType::Explosion;

@@ -123,6 +123,7 @@ Gun& AddGun(SceneObject& root, std::string name, RangedWeaponType kind, DamageTy
     Gun& gun = root.Add<Gun>();
     gun.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName));
     gun.Name = std::move(name);
+    gun.WeaponNameInList = kind == RangedWeaponType::Lasergun ? WeaponNameList::Lasergun : WeaponNameList::Launcher;
     gun.Type = WeaponTypes::Heavy;
     gun.RangedWeaponType = kind;
     gun.AmmoType = AmmoTypes::None;

@@ -78,6 +78,7 @@ Template Launcher() {
         launcher.ProjectileSpeedRate = 120;
         launcher.WeaponDamageType = DamageType::Explosion;
         launcher.Name = "Main gun";
+        launcher.WeaponNameInList = WeaponNameList::Launcher;
         launcher.Type = WeaponTypes::Heavy;
         launcher.RangedWeaponType = RangedWeaponType::RocketLauncher;
         launcher.AmmoType = AmmoTypes::Rocket;

@@ -10,6 +10,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleStatus.h"
 
 namespace Game {
@@ -43,8 +44,18 @@ void ComboManager::OnKill(HitEntity& victim) {
     if (Ref(victim).Is<VehicleStatus>()) return;
 
     const bool counts = KillingDellay() <= MaxTimeBetweenKills || previousWeapon == WeaponNameList::None;
-    const WeaponNameList weapon = counts ? WeaponThatKilled(victim) : WeaponNameList::None;
-    if (counts) Count(victim, weapon);
+    WeaponNameList weapon = WeaponNameList::None;
+    std::string gunName;
+    if (counts && victim.KilledByAbillity != WeaponNameList::None) {
+        weapon = victim.KilledByAbillity;
+    } else if (counts) {
+        // What the hero used: from a vehicle its gun, not the fists he would have on foot.
+        const Ref<Weapon> gun = VehicleGunInUse();
+        const Ref<Weapon> used = gun ? gun : weaponController->CurrentWeapon();
+        if (used) weapon = used->WeaponNameInList;
+        if (gun) gunName = gun->Name;
+    }
+    if (counts) Count(victim, weapon, gunName);
     previousKillTime = Time::Now();
     previousWeapon = weapon;
 
@@ -57,15 +68,15 @@ void ComboManager::OnKill(HitEntity& victim) {
     Log::Info("{} killed. X{} weaponCOMBO by {}", name, weaponComboInfo.ComboMultiplier, EnumName(weapon));
 }
 
-WeaponNameList ComboManager::WeaponThatKilled(const HitEntity& victim) const {
-    const Ref<Weapon> inHand = weaponController->CurrentWeapon();
-    return victim.KilledByAbillity == WeaponNameList::None && inHand ? inHand->WeaponNameInList
-                                                                     : victim.KilledByAbillity;
+Ref<Weapon> ComboManager::VehicleGunInUse() const {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (!interactions->inVehicle || !interactions->LastDrivableVehicle) return nullptr;
+    return interactions->LastDrivableVehicle->LastGunFired;
 }
 
-void ComboManager::Count(HitEntity& victim, WeaponNameList weapon) {
-    overallComboInfo = {weapon, overallComboInfo.ComboMultiplier + 1, victim};
-    weaponComboInfo = {weapon, weapon == previousWeapon ? weaponComboInfo.ComboMultiplier + 1 : 1, victim};
+void ComboManager::Count(HitEntity& victim, WeaponNameList weapon, const std::string& gunName) {
+    overallComboInfo = {weapon, overallComboInfo.ComboMultiplier + 1, victim, gunName};
+    weaponComboInfo = {weapon, weapon == previousWeapon ? weaponComboInfo.ComboMultiplier + 1 : 1, victim, gunName};
 }
 
 void ComboManager::OnFrame() {

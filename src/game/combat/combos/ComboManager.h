@@ -11,6 +11,7 @@ class Slider;
 namespace Game {
 
 class HitEntity;
+class Weapon;
 class WeaponController;
 
 /// Counts the player's kills while they follow each other quickly, in all and by weapon, and runs the combo meter.
@@ -22,6 +23,9 @@ public:
         WeaponNameList WeaponNameInList = WeaponNameList::None;
         int ComboMultiplier = 0;
         Ref<HitEntity> LastVictim{};
+        /// The name of the vehicle gun that made the kill, which the meter shows in place of the identity's;
+        /// empty for any other kill.
+        std::string GunName{};
     };
     using ComboDelegate = Event<const ComboInfo&>;
 
@@ -61,8 +65,9 @@ protected:
 
 private:
     void OnKill(HitEntity& victim);
-    void Count(HitEntity& victim, WeaponNameList weapon);
-    WeaponNameList WeaponThatKilled(const HitEntity& victim) const;
+    void Count(HitEntity& victim, WeaponNameList weapon, const std::string& gunName);
+    /// The gun of the vehicle the player drives, when one of them has fired; none on foot.
+    Ref<Weapon> VehicleGunInUse() const;
     bool HasMeter() const { return ComboPanel && ComboMeterText && ComboMeterSlider; }
     void ShowMeter(bool shown);
 

@@ -62,7 +62,8 @@ bool SpecialWeaponComboController::Matches(const ComboManager::ComboInfo& comboI
 }
 
 std::string SpecialWeaponComboController::MeterName(const ComboManager::ComboInfo& comboInfo) const {
-    return WeaponDependent && !LinkedWeapon->Name.empty() ? LinkedWeapon->Name : EnumName(comboInfo.WeaponNameInList);
+    if (WeaponDependent && !LinkedWeapon->Name.empty()) return LinkedWeapon->Name;
+    return comboInfo.GunName.empty() ? EnumName(comboInfo.WeaponNameInList) : comboInfo.GunName;
 }
 
 void SpecialWeaponComboController::StopAllEffects() {

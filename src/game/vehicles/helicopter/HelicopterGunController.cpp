@@ -95,6 +95,7 @@ void HelicopterGunController::InflictDamage(Weapon& weapon, Ref<HitEntity> owner
 
 void HelicopterGunController::OnMinigunShot(Weapon& weapon) {
     weapon.PlayAttackSound(audioSource);
+    if (currentHelicopter) currentHelicopter->LastGunFired = weapon;
     const Ref<WeaponManager> effects = WeaponManager::Instance();
     const Ref<RangedWeapon> gun = Ref(weapon).As<RangedWeapon>();
     if (effects && gun && gun->Muzzle) effects->StartShootSFX(*gun->Muzzle, gun->ShotSfx);
@@ -102,6 +103,7 @@ void HelicopterGunController::OnMinigunShot(Weapon& weapon) {
 
 void HelicopterGunController::OnRocketLaunched(Weapon& weapon) {
     weapon.PlayAttackSound(audioSource);
+    if (currentHelicopter) currentHelicopter->LastGunFired = weapon;
     if (launcherPoints.empty()) return;
     currentLauncherPointIndex = (currentLauncherPointIndex + 1) % static_cast<int>(launcherPoints.size());
     SceneObject& gun = weapon.Object();

@@ -58,9 +58,10 @@ Ref<RangedWeapon> MechGunController::MountLaser(SceneObject& point, bool soundsS
     laser.Init();
     laser.SetWeaponOwner(Driver());
     laser.InflictDamageEvent.Subscribe(this, &MechGunController::LaserHit);
-    if (soundsShots) {
-        laser.PerformAttackEvent.Subscribe(this, [this](Weapon& weapon) { weapon.PlayAttackSound(audioSource); });
-    }
+    laser.PerformAttackEvent.Subscribe(this, [this, soundsShots](Weapon& weapon) {
+        if (soundsShots) weapon.PlayAttackSound(audioSource);
+        if (currentMech) currentMech->LastGunFired = weapon;
+    });
     return laser;
 }
 
@@ -113,6 +114,7 @@ void MechGunController::LauncherShot(Weapon& weapon) {
     if (const Ref<WeaponManager> effects = WeaponManager::Instance())
         effects->StartShootSFX(*launcher.Muzzle, launcher.ShotSfx);
     launcher.RechargeCall();
+    if (currentMech) currentMech->LastGunFired = launcher;
 }
 
 void MechGunController::FireLasers() {

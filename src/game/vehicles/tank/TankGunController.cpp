@@ -18,6 +18,7 @@ namespace Game {
 
 void TankGunController::Init(DrivableTank& drivableTank, Player& driver) {
     currTankController = drivableTank.controller.As<TankController>();
+    currTank = drivableTank;
     Tower = drivableTank.Tower;
     MainGun = drivableTank.MainGun;
     MainGunOut = drivableTank.MainGunOut;
@@ -54,6 +55,7 @@ void TankGunController::DeInit() {
     }
     PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
     currTankController = nullptr;
+    currTank = nullptr;
 }
 
 bool TankGunController::Working() const {
@@ -113,6 +115,7 @@ void TankGunController::WeaponAttackEvent(Weapon&) {
     if (const Ref<ParticleSystem> blast = tankWeapon->Object().GetInChildren<ParticleSystem>()) blast->Play();
     joint->AddVelocityChange(-Tower->Forward() * static_cast<float>(FirekickForce));
     tankWeapon->RechargeCall();
+    if (currTank) currTank->LastGunFired = tankWeapon;
 }
 
 }

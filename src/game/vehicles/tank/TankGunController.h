@@ -42,6 +42,7 @@ public:
     float inputSteer = 0;  ///< Sideways share of the way to the last aim point, -1..1.
     Ref<Image> shootIndicator;
     Ref<TankController> currTankController;
+    Ref<DrivableTank> currTank;
 
     void Init(DrivableTank& drivableTank, Player& driver);
     void DeInit();
