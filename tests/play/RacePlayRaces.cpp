@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/races/Race.h"
 #include "game/missions/races/RaceManager.h"
+#include "game/missions/races/StartGrid.h"
 #include "game/missions/races/UiRaceManager.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -71,7 +72,9 @@ Outcome Watch(GameDriver& game, RaceManager& races, float limit) {
 
 }
 
-// Twenty races, each circuit in turn, with traffic as it comes: every opponent keeps to the road and finishes.
+// Twenty races, each circuit in turn, with traffic as it comes: every opponent keeps to the road and finishes. Each
+// race draws its traffic from a seed of its own and puts the player on another place of the grid, so that the
+// opponents start from every slot in turn; a place before the first or past the last is taken as that end.
 TEST_F(RacePlay, UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
     constexpr int Races = 20;
     RaceManager& races = *RaceManager::Instance();
@@ -82,12 +85,21 @@ TEST_F(RacePlay, UnattendedOpponentsFinishEveryRaceWithoutStandingStill) {
     TrafficManager::Instance()->TransformerVehiclesPrefab.clear();
     for (int race = 0; race < Races; ++race) {
         const int number = race % static_cast<int>(races.races.size());
+        Race& circuit = *races.races[number];
+        const int slots = static_cast<int>(circuit.racers.size()) + 1;
+        const int asked = race / 3 % (slots + 2);
+        circuit.playerPlaceOnStartGrid = asked;
+        Random::Source() = RandomSource(race + 1);
         races.InitRace(number);
+        const int place = std::clamp(asked, 1, slots);
+        EXPECT_EQ(circuit.playerPlaceOnStartGrid, place) << asked;
+        const Vec3 slot = circuit.startPoint->Rotation() * circuit.grid->CalculateGrid(slots)[place - 1];
+        EXPECT_LT(Distance(races.GetDriverVehicleSpawnPosition(), circuit.startPoint->Position() + slot), 0.01f);
         ASSERT_TRUE(game.RunUntil([&] { return races.GetState() == RaceState::Race; }, 30s)) << number;
         // Out of the way, on the lawn, so that none has to drive round a car standing on the grid.
         races.GetPlayerVehicle()->Object().SetPosition(City::At(Landmark::Lawn).Offset({0, 0.5f, 0}));
         const Outcome run = Watch(game, races, 300);
-        const std::string name = races.GetCurrentRace()->Object().Name;
+        const std::string name = fmt::format("{} from place {}", circuit.Object().Name, circuit.playerPlaceOnStartGrid);
         std::printf("%s: placed %d in %.0f s, off the road %.1f (%s), stood %.1f s\n", name.c_str(), run.Placed,
                     run.Took, run.WorstOffTheRoad, run.Report.c_str(), run.LongestStand);
         EXPECT_EQ(run.Placed, static_cast<int>(races.GetCurrentRace()->racers.size())) << name;
