@@ -154,3 +154,17 @@ TEST_F(RacePlay, ThePlayerIsCountedRoundTheCheckpointsAndFinishesIntoAPausedResu
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.IsShown("RaceResults/Lines"));
 }
+
+// Reaching one checkpoint must never leave a car already within reach of the next, round the lap too.
+TEST_F(RacePlay, EveryCircuitsCheckpointsStandWellApart) {
+    for (const Ref<Race>& race : RaceManager::Instance()->races) {
+        const std::vector<Ref<SceneObject>> checkpoints = race->GetCheckPoints();
+        ASSERT_GE(checkpoints.size(), 2u);
+        EXPECT_LT(Distance(checkpoints.back()->Position(), race->startPoint->Position()), RaceManager::CheckDistance)
+            << race->Object().Name << ": the last is the finish";
+        for (size_t i = 0; i < checkpoints.size(); ++i) {
+            const Vec3 one = checkpoints[i]->Position(), next = checkpoints[(i + 1) % checkpoints.size()]->Position();
+            EXPECT_GE(Distance(one, next), 1.25f * RaceManager::CheckDistance) << race->Object().Name << " " << i;
+        }
+    }
+}

@@ -25,7 +25,8 @@ using enum VehicleList;
 constexpr float InnerLane = 2;
 constexpr float LeftFile = -2;
 constexpr float GridHeight = 0.4f;  ///< Cars are set down this far above the road.
-constexpr float CornerExit = 20;
+constexpr float CornerExit = 10;
+constexpr float MinCheckpointGap = 40;  ///< Well clear of the 30 within which a checkpoint is reached.
 constexpr float GateRadius = 10;  ///< Of the light on the next checkpoint.
 constexpr float GateHeight = 7;
 
@@ -124,17 +125,20 @@ Race& AddRace(SceneObject& parent, const RaceRow& row) {
     race.startPoint = root.AddChild("Start", City::AtHeight(start + RightOf(ahead) * lane, GridHeight));
     race.startPoint->SetForward(City::AtHeight(ahead));
     race.raceCheckPoints = root.AddChild("Checkpoints");
-    // Halfway along each block too, and a corner's own a little way into the road that leaves it: then the way to
-    // the next one never runs across a square or a yard, even for a car that has taken the corner wide.
+    // Halfway along each block too, where the block leaves room for one, and a corner's own a little way into the
+    // road that leaves it: then the way to the next one never runs across a square or a yard, even for a car that has
+    // taken the corner wide. No two follow each other within `MinCheckpointGap`, so that reaching one never leaves a
+    // car already at the next.
     Vec2 previous = start;
     for (size_t i = 0; i < row.Junctions.size(); ++i) {
         const Vec2 junction = row.Junctions[i];
         const Vec2 next = i + 1 < row.Junctions.size() ? row.Junctions[i + 1] : start;
         const Vec2 in = Normalized(junction - previous), out = Normalized(next - junction);
-        race.raceCheckPoints->AddChild("Checkpoint", City::AtHeight((previous + junction) / 2.f));
+        if (Distance(previous, junction) >= 2 * MinCheckpointGap)
+            race.raceCheckPoints->AddChild("Checkpoint", City::AtHeight((previous + junction) / 2.f));
         const bool corner = Dot(in, out) < 0.5f;
-        race.raceCheckPoints->AddChild("Checkpoint", City::AtHeight(junction + (corner ? out * CornerExit : Vec2{})));
-        previous = junction;
+        previous = junction + (corner ? out * CornerExit : Vec2{});
+        race.raceCheckPoints->AddChild("Checkpoint", City::AtHeight(previous));
     }
     race.raceCheckPoints->AddChild("Finish", City::AtHeight(start));
 
