@@ -193,10 +193,8 @@ TEST_F(TrafficPlayStreets, AShotDriverStopsHisCarAndFallsOutWhenItIsTaken) {
     EXPECT_EQ(Traffic().PedestrianCount(), 0);
 }
 
-// Held back: after the jump across town the car's ten-second sector check may run before the sectors have followed the
-// hero (they follow every two seconds or so), and then sends the car back to its pool before it sinks; whether it does
-// hangs on the phase of that check, which the draws of chance set.
-TEST_F(TrafficPlayStreets, DISABLED_ADriverFloatsOutOfASinkingCar) {
+// The car's sector checks may come before the sectors, or even the camera, have followed the hero across town.
+TEST_F(TrafficPlayStreets, ADriverFloatsOutOfASinkingCar) {
     Vehicle& car = StopACar();
     // Both go at once: a car left behind by the hero's jump across town goes back to its pool.
     car.Object().SetPosition(City::At(Landmark::Quay).Offset({0, 0, 50}));

@@ -94,7 +94,7 @@ Routine DrivableVehicle::CheckingIsOnWater() {
 
 void DrivableVehicle::VerySlowUpdate() {
     const bool races = Object().Tag == "Racer" || Object().Tag == "PlayerRacer";
-    if (!races && !SectorManager::Instance()->IsInActiveSector(Object().Position())) DestroyVehicle();
+    if (!races && SectorManager::Instance()->IsLeftBehind(Object().Position())) DestroyVehicle();
 }
 
 void DrivableVehicle::DestroyVehicle() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 
 namespace Game {
 namespace {
@@ -86,6 +87,15 @@ std::vector<int> SectorManager::GetAroundSectors(int center) const {
 bool SectorManager::IsInActiveSector(Vec3 position) const {
     const int sector = GetSector(position);
     return sector == viewerSector || Holds(activeSectors, sector);
+}
+
+bool SectorManager::IsLeftBehind(Vec3 position) const {
+    if (IsInActiveSector(position)) return false;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (!interactions || !interactions->Player()) return true;
+    // The block round the viewer's sector holds everything within a sector of him, so while the camera keeps within
+    // half a sector of the player this only ever spares what the grid has not caught up with.
+    return Distance(Flat(position), Flat(interactions->GetPlayerPosition())) > SectorSize / 2;
 }
 
 std::vector<int> SectorManager::GetAllActiveSectors() const {

@@ -39,6 +39,10 @@ public:
     std::vector<int> GetAroundSectors(int center) const;
 
     bool IsInActiveSector(Vec3 position) const;
+    /// Outside the active sectors, and not beside the player. The grid looks for the viewer only every few seconds and
+    /// the camera follows the player a frame late, so just after a jump the active sectors may still lie round the
+    /// place he left, and what came with him, or stood where he landed, would be sent back at his side.
+    bool IsLeftBehind(Vec3 position) const;
     /// The active sectors, then the viewer's once more.
     std::vector<int> GetAllActiveSectors() const;
     void GetAllActiveSectorsNonAlloc(std::vector<int>& list) const;

@@ -249,7 +249,7 @@ void TrafficDriver::SlowUpdate() {
 
     const SectorManager& sectors = *SectorManager::Instance();
     const Vec3 position = RootBody->Object().Position();
-    if (sectors.IsInActiveSector(position)) return;
+    if (!sectors.IsLeftBehind(position)) return;
     const bool justBegun = Time::SinceSceneLoad() - initTime <= GracePeriod && sectors.IsInActiveSector(initPoint);
     if (!justBegun && !CameraManager::Instance()->IsInCameraFrustrum(position)) DestroyVehicle();
 }
