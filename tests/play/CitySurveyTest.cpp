@@ -110,6 +110,31 @@ TEST_F(CityPlaySurvey, EveryOfferedPlaceIsFree) {
     }
 }
 
+// A car driven straight at the water anywhere round the island meets a railing, a wall or posts before it, however
+// it comes: walkers may pass between the posts, a car the width of a sphere this size may not.
+TEST_F(CityPlaySurvey, TheShoreStopsACarEverywhere) {
+    constexpr float Inland = 10, BeyondTheEdge = 2, HalfCar = 0.8f, Step = 1;
+    constexpr float Reach = 4;  ///< Of the stop before the edge, so that a bench or tree further in does not count.
+    const LayerMask stopsACar = Masks::Scenery | LayerMask::Of(Layer::Barrier);
+    // Kept open by the docks' slipway, ahead of the quay's landmark, for driving into the deep.
+    const Vec2 quay = City::OnPlan(City::At(Landmark::Quay).Position);
+    const Rect openStretch{{quay.x - 15, -326}, {326, -324}};
+    const std::vector<City::ShorePoint>& shore = City::Shore();
+    for (size_t i = 0; i < shore.size(); ++i) {
+        const Vec2 from = shore[i].Position, to = shore[(i + 1) % shore.size()].Position;
+        const Vec2 along = Normalized(to - from), seawards = -City::LeftOf(along);
+        for (float at = 0; at < Distance(from, to); at += Step) {
+            const Vec2 edge = from + along * at;
+            if (openStretch.Contains(edge)) continue;
+            const Vec3 start = City::AtHeight(edge - seawards * Inland, City::PavementLevel + 1);
+            const auto stops =
+                Physics::SphereCastAll(start, HalfCar, City::AtHeight(seawards), Inland + BeyondTheEdge, stopsACar);
+            EXPECT_TRUE(std::ranges::any_of(stops, [&](const RayHit& hit) { return hit.Distance > Inland - Reach; }))
+                << "A car reaches the sea at " << Describe(City::AtHeight(edge));
+        }
+    }
+}
+
 TEST_F(CityPlaySurvey, NoPropStandsInAnotherThing) {
     for (const Ref<PseudoDynamicObject>& prop : Scenes::FindAll<PseudoDynamicObject>()) {
         BoxCollider& box = *prop->Object().Get<BoxCollider>();

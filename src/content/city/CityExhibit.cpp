@@ -53,6 +53,9 @@ void ShowLandmarks(Studio& studio) {
     studio.View("metro", "Game", Facing(Landmark::MetroSquare, 12));
     studio.View("marina", "Game", From({At(Landmark::Marina).Position, 30}));
     studio.View("beach", "Game", From({At(Landmark::Beach).Position, 130}));
+    studio.View("quay-corner", "Game", From({{255, 0, 238}, 45}));
+    studio.View("harbour", "Game", From({{-30, 0, -258}, 215}));
+    studio.View("wharf-edge", "Game", From({{200, 0, -314}, 100}));
     studio.View("crossing", "Game", From({At(Landmark::LitCrossing).Offset({3, 0, -28}), 0}));
     studio.View("alley", "Game", From(At(Landmark::Alley)));
     studio.View("depot", "Game", From({At(Landmark::Depot).Offset({0, 0, 18}), 180}));

@@ -246,6 +246,12 @@ std::vector<Site> Wharves(RandomSource& random) {
     sites[1].Offer(SpotKind::Open, {296, 0, -268});
     sites[1].Add(Slipway(), {308, -Edge});
     for (float z : {-305.f, -286.f}) sites[1].Add(FuelTank(), {313, z});
+    // The wharves are railed against cars, but for the stretch by the slipway, left open to the deep water.
+    constexpr float OpenFrom = 270;
+    std::ranges::move(RailingAlong({{70, -276}, {70, -Edge}, {OpenFrom, -Edge}}, Palette::Yellow),
+                      std::back_inserter(sites));
+    std::ranges::move(RailingAlong({{Edge, -Edge}, {Edge, -62}, {276, -62}, {276, -60}}, Palette::Yellow),
+                      std::back_inserter(sites));
     sites[1].Add(BrickStore({20, 14}, "PORT OFFICE", random), {262, -292});
     sites[1].Add(ContainerStack(2, 2, random), {312, -260}, 15);
     return sites;

@@ -179,29 +179,20 @@ Site BeachStretch(float beachWidth, RandomSource& random) {
 /// Rows of posts along the top of every beach, with the land on the left of the shore's run: a car stops at them
 /// before the sand and the sea, while people walk between them. Each short run is a site of its own, so that only
 /// the nearby runs are drawn.
-std::vector<Site> Bollards() {
-    constexpr float Spacing = 1.7f;  ///< Leaves 1.4 m between posts, too little for a car.
+std::vector<Site> BeachBollards() {
     constexpr float Inland = 0.6f;
-    constexpr int PostsPerRun = 12;
-    constexpr Vec3 Post{0.28f, 0.85f, 0.28f};
-    const auto isTop = [](Vec3, Vec3 normal) { return normal.y > 0.5f; };
-    // Plain boxes with dark tops, as there are hundreds of them.
-    const Shape post = Block(Post).Paint(Palette::Stone).PaintFaces(Palette::Slate, isTop);
-
+    constexpr float RunLength = 20;
     std::vector<Site> runs;
     const std::vector<ShorePoint>& shore = Shore();
     for (size_t i = 0; i < shore.size(); ++i) {
         const ShorePoint &from = shore[i], &to = shore[(i + 1) % shore.size()];
         if (from.BeachWidth + to.BeachWidth == 0) continue;
-        const Vec2 along = Normalized(to.Position - from.Position);
-        const Vec2 start = from.Position + LeftOf(along) * Inland;
-        const int posts = static_cast<int>(Distance(from.Position, to.Position) / Spacing);
-        for (int n = 0; n < posts; ++n) {
-            if (n % PostsPerRun == 0) runs.emplace_back();
-            // Solid as part of the one mesh of the city's structures: hundreds of box colliders would each cost.
-            const Shape placed = Shape(post).Move(AtHeight(start + along * (Spacing * (n + 0.5f))));
-            runs.back().Trim.Add(placed);
-            runs.back().Hulls.Add(placed);
+        const Vec2 along = Normalized(to.Position - from.Position), start = from.Position + LeftOf(along) * Inland;
+        const float length = Distance(from.Position, to.Position);
+        const int pieces = std::max(RoundToInt(length / RunLength), 1);
+        for (int piece = 0; piece < pieces; ++piece) {
+            const Vec2 middle = start + along * (length * (piece + 0.5f) / pieces);
+            runs.emplace_back().Add(Bollards(length / pieces), middle, Yaw(AtHeight(LeftOf(along))));
         }
     }
     return runs;
@@ -241,7 +232,7 @@ std::vector<Site> Parkland(RandomSource& random) {
     park.Offer(SpotKind::Open, AtHeight(Lawn + Vec2{0, LawnRadius - 2}));
     park.Offer(SpotKind::Open, AtHeight(Pond + Vec2{0, 18}));
     std::vector<Site> sites{park, Beach(random)};
-    std::ranges::move(Bollards(), std::back_inserter(sites));
+    std::ranges::move(BeachBollards(), std::back_inserter(sites));
     return sites;
 }
 

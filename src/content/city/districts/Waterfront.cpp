@@ -25,6 +25,14 @@ Site Promenade(float length) {
     return site;
 }
 
+/// Posts along a stretch of quay without a railing.
+Site QuayBollards(float length) {
+    constexpr float Inland = 0.6f;
+    Site site;
+    site.Add(Bollards(length), {0, Inland});
+    return site;
+}
+
 Site Pier(float length, RandomSource& random) {
     constexpr float HalfWidth = 2;
     Site site;
@@ -94,6 +102,14 @@ std::vector<Site> Waterfront(RandomSource& random) {
     add(Promenade(60), Side::South, -18);
     add(Pier(32, random), Side::South, 30);
     add(Lighthouse(), Side::South, -56);
+    // Where no railing runs, posts keep cars on the quay and let people through to the piers, the slipway and the
+    // mole, and the north-east corner is railed between the promenades.
+    add(QuayBollards(90), Side::North, 5);
+    add(QuayBollards(14), Side::South, -55);
+    add(QuayBollards(58), Side::South, 41);
+    std::ranges::move(
+        RailingAlong({{QuayEdge, 240}, {QuayEdge, 244}, {267, 267}, {244, QuayEdge}, {240, QuayEdge}}, Palette::White),
+        std::back_inserter(sites));
     sites[3].Add(MetroEntrance(Landmark::MetroDowntown), {268, 147}, 180);
 
     for (Vec2 place : {Vec2{-330, -230}, {-240, -345}, {-150, -370}, {-385, 60}, {60, 380}, {370, 120}}) {
