@@ -64,7 +64,7 @@ void BaseNPC::ReleaseController() {
 void BaseNPC::CheckSector() {
     if (toCheckSectorTimer > 0) {
         toCheckSectorTimer -= slowUpdateProc.DeltaTime();
-    } else if (!SectorManager::Instance()->IsInActiveSector(Object().Position()) ||
+    } else if (SectorManager::Instance()->IsLeftBehind(Object().Position()) ||
                PlayerInteractionsManager::IsPlayerInMetro()) {
         PoolManager::Instance()->ReturnToPool(Object());
     }

@@ -33,7 +33,7 @@ void PickUp::ReturnPickup() {
 }
 
 void PickUp::CheckSector() {
-    if (!SectorManager::Instance()->IsInActiveSector(Object().Position())) ReturnPickup();
+    if (SectorManager::Instance()->IsLeftBehind(Object().Position())) ReturnPickup();
 }
 
 }
