@@ -94,8 +94,9 @@ void AddTraffic(Scene& scene) {
     traffic.TransformerAutopilotPrefab = Drivers::RobotAutopilot();
     traffic.TransformerVehiclesPrefab = {Cars::RoadRobotCar()};
     traffic.OnlyPlayerVehicles.push_back(Cars::RobotCar());
-    // A robot car a minute at most, and only to a hero who has come some way; at once in a fast-spawn area.
-    traffic.TransformerSpawnCooldown = 60;
+    // Below a second: robot cars hunt the hero only in the depot's yard, where he goes looking for them, so that the
+    // streets of a new game are not patrolled by a foe that fells a hero of the first levels.
+    traffic.TransformerSpawnCooldown = 0;
     traffic.TransformersMaxCountOnHighLevel = 3;
     traffic.CiviliansWeightPoints = AddNeighbourhoods(root);
     traffic.VehicleDriversWeight = AddDrivers(root);
