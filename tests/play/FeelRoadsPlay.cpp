@@ -81,6 +81,36 @@ TEST_F(FeelPlay, AHeroOfTheFirstLevelLeftOnTheLitCrossingOutlivesFiveMinutesOfTr
     EXPECT_GT(least, 0);
 }
 
+TEST_F(FeelPlay, ARobotsBlowsKnockAFreshHeroDownWithoutKillingHim) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    const Content::Spot road = City::At(Landmark::Straight);
+    game.PlacePlayerAt(road.Offset({6, 0, 0}), road.Yaw);
+    ASSERT_TRUE(game.RunUntil([] { return Time::SinceSceneLoad() > 12; }, 30s));
+    // He stands where robot cars come at once, until one has come for him.
+    SceneObject& area = Scenes::Find<FastSpawnArea>()->Object();
+    const Vec3 depot = area.Position();
+    area.SetPosition(game.PlayerPosition());
+    ASSERT_TRUE(game.RunUntil([] { return Traffic().TransformerCount() == 1; }, 20s));
+    area.SetPosition(depot);
+
+    const Ref<TransformerAutopilot> pilot = Scenes::Find<TransformerAutopilot>();
+    ASSERT_TRUE(pilot);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(pilot->transformer); }, 60s));
+    const Ref<HitEntity> robot = pilot->transformer->Get<BaseNPC>()->StatusNpc;
+    Blows blows;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            blows.Listen();
+            return blows.From(robot) >= 2 || Hero().Dead;
+        },
+        60s));
+    const auto first = std::ranges::find(blows.Taken, robot, &Blows::Blow::Owner);
+    ASSERT_NE(first, blows.Taken.end()) << "the robot never struck him";
+    EXPECT_EQ(first->Type, DamageType::Explosion);
+    EXPECT_LT(first->Damage, Hero().Health.Max / 3);
+    EXPECT_FALSE(Hero().Dead) << "after " << blows.From(robot) << " blows of the robot";
+}
+
 TEST_F(FeelPlay, EveryCivilCarThatStrikesTheStandingHeroAtTownSpeedLeavesHimAlive) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
     Traffic().AllowSpawnTraffic(false);

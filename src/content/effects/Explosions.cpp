@@ -114,4 +114,8 @@ TemplateOf<Explosion> Smash() {
     return Of("Smash", ShockWave(), 7, 160, 150);
 }
 
+TemplateOf<Explosion> RobotSmash() {
+    return Of("RobotSmash", ShockWave(), 7, 40, 150);
+}
+
 }

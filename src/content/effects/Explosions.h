@@ -22,5 +22,7 @@ TemplateOf<Explosion> Bomber();
 // Shock waves along the ground, without fire.
 TemplateOf<Explosion> Landing();
 TemplateOf<Explosion> Smash();
+/// A street robot's smash: it throws the hero as far as his own, but a fresh hero gets up from two of them.
+TemplateOf<Explosion> RobotSmash();
 
 }

@@ -83,7 +83,7 @@ SmartHumanoidAnimationController& BuildCombat(SceneObject& root) {
 
 void BuildRobotCombat(SceneObject& root) {
     root.Tag = "Robot";
-    BuildCombat(root).SmashPrefab = Explosions::Smash();
+    BuildCombat(root).SmashPrefab = Explosions::RobotSmash();
     // Its bulk keeps it over three metres from a man, and its smash lands a metre ahead and reaches seven.
     root.Get<SmartHumanoidController>()->MeleeAttackDistance = 4.5f;
 }
