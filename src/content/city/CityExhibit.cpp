@@ -50,7 +50,9 @@ void ShowLandmarks(Studio& studio) {
     studio.View("police", "Game", Facing(Landmark::PoliceStation, 20));
     studio.View("garage", "Game", Facing(Landmark::Garage, 22));
     studio.View("arena", "Game", Facing(Landmark::Arena, 22));
-    studio.View("metro", "Game", Facing(Landmark::MetroSquare, 12));
+    // From the side away from the square's blossom tree, which would fill the frame.
+    const Spot metro = At(Landmark::MetroSquare);
+    studio.View("metro", "Game", {.Position = metro.Offset({9, 3, 10}), .LookAt = metro.Offset({0, 5, -6})});
     studio.View("marina", "Game", From({At(Landmark::Marina).Position, 30}));
     studio.View("beach", "Game", From({At(Landmark::Beach).Position, 130}));
     studio.View("quay-corner", "Game", From({{255, 0, 238}, 45}));
