@@ -1,5 +1,6 @@
 #include "ShopPlay.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/UISetUpHelper.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 using namespace Game;
 
@@ -283,6 +285,56 @@ TEST_F(DevToolsPlay, TheHeroTakesTheSecondModelWithHisMountsAndWalksInIt) {
     EXPECT_TRUE(mountsOn(*Motor().CharacterModel));
     game.RunFrames();
     EXPECT_FALSE(Scenes::FindObject("Player/ModelTrainee(Clone)"));
+}
+
+TEST_F(DevToolsPlay, TheRobotTakesARoadRobotsFigureAndFoldingModelAndChangesFormInThem) {
+    Counters::SetLevel(3);
+    Counters::SetGems(1'000);
+    Buy(Content::ItemId::Robot);
+    game.Tap("Equip");
+    LeaveShop();
+    game.PlacePlayerAt(Content::Landmark::Lawn);
+    game.Wait(1s);
+    ASSERT_TRUE(Hero().Transformer);
+    Transformer& robot = *Hero().Transformer;
+    SceneObject& own = *robot.robotModel;
+    const Ref<SceneObject> ownFolding = robot.transformationModel;
+
+    game.Tap("TestTools/Model");
+    SceneObject& road = *robot.robotModel;
+    ASSERT_NE(&road, &own);
+    EXPECT_EQ(Motor().CharacterModel.Get(), &road);
+    EXPECT_FALSE(own.IsActive());
+    game.RunFrames();
+    EXPECT_FALSE(ownFolding) << "the old folding model goes at once";
+    SceneObject& roadFolding = *robot.transformationModel;
+    EXPECT_EQ(roadFolding.Name, "RoadRobotFoldingModel(Clone)");
+    EXPECT_FALSE(roadFolding.IsActive());
+    EXPECT_EQ(&robot.transformAnimator->Object(), &roadFolding);
+
+    // The change plays the new folding model and ends in the new figure; the robot's own stays hidden throughout.
+    game.Tap("OnGroundControls/Transformation");
+    ASSERT_TRUE(robot.transformating);
+    ASSERT_TRUE(game.RunUntil([&] { return roadFolding.IsActive(); }, 1s));
+    EXPECT_FALSE(road.IsActive());
+    ASSERT_TRUE(game.RunUntil([] { return PlayerInteractionsManager::Instance()->inVehicle; }, 5s));
+    EXPECT_TRUE(game.CanTap("TestTools/Model"));
+    game.Tap("TestTools/Model");
+    EXPECT_EQ(robot.robotModel.Get(), &road) << "no switch in car form";
+    game.Tap("Car/Transformation");
+    ASSERT_TRUE(game.RunUntil([&] { return !robot.transformating; }, 5s));
+    EXPECT_EQ(robot.currentForm, TransformerForm::Robot);
+    EXPECT_TRUE(road.IsActive());
+    EXPECT_FALSE(roadFolding.IsActive());
+    EXPECT_FALSE(own.IsActive());
+
+    // And back into the robot's own livery, the road robot's models dropped.
+    game.Tap("TestTools/Model");
+    EXPECT_EQ(robot.transformationModel->Name, "RobotFoldingModel(Clone)");
+    EXPECT_EQ(robot.robotModel->Name, "RobotFigure(Clone)");
+    game.RunFrames();
+    EXPECT_FALSE(Scenes::FindObject("RobotPlayer(Clone)/RoadRobotFigure(Clone)"));
+    EXPECT_FALSE(Scenes::FindObject("RobotPlayer(Clone)/RoadRobotFoldingModel(Clone)"));
 }
 
 TEST_F(DevToolsPlay, TheBodyButtonSwitchesToTheGiantAndBackAndTheDoorsStayForABodyThatDoesNotTransform) {

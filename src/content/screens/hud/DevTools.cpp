@@ -5,6 +5,7 @@
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/hud/HudParts.h"
+#include "content/vehicles/robot/Robot.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -23,6 +24,7 @@
 #include "game/input/demo/AIController.h"
 #include "game/input/demo/DummyPlayer.h"
 #include "game/progression/cheats/CheatManager.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Content {
 
@@ -64,14 +66,23 @@ Template ModelTemplate(const Look& look) {
     });
 }
 
-/// Dresses the present body in the second model, and then in turn in the hero's figure and the second model again.
-/// The body's own model waits hidden, and the others are dropped as they are replaced.
+/// Dresses the present body in its second model, and then in turn in its first and the second again: the hero and the
+/// giant in the trainee's figure, the robot in a road robot's livery, its folding model too. The body's own model waits
+/// hidden, and the others are dropped as they are replaced.
 void SwitchPlayersModel() {
     PlayerSetuperHelper& body = *PlayerManager::Instance()->Player->Object().Get<PlayerSetuperHelper>();
+    const Ref<Transformer> robot = body.PlayerScript->Transformer;
+    // Halfway through a change, or as a car, neither model of the robot is the one in view.
+    if (robot && (robot->transformating || robot->currentForm != TransformerForm::Robot)) return;
     SceneObject& old = *body.AnimationController->CharacterModel;
-    const Template trainee = ModelTemplate(Looks::Trainee());
-    const bool wearsTrainee = old.Name == trainee.Name() + "(Clone)";
-    SceneObject& model = PlayerSetuper::SwitchModel(body, wearsTrainee ? ModelTemplate(Looks::Hero()) : trainee, old);
+    const Template second = robot ? Robot::FigureTemplate(true) : ModelTemplate(Looks::Trainee());
+    const Template first = robot ? Robot::FigureTemplate(false) : ModelTemplate(Looks::Hero());
+    const bool wearsSecond = old.Name == second.Name() + "(Clone)";
+    SceneObject& model = PlayerSetuper::SwitchModel(body, wearsSecond ? first : second, old);
+    if (robot) {
+        PlayerSetuper::SwitchTransformationModel(body, Robot::FoldingModelTemplate(!wearsSecond),
+                                                 *robot->transformationModel);
+    }
     body.PlayerScript->SetRootModel(model);
     if (old.Name == "Model")
         old.SetActive(false);

@@ -1,6 +1,7 @@
 #include "content/vehicles/robot/Robot.h"
 
 #include "content/characters/Humanoid.h"
+#include "content/characters/Looks.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
@@ -106,9 +107,8 @@ GraphPtr ChangeGraph() {
     return graph.Build();
 }
 
-SceneObject& AddFoldingModel(SceneObject& root, const Livery& livery) {
+void BuildFoldingModel(SceneObject& model, const Livery& livery) {
     static const GraphPtr graph = ChangeGraph();
-    SceneObject& model = root.AddChild("TransformationModel");
     for (const Part& part : Parts) {
         SceneObject& piece = model.AddChild(part.Name, part.Robot.Position);
         piece.SetLocalRotation(Euler(part.Robot.Turn));
@@ -116,6 +116,11 @@ SceneObject& AddFoldingModel(SceneObject& root, const Livery& livery) {
         piece.Add<MeshRenderer>(part.Make().Paint(ColourOf(part.Colour, livery)).Build());
     }
     model.Add<Animator>(graph).ApplyRootMotion = false;
+}
+
+SceneObject& AddFoldingModel(SceneObject& root, const Livery& livery) {
+    SceneObject& model = root.AddChild("TransformationModel");
+    BuildFoldingModel(model, livery);
     model.SetActive(false);
     return model;
 }
@@ -167,6 +172,19 @@ Livery HeroLivery() {
 
 Livery RoadLivery() {
     return {Palette::Red, Palette::Iron, Palette::Lamplight};
+}
+
+Template FigureTemplate(bool road) {
+    return Template::Shared(road ? "RoadRobotFigure" : "RobotFigure", [road](SceneObject& model) {
+        AddArmour(BuildHumanoid(model, Looks::Robot()), road ? RoadLivery() : HeroLivery());
+        model.Add<Animator>(nullptr, HumanoidAvatar());
+    });
+}
+
+Template FoldingModelTemplate(bool road) {
+    return Template::Shared(road ? "RoadRobotFoldingModel" : "RobotFoldingModel", [road](SceneObject& model) {
+        BuildFoldingModel(model, road ? RoadLivery() : HeroLivery());
+    });
 }
 
 Transformer& AddTransformer(SceneObject& root, SceneObject& model, const TemplateOf<DrivableVehicle>& car,

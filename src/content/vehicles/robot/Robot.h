@@ -31,6 +31,12 @@ Transformer& AddTransformer(SceneObject& root, SceneObject& model, const Templat
 /// Bolts the car's plates and wheels onto a humanoid body, so that the robot reads as its car stood up.
 void AddArmour(const Humanoid& figure, const Livery& livery);
 
+/// The robot's figure, armour and animator, in the hero's livery or the road robots', for a body to take in place of
+/// its own.
+Template FigureTemplate(bool road);
+/// The folding model alone, in either livery.
+Template FoldingModelTemplate(bool road);
+
 /// The height of the car form's roof, in metres: the robot needs this and more above it to stand up.
 inline constexpr float CarRoof = 1.25f;
 

@@ -13,6 +13,7 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/UISetUpHelper.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game::PlayerSetuper {
 namespace {
@@ -47,6 +48,12 @@ void SetUpTransformationControls(const PlayerSetuperHelper& body, const SceneObj
         Show(panel.Find("Transformation"), transforms && std::ranges::find(panels, kind) != panels.end());
         if (transforms) Show(panel.Find("GetOutButton"), false);
     }
+}
+
+/// The transformer of a body with transformation panels; none for any other.
+Ref<Transformer> TransformerOf(const PlayerSetuperHelper& body) {
+    if (body.TransformationControlsPanels.empty()) return nullptr;
+    return body.Object().Get<Transformer>();
 }
 
 /// Moves a mount to the bone of the same path in the new model.
@@ -106,6 +113,24 @@ SceneObject& SwitchModel(const PlayerSetuperHelper& body, const Template& newMod
     model.SetSiblingIndex(oldModel.SiblingIndex());
     body.AnimationController->CharacterModel = model;
     body.AnimationController->MainAnimator->SetAvatar(model.Get<Animator>()->GetAvatar());
+    if (const Ref<Transformer> transformer = TransformerOf(body)) transformer->robotModel = model;
+    return model;
+}
+
+SceneObject& SwitchTransformationModel(const PlayerSetuperHelper& body, const Template& newModel,
+                                       SceneObject& oldModel) {
+    SceneObject& model = newModel.Instantiate(*oldModel.Parent());
+    model.SetPositionAndRotation(oldModel.Position(), oldModel.Rotation());
+    model.SetActive(false);
+    for (const Ref<MeshRenderer>& mesh : model.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        mesh->CastsShadow = true;
+    }
+    if (const Ref<Transformer> transformer = TransformerOf(body)) {
+        transformer->transformationModel = model;
+        // The transformer found its animator once, on the model that goes now.
+        transformer->transformAnimator = model.GetInChildren<Animator>(Inactive::Include);
+    }
+    oldModel.Destroy();
     return model;
 }
 

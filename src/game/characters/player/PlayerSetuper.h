@@ -25,8 +25,13 @@ void SetUpManagers(const PlayerSetuperHelper& body, Ref<SceneObject> interfaceRo
 void SetUpUI(const PlayerSetuperHelper& body, const PlayerSetuperHelper& hero, Ref<SceneObject> interfaceRoot = {});
 
 /// Puts another model in the old one's place, moves the hands' mounts over and gives the motor and the animator the new
-/// one. The old one is left to the caller.
+/// one, and a body that transforms gives it to its transformer as the robot's. The old one is left to the caller.
 SceneObject& SwitchModel(const PlayerSetuperHelper& body, const Template& newModel, SceneObject& oldModel);
+
+/// Puts another folding model, hidden, in the old one's place, gives it to the transformer of a body that transforms
+/// and removes the old one.
+SceneObject& SwitchTransformationModel(const PlayerSetuperHelper& body, const Template& newModel,
+                                       SceneObject& oldModel);
 
 }
 
