@@ -12,6 +12,7 @@
 #include "game/characters/player/PlayerSetuper.h"
 #include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/core/devtools/DevelopmentTools.h"
+#include "game/core/devtools/InterfaceTests.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/input/demo/AIController.h"
 #include "game/input/panels/ControlsPanelManager.h"
@@ -22,6 +23,7 @@
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/progression/stats/UpgradeManager.h"
+#include "game/ui/InGameLogManager.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UISetUpHelper.h"
 #include "game/ui/map/MiniMap.h"
@@ -213,6 +215,10 @@ TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummyAndNoDevelopmentRow) {
     EXPECT_FALSE(Scenes::Find<PlayerKiller>(Inactive::Include));
     EXPECT_FALSE(Scenes::Find<ClearPrefsButton>(Inactive::Include));
     EXPECT_FALSE(Scenes::Find<FPSCounter>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<TestUI>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<CameraSwitch>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<LevelReset>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<TestItemSystem>(Inactive::Include));
 }
 
 TEST_F(DevToolsPlay, ThePointingManKeepsHisArmOnTheHeroWhereverHeGoes) {
@@ -243,6 +249,16 @@ TEST_F(DevToolsPlay, TheTestToolsHurtAndFellTheHeroAndLetTheOffersComeAtOnce) {
     HelpfullAdsManager::Instance()->HelpTimerLength = 120;
     game.Tap("TestTools/Offers");
     EXPECT_FLOAT_EQ(HelpfullAdsManager::Instance()->HelpTimerLength, 0);
+
+    // After a switch of body they hurt the body that is played, not the hidden hero.
+    game.Tap("TestTools/Body");
+    Player& giant = *PlayerManager::Instance()->Player;
+    ASSERT_NE(Ref<Player>(giant), PlayerManager::Instance()->DefaulPlayer);
+    const float heros = PlayerManager::Instance()->DefaulPlayer->Health.Current, giants = giant.Health.Current;
+    game.Tap("TestTools/Hurt");
+    EXPECT_LT(giant.Health.Current, giants);
+    EXPECT_FLOAT_EQ(PlayerManager::Instance()->DefaulPlayer->Health.Current, heros);
+    game.Tap("TestTools/Body");
 }
 
 TEST_F(DevToolsPlay, TheHeroTakesTheSecondModelWithHisMountsAndWalksInIt) {
@@ -434,4 +450,83 @@ TEST_F(DevToolsPlay, ThePuppetIsPushedStraightAlongTheCamerasGroundByTheStickAnd
     game.Tap("TestTools/Puppet");
     EXPECT_TRUE(Hero().IsEnabled());
     ExpectNormalControl();
+}
+
+TEST_F(DevToolsPlay, TheSecondPageLogsSpinsListsTheItemsAndLoadsTheWorldAfresh) {
+    const auto page = [this] { return game.Find("ToolPages/Page")->Object().Get<Label>()->Text; };
+    EXPECT_EQ(page(), "Body tests");
+    game.Tap("ToolPages/Next");
+    EXPECT_EQ(page(), "Screen tests");
+    EXPECT_FALSE(game.IsShown("TestTools/Hurt"));
+    game.Tap("ToolPages/Next");
+    EXPECT_EQ(page(), "Body tests") << "after the last page the first";
+    EXPECT_FALSE(game.IsShown("TestTools/Log"));
+    game.Tap("ToolPages/Next");
+
+    // A line a second of game time while it works.
+    const auto lines = [] {
+        const Game::InGameLogManager& log = *InGameLogManager::Instance();
+        return std::ranges::count_if(log.InGameLogPanel->GetAllInChildren<Label>(Inactive::Include),
+                                     [](const Ref<Label>& line) { return line->Text == "+geeeeems Gems"; });
+    };
+    game.Tap("TestTools/Log");
+    EXPECT_EQ(lines(), 1);
+    game.Wait(1.5s);
+    EXPECT_EQ(lines(), 2);
+    game.Tap("TestTools/Log");
+    game.Wait(2s);
+    EXPECT_LE(lines(), 2);
+
+    // Fifteen degrees a frame for the gear, ten for the frame rate on the canvas.
+    const SceneObject& gear = game.Find("TestTools/Gear")->Object();
+    const SceneObject& rate = game.Find("DevTools/FrameRate")->Object();
+    game.Tap("TestTools/Spin");
+    game.Tap("TestTools/Turn");
+    const auto turned = [](const SceneObject& object, float from) {
+        return std::fmod(object.LocalEulerAngles().z - from + 360, 360.f);
+    };
+    const float gearFrom = gear.LocalEulerAngles().z, rateFrom = rate.LocalEulerAngles().z;
+    game.RunFrames(3);
+    EXPECT_NEAR(turned(gear, gearFrom), 45, 0.01f);
+    EXPECT_NEAR(turned(rate, rateFrom), 30, 0.01f);
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Screenshot(std::filesystem::path(folder) / "screen-tests.png");
+    }
+    game.Tap("TestTools/Spin");
+    game.Tap("TestTools/Turn");
+    const float gearStops = gear.LocalEulerAngles().z;
+    game.RunFrames(3);
+    EXPECT_FLOAT_EQ(gear.LocalEulerAngles().z, gearStops);
+
+    // Every item of the catalogue has its line in the log, after the count.
+    auto logged = std::make_shared<std::vector<std::string>>();
+    Log::Redirect([logged](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) ADD_FAILURE() << line;
+        logged->emplace_back(line);
+    });
+    game.Tap("TestTools/Items");
+    Log::Redirect([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) ADD_FAILURE() << line;
+    });
+    const ItemsManager::Catalogue& items = ItemsManager::Instance()->Items();
+    ASSERT_GT(items.size(), 10u);
+    EXPECT_NE(std::ranges::find(*logged, std::to_string(items.size())), logged->end());
+    const GameItem& robot = Item(Content::ItemId::Robot);
+    EXPECT_NE(std::ranges::find(*logged, fmt::format("name {} ID {}", robot.Object().Name, robot.ID)), logged->end());
+
+    // The catalogue can be emptied from code, which leaves nothing to find until the world is loaded afresh.
+    const std::size_t count = items.size();
+    Scenes::Find<TestItemSystem>()->ClearAllItems();
+    EXPECT_EQ(ItemsManager::Instance()->Items().size(), 0u);
+    EXPECT_FALSE(ItemsManager::Instance()->GetItem(Content::ItemId::Robot));
+
+    // The world is loaded afresh: the pages start over, the catalogue is whole again, the money taken stays.
+    const Ref<SceneObject> oldHud = game.Find("ToolPages")->Object();
+    Counters::SetMoney(1234);
+    game.Tap("TestTools/Reload");
+    ASSERT_TRUE(game.RunUntil([&] { return !oldHud && game.IsShown("ToolPages/Next"); }, 20s));
+    EXPECT_TRUE(Scenes::IsLoaded("Game"));
+    EXPECT_EQ(page(), "Body tests");
+    EXPECT_EQ(ItemsManager::Instance()->Items().size(), count);
+    EXPECT_EQ(Counters::Money(), 1234);
 }

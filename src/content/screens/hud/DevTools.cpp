@@ -14,10 +14,12 @@
 #include "game/characters/helpers/RealFixedJoint.h"
 #include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/player/PlayerSetuper.h"
 #include "game/characters/player/PlayerSetuperHelper.h"
 #include "game/core/devtools/DevelopmentTools.h"
+#include "game/core/devtools/InterfaceTests.h"
 #include "game/core/devtools/TestTools.h"
 #include "game/input/GameInput.h"
 #include "game/input/InputManager.h"
@@ -38,8 +40,9 @@ constexpr float Gap = 6;
 constexpr Vec2 ToolButton{124, 54};
 constexpr float ToolTextSize = 22;
 
-/// A row at the left edge, between the map's column and the move stick: the frame rate, kill and wipe.
-void AddDevRow(SceneObject& hud) {
+/// A row at the left edge, between the map's column and the move stick: the frame rate, kill and wipe. Gives the frame
+/// rate's label.
+SceneObject& AddDevRow(SceneObject& hud) {
     SceneObject& row = Plate(hud, "DevTools", At(Anchor::TopLeft, {Margin, -526}, {520, 76}), HudPlate, 20).Object();
     Label& rate = Heading(row, "FrameRate", At(Anchor::Left, {16, 0}, {150, 60}), "", 28, Anchor::Left);
     rate.Object().Add<FPSCounter>();
@@ -56,6 +59,7 @@ void AddDevRow(SceneObject& hud) {
     ClearPrefsButton& wiper = row.Add<ClearPrefsButton>();
     TextButton(row, "Wipe", At(Anchor::Right, {-12, 0}, {170, 60}), "WIPE", Style::Bad, Icon::Close)
         .Clicked.Subscribe(&wiper, &ClearPrefsButton::Click);
+    return rate.Object();
 }
 
 /// A figure that a body can be set up with in place of its own model.
@@ -114,25 +118,38 @@ void SwitchPuppet(DummyPlayer& puppet) {
     puppet.SetEnabled(on);
 }
 
-/// Two rows of four over the frame rate: the test tools, on the hero and on the pointing man.
-void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& tweaker) {
-    constexpr Vec2 Size{4 * ToolButton.x + 5 * Gap, 2 * ToolButton.y + 3 * Gap};
-    SceneObject& panel = Plate(hud, "TestTools", At(Anchor::TopLeft, {Margin, -392}, Size), HudPlate, 20).Object();
-    GridLayout& grid = panel.Add<GridLayout>();
+/// A page of the test tools, in rows of four.
+SceneObject& AddToolPage(SceneObject& panel, std::string name) {
+    SceneObject& page = Group(panel, std::move(name));
+    GridLayout& grid = page.Add<GridLayout>();
     grid.CellSize = ToolButton;
     grid.Spacing = {Gap, Gap};
     grid.Padding = Insets::All(Gap);
     grid.Columns = 4;
+    return page;
+}
+
+Button& AddToolButton(SceneObject& page, std::string name, std::string text) {
+    Button& button = TextButton(page, std::move(name), Centered(ToolButton), std::move(text), Style::Normal);
+    button.Object().Find("Text")->Get<Label>()->FontSize = ToolTextSize;
+    return button;
+}
+
+/// The tools on the hero and on the pointing man.
+void AddBodyTests(Scene& scene, SceneObject& panel, SceneObject& page, const Ref<TransformTweaker>& tweaker) {
     const auto add = [&](std::string name, std::string text, auto action) {
-        Button& button = TextButton(panel, std::move(name), Centered(ToolButton), std::move(text), Style::Normal);
-        button.Object().Find("Text")->Get<Label>()->FontSize = ToolTextSize;
-        button.Clicked.Subscribe(&panel, std::move(action));
+        AddToolButton(page, std::move(name), std::move(text)).Clicked.Subscribe(&panel, std::move(action));
     };
 
     TestsHelper& tests = panel.Add<TestsHelper>();
     tests.dmg = 25;  // A quarter of the hero's health, so that a tap hurts him without killing him.
-    add("Hurt", "HURT", [&tests] { tests.SetDamage(); });
-    add("Fell", "FELL", [&tests] { tests.ChangeOnRagdoll(); });
+    // Each tap is meant for the body in play, which may have been switched since the helper took the hero.
+    const auto aimed = [&tests]() -> TestsHelper& {
+        tests.CurrentHitEntity = PlayerInteractionsManager::Instance()->Player();
+        return tests;
+    };
+    add("Hurt", "HURT", [aimed] { aimed().SetDamage(); });
+    add("Fell", "FELL", [aimed] { aimed().ChangeOnRagdoll(); });
     add("Offers", "OFFERS", [&tests] { tests.HelpfulAds(); });
     add("Model", "MODEL", [] { SwitchPlayersModel(); });
 
@@ -161,6 +178,53 @@ void AddTestTools(Scene& scene, SceneObject& hud, const Ref<TransformTweaker>& t
     add("Puppet", "PUPPET", [&demo, &puppet] {
         if (!demo.IsEnabled()) SwitchPuppet(puppet);
     });
+}
+
+/// The tools of the interface and the catalogue: the log's test line, a spinning gear and frame rate, the items listed
+/// in the log, and the scene loaded afresh.
+void AddScreenTests(SceneObject& panel, SceneObject& page, SceneObject& frameRate) {
+    TestUI& screen = panel.Add<TestUI>();
+    AddToolButton(page, "Log", "LOG").Clicked.Subscribe(&screen, &TestUI::Work);
+    AddToolButton(page, "Spin", "SPIN").Clicked.Subscribe(&screen, &TestUI::Rotate);
+    AddToolButton(page, "Turn", "TURN").Clicked.Subscribe(&screen, &TestUI::RotateCanvas);
+    TestItemSystem& items = panel.Add<TestItemSystem>();
+    AddToolButton(page, "Items", "ITEMS").Clicked.Subscribe(&items, &TestItemSystem::ShowAllItems);
+    AddToolButton(page, "Reload", "RELOAD").Object().Add<LevelReset>();
+    // The gear turns in its page, the frame rate straight on the screen's canvas.
+    SceneObject& cell = Group(page, "Spinner", Centered(ToolButton));
+    screen.UIObject = Picture(cell, "Gear", Centered({48, 48}), Icons::Plain(Icon::Settings)).Object();
+    screen.UIObjectOnCanvas = frameRate;
+}
+
+/// Pages of tools in rows of four over the frame rate, and above them the page's name and the button to the next.
+void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const Ref<TransformTweaker>& tweaker) {
+    constexpr Vec2 Size{4 * ToolButton.x + 5 * Gap, 2 * ToolButton.y + 3 * Gap};
+    SceneObject& panel = Plate(hud, "TestTools", At(Anchor::TopLeft, {Margin, -392}, Size), HudPlate, 20).Object();
+    SceneObject& body = AddToolPage(panel, "Body tests");
+    AddBodyTests(scene, panel, body, tweaker);
+    SceneObject& screen = AddToolPage(panel, "Screen tests");
+    AddScreenTests(panel, screen, frameRate);
+    screen.SetActive(false);
+
+    constexpr Vec2 HeaderSize{Size.x, ToolButton.y + 2 * Gap};
+    SceneObject& header =
+        Plate(hud, "ToolPages", At(Anchor::TopLeft, {Margin, -392 + HeaderSize.y + Gap}, HeaderSize), HudPlate, 20)
+            .Object();
+    Label& name =
+        Heading(header, "Page", At(Anchor::Left, {16, 0}, {Size.x - ToolButton.x - 40, 48}), "", 26, Anchor::Left);
+    CameraSwitch& pages = header.Add<CameraSwitch>();
+    pages.objects = {body, screen};
+    pages.text = name;
+    TextButton(header, "Next", At(Anchor::Right, {-Gap, 0}, ToolButton), "NEXT", Style::Normal, Icon::Next)
+        .Clicked.Subscribe(&pages, &CameraSwitch::NextCamera);
+
+    // The message log begins under the map, where the tools now lie: it moves to their right.
+    for (const char* log : {"Log", "LogStart"}) {
+        const Ref<SceneObject> group = hud.Find(log);
+        if (!group) continue;
+        Widget& place = *group->Get<Widget>();
+        place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{Size.x + 2 * Gap, 0});
+    }
 }
 
 /// Four rows of two at the right edge, between the goods under the purse and the action buttons.
@@ -241,9 +305,9 @@ void AddDevTools(Scene& scene) {
     // The cheat panel hides itself in a release build; the other tools are not placed there at all.
     AddCheatButtons(Hud(scene));
     if (!Device::Current().IsDevelopmentBuild) return;
-    AddDevRow(Hud(scene));
+    SceneObject& frameRate = AddDevRow(Hud(scene));
     AddDamageDummy(scene);
-    AddTestTools(scene, Hud(scene), AddPointingMan(scene));
+    AddTestTools(scene, Hud(scene), frameRate, AddPointingMan(scene));
 }
 
 }

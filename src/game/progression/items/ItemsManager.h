@@ -24,6 +24,8 @@ public:
     /// None for an unknown ID.
     Ref<GameItem> GetItem(int id) const;
 
+    /// Forgets every item, until the catalogue is built afresh.
+    void Clear() { items.clear(); }
     /// An item whose ID is taken gets another for this run; false when that is taken too.
     bool AddItem(GameItem& item);
     static int GenerateID(const GameItem& item) { return item.Object().Id(); }
