@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/DevGui.h"
 #include "engine/ui/text/Label.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/damage/EntityManager.h"
@@ -529,4 +530,39 @@ TEST_F(DevToolsPlay, TheSecondPageLogsSpinsListsTheItemsAndLoadsTheWorldAfresh) 
     EXPECT_EQ(page(), "Body tests");
     EXPECT_EQ(ItemsManager::Instance()->Items().size(), count);
     EXPECT_EQ(Counters::Money(), 1234);
+}
+
+TEST_F(DevToolsPlay, TheSkinsButtonShowsFourDraggableWindowsInTheirPlacesAndHidesThemAgain) {
+    game.Resize(1920, 1080);
+    game.Tap("ToolPages/Next");
+    game.Tap("TestTools/Skins");
+    game.RunFrames();
+    // From the screen's top left: where each starts, and its size.
+    const std::pair<const char*, Rect> windows[] = {{"Orange##0", {{20, 20}, {340, 420}}},
+                                                    {"Metal##1", {{260, 30}, {580, 450}}},
+                                                    {"Metal list##2", {{260, 30}, {580, 230}}},
+                                                    {"Retro##3", {{360, 20}, {680, 420}}}};
+    for (const auto& [title, start] : windows) {
+        const std::optional<Rect> area = DevGui::WindowArea(title);
+        ASSERT_TRUE(area) << title;
+        EXPECT_LT(Length(area->Min - start.Min), 0.5f) << title;
+        EXPECT_LT(Length(area->Max - start.Max), 0.5f) << title;
+    }
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Screenshot(std::filesystem::path(folder) / "skins.png");
+    }
+
+    // Dragged by its title bar, the first keeps its new place, off the tools.
+    const float height = static_cast<float>(Device::Current().ScreenHeight);
+    auto finger = game.PressAt({100, height - 30});
+    finger.Slide({700, 0}, 0.3s);
+    finger.Lift();
+    game.RunFrames(2);
+    EXPECT_LT(Length(DevGui::WindowArea("Orange##0")->Min - Vec2{720, 20}), 1);
+
+    game.Tap("TestTools/Skins");
+    game.RunFrames();
+    EXPECT_FALSE(Scenes::Find<SkinTest>(Inactive::Include)->IsEnabled());
+    for (const auto& [title, start] : windows) EXPECT_FALSE(DevGui::WindowArea(title)) << title;
+    game.Resize(1280, 720);
 }

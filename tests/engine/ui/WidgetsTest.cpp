@@ -187,10 +187,15 @@ TEST_F(Widgets, ADeveloperWindowIsDrawnAndTakesTheMouseFromTheWidgetsUnderIt) {
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(TakeScreenshot().At(100, 8).B, 50);
 
+    // A finger has no hover: the next one that lands beside the window is the widgets', though the last was over it.
+    // The button is two thirds of its size on this screen.
+    TapAt({150, 720 - 125});
+    EXPECT_EQ(clicks, 1);
+
     tuner.SetEnabled(false);
     RunFrames();
     TapAt(checkBox);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 }

@@ -180,8 +180,33 @@ void AddBodyTests(Scene& scene, SceneObject& panel, SceneObject& page, const Ref
     });
 }
 
+/// The windows of the developer controls in three skins, hidden until they are asked for.
+SkinTest& AddSkinTest(SceneObject& panel) {
+    SkinTest& skins = panel.Add<SkinTest>();
+    skins.thisOrangeGUISkin = {.Window = Color::Hex(0x2A1A0E, 0.94f),
+                               .Title = Color::Hex(0xC8661A),
+                               .Control = Color::Hex(0x7A3F12),
+                               .Active = Color::Hex(0xF29A3A),
+                               .Accent = Color::Hex(0xFFD08A),
+                               .Text = Color::Hex(0xFFF3E4)};
+    skins.thisMetalGUISkin = {.Window = Color::Hex(0x2B3036, 0.94f),
+                              .Title = Color::Hex(0x5E6A76),
+                              .Control = Color::Hex(0x4A535D),
+                              .Active = Color::Hex(0x8A98A6),
+                              .Accent = Color::Hex(0xD6DEE6),
+                              .Text = Color::Hex(0xEEF2F5)};
+    skins.thisAmigaGUISkin = {.Window = Color::Hex(0x1D4E9E, 0.96f),
+                              .Title = Color::Hex(0xD9700B),
+                              .Control = Color::Hex(0x3B6FC4),
+                              .Active = Color::Hex(0x7FA8E8),
+                              .Accent = Color::Hex(0xFF8A00),
+                              .Text = Color::Hex(0xFFFFFF)};
+    skins.SetEnabled(false);
+    return skins;
+}
+
 /// The tools of the interface and the catalogue: the log's test line, a spinning gear and frame rate, the items listed
-/// in the log, and the scene loaded afresh.
+/// in the log, the scene loaded afresh and the developer windows' skins.
 void AddScreenTests(SceneObject& panel, SceneObject& page, SceneObject& frameRate) {
     TestUI& screen = panel.Add<TestUI>();
     AddToolButton(page, "Log", "LOG").Clicked.Subscribe(&screen, &TestUI::Work);
@@ -190,6 +215,8 @@ void AddScreenTests(SceneObject& panel, SceneObject& page, SceneObject& frameRat
     TestItemSystem& items = panel.Add<TestItemSystem>();
     AddToolButton(page, "Items", "ITEMS").Clicked.Subscribe(&items, &TestItemSystem::ShowAllItems);
     AddToolButton(page, "Reload", "RELOAD").Object().Add<LevelReset>();
+    SkinTest& skins = AddSkinTest(panel);
+    AddToolButton(page, "Skins", "SKINS").Clicked.Subscribe(&skins, [&skins] { skins.SetEnabled(!skins.IsEnabled()); });
     // The gear turns in its page, the frame rate straight on the screen's canvas.
     SceneObject& cell = Group(page, "Spinner", Centered(ToolButton));
     screen.UIObject = Picture(cell, "Gear", Centered({48, 48}), Icons::Plain(Icon::Settings)).Object();

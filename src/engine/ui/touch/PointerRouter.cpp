@@ -97,7 +97,7 @@ void PointerRouter::OnWheel(float notches) {
 }
 
 void PointerRouter::Press(const Touch& touch) {
-    if (DevGui::WantsPointer()) return;
+    if (DevGui::WantsPointer(touch.Position)) return;
     const Ref<SceneObject> hit = TopmostAt(touch.Position);
     const auto gesture = gestures[touch.Id] = std::make_shared<Gesture>(Gesture{
         .Pointer = {.Id = touch.Id, .Position = touch.Position, .PressPosition = touch.Position},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/DevGui.h"
 #include "engine/ui/touch/Pointer.h"
 #include "game/Game.h"
 
@@ -34,6 +35,38 @@ private:
     bool work = false;
     bool rotate = false;
     bool rotateCanvas = false;
+};
+
+/// Four developer windows in three skins, showing every kind of immediate-mode control: a general sampler in the
+/// orange and the retro skin, a settings sampler and a scrolled list in the metal skin. They can be dragged about.
+class SkinTest : public DevOverlay {
+public:
+    DevSkin thisOrangeGUISkin;
+    DevSkin thisMetalGUISkin;
+    DevSkin thisAmigaGUISkin;  ///< The retro one.
+
+    void OnDevGui() override;
+    // What the controls hold, shared by the windows.
+    float SliderValue() const { return hSliderValue; }
+    float ScrollValue() const { return hScrollbarValue; }
+
+private:
+    static constexpr int ListRows = 20;
+
+    void Sampler();
+    void SettingsSampler();
+    void ListWindow();
+
+    std::string textFieldString = "Im a textfield";
+    std::string textAreaString;
+    bool toggleValue = false;
+    float hSliderValue = 0.5f;
+    float hScrollbarValue = 0.5f;
+    bool softShadows = false;
+    bool particleEffects = false;
+    bool enemyShadows = false;
+    bool objectGlow = false;
+    bool listItem = false;  ///< One toggle for every row of the list.
 };
 
 /// Lists the catalogue's items in the log, or empties the catalogue.
