@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 #include "game/core/devtools/DevelopmentTools.h"
 #include "game/core/devtools/TrafficNodeClick.h"
+#include "game/core/devtools/TrafficPointClick.h"
 #include "game/world/respawners/ObjectRespawner.h"
 #include "support/WorldTest.h"
 
@@ -82,6 +83,34 @@ TEST_F(DevelopmentToolsTest, TheLinkerAddsALinkOnlyBetweenTwoChosenNodesAndDelet
     linker.DeleteLink();
     ASSERT_EQ(source.NodeLinks.size(), 1u);
     EXPECT_FLOAT_EQ(source.NodeLinks[0].SpacerLineWidth, 0) << "the last one went";
+}
+
+TEST_F(DevelopmentToolsTest, ThePlacingToolTakesBackItsLastNodesAndUnlinksTheLastOne) {
+    EXPECT_FALSE(TrafficPointClick::Instance());
+    EXPECT_EQ(TakeErrors("TrafficManagerBCKP/TrafficPointClick"), 1);
+    TrafficPointClick& tool = SceneObject::Create("Placer").Add<TrafficPointClick>();
+    EXPECT_EQ(TrafficPointClick::Instance(), Ref<TrafficPointClick>(tool));
+    tool.CtrlZ();
+    tool.ClearLastLinks();
+
+    SceneObject& cars = SceneObject::Create("VehicleNodes");
+    SceneObject& walkers = SceneObject::Create("PedestrianNodes");
+    Node& first = cars.AddChild("First").Add<Node>();
+    Node& second = walkers.AddChild("Second").Add<Node>();
+    Node& third = cars.AddChild("Third").Add<Node>();
+    tool.tmpArray = {first.Object(), second.Object(), third.Object()};
+    tool.CarsNode = third.Object();
+    second.NodeLinks = {{first}, {third}};
+
+    tool.CtrlZ();
+    EXPECT_FALSE(cars.Find("Third")) << "gone at once";
+    EXPECT_EQ(tool.tmpArray.size(), 2u);
+    EXPECT_EQ(tool.PedestrainNode.Get(), &second.Object());
+    tool.ClearLastLinks();
+    EXPECT_TRUE(second.NodeLinks.empty());
+    tool.CtrlZ();
+    EXPECT_EQ(tool.CarsNode.Get(), &first.Object());
+    EXPECT_FALSE(walkers.Find("Second"));
 }
 
 TEST_F(DevelopmentToolsTest, TheReadoutCountsOnlyInADevelopmentBuildAndShowsTheScreenWhenAdvanced) {
