@@ -328,6 +328,10 @@ TEST_F(DevToolsPlay, TheRobotTakesARoadRobotsFigureAndFoldingModelAndChangesForm
     EXPECT_EQ(roadFolding.Name, "RoadRobotFoldingModel(Clone)");
     EXPECT_FALSE(roadFolding.IsActive());
     EXPECT_EQ(&robot.transformAnimator->Object(), &roadFolding);
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Wait(0.5s);
+        game.Screenshot(std::filesystem::path(folder) / "road-robot.png");
+    }
 
     // The change plays the new folding model and ends in the new figure; the robot's own stays hidden throughout.
     game.Tap("OnGroundControls/Transformation");

@@ -176,7 +176,8 @@ Livery RoadLivery() {
 
 Template FigureTemplate(bool road) {
     return Template::Shared(road ? "RoadRobotFigure" : "RobotFigure", [road](SceneObject& model) {
-        AddArmour(BuildHumanoid(model, Looks::Robot()), road ? RoadLivery() : HeroLivery());
+        AddArmour(BuildHumanoid(model, road ? Looks::Robots().front() : Looks::Robot()),
+                  road ? RoadLivery() : HeroLivery());
         model.Add<Animator>(nullptr, HumanoidAvatar());
     });
 }
