@@ -65,15 +65,14 @@ Template QuestVehiclePointTemplate() {
     });
 }
 
-/// A flat arrow lying level, pointing along its forward axis: read from behind and above, as the camera sees it.
+/// A round arrow along its forward axis, a shaft and a head: it reads as an arrow from behind, from above and from the
+/// side, where a flat one seen from the low camera is only a slab.
 MeshPtr ArrowMesh() {
-    static const MeshPtr mesh =
-        ExtrudeUp({{-0.1f, -0.4f}, {0.1f, -0.4f}, {0.1f, 0}, {0.3f, 0}, {0, 0.42f}, {-0.3f, 0}, {-0.1f, 0}}, 0.22f,
-                  0.04f)
-            .Move({0, -0.11f, 0})
-            .Paint(Palette::Amber)
-            .Glow(0.5f)
-            .Build();
+    static const MeshPtr mesh = Rod({0, 0, -0.4f}, {0, 0, 0.04f}, 0.07f, 10)
+                                    .Add(Rod({0, 0, 0}, {0, 0, 0.44f}, 0.21f, 0, 14))
+                                    .Paint(Palette::Amber)
+                                    .Glow(0.5f)
+                                    .Build();
     return mesh;
 }
 
