@@ -72,10 +72,14 @@ TEST_F(RacePlay, TheTenthPurchaseIsAnnouncedPaidOnceAndKeptInBothListsAndAfterAN
     EXPECT_EQ(Counters::Gems(), gems + 10);
     EXPECT_EQ(Stored("Regular Customer"), (Record{true, 10, 10}));
     game.Tap("Collect");
+    game.Wait(0.1s);
     EXPECT_EQ(Counters::Gems(), gems + 10);
+    // The shop's pause outlasts the announcement.
+    EXPECT_EQ(Time::Scale(), 0);
     Buy(ItemId::HealthKit);
     EXPECT_EQ(Counters::Gems(), gems + 10);
     LeaveShop();
+    EXPECT_EQ(Time::Scale(), 1);
     game.Wait(4.5s);
     EXPECT_FALSE(game.IsShown("AchevmentNameText"));
 

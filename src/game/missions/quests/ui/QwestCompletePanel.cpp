@@ -66,8 +66,8 @@ void QwestCompletePanel::HideQwestInfo() {
 
 Routine QwestCompletePanel::HideAtFrameEnd() {
     co_await EndOfFrame();
-    GameplayUtils::ResumeGame();
-    timeWasFreezed = false;
+    // Only a pause of its own: one that the shop or a race's results hold goes on until they close.
+    if (std::exchange(timeWasFreezed, false)) GameplayUtils::ResumeGame();
     BackButton::BackButtonsActive = true;
     MissionCompletePanel->SetActive(false);
     rewardShow = false;
