@@ -300,3 +300,19 @@ TEST_F(ArenaEnemyPlay, AnEnemyThatLandsSettlesOnTheGround) {
     game.Wait(0.6s);
     EXPECT_NEAR(npc.Object().Position().y, ground, 0.03f);
 }
+
+// As the arena's zombies do when their spawner takes them out of the pool again.
+TEST_F(ArenaEnemyPlay, AnEnemyWhoseQuarryWentWhileItWasPutAwayComesBackWithoutFollowingIt) {
+    NPCBehaviour& npc = Spawn(Kind::ZombieRunner, 12);
+    NavigateAgent& agent = AgentOf(npc);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(agent.Target()); }, 3s));
+
+    npc.Object().SetActive(false);
+    SceneObject& quarry = SceneObject::Create("Quarry");
+    agent.FollowTarget(&quarry, 1);
+    quarry.Destroy();
+    game.RunFrames(2);
+    // The world fails the test on the error that following an empty reference logs.
+    npc.Object().SetActive(true);
+    game.Wait(0.5s);
+}

@@ -159,6 +159,8 @@ void NavigateAgent::CheckFollowDestination() {
 }
 
 Routine NavigateAgent::FollowEnumarator() {
+    // Begun again as the agent comes back from its pool, the target may be gone by then.
+    if (!m_destinationTarget) co_return;
     float timer = 0;
     Vec3 lastTargetPosition = m_destinationTarget->Position();
     m_stoppingDistance = _radiusFollow;
