@@ -1,13 +1,13 @@
 #include "Bot.h"
 
+#include "Reach.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/city/CityPlaces.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/ui/controls/Button.h"
-#include "game/camera/CameraManager.h"
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/player/PlayerDieManager.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/races/RaceUtils.h"
 #include "game/npc/BaseNPC.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/shop/ShopElement.h"
@@ -16,42 +16,11 @@
 #include "game/vehicles/DrivableVehicle.h"
 
 using namespace Game;
+using namespace Reach;
 
 namespace {
 
-constexpr auto Reaction = 0.2s;
 constexpr int ItemsPerVisit = 4;
-
-SceneObject& View() {
-    return CameraManager::Instance()->RenderCamera->Object();
-}
-
-Vec2 MiddleOf(const Component& widget) {
-    return widget.Object().Get<Widget>()->ScreenRect().Center();
-}
-
-template <class T>
-Ref<T> NearestTo(Vec3 place) {
-    const std::vector<Ref<T>> all = Scenes::FindAll<T>();
-    const auto distance = [&](const Ref<T>& each) { return Distance(each->Object().Position(), place); };
-    return all.empty() ? nullptr : std::ranges::min(all, {}, distance);
-}
-
-std::function<std::optional<Vec3>()> Following(Ref<Component> target) {
-    return [target] {
-        return target && target->Object().IsActive() ? std::optional(target->Object().Position()) : std::nullopt;
-    };
-}
-
-/// The next corner on the way, or the goal itself where there is no way.
-Vec3 NextCorner(Vec3 from, Vec3 goal) {
-    NavPath path;
-    Navigation::CalculatePath(from, goal, {}, path);
-    for (Vec3 corner : path.Corners) {
-        if (Length(Flat(corner - from)) > 1.5f) return corner;
-    }
-    return goal;
-}
 
 }
 
@@ -63,12 +32,16 @@ std::string_view Bot::Play() {
         void (Bot::*Do)();
         int Weight;
     } Pastimes[] = {
-        {"roam", &Bot::Roam, 20},      {"fight", &Bot::Fight, 30}, {"drive", &Bot::Drive, 16},
-        {"power", &Bot::UsePower, 18}, {"shop", &Bot::Shop, 10},   {"browse", &Bot::Browse, 5},
-        {"menu", &Bot::VisitMenu, 1},
+        {"roam", &Bot::Roam, 10},      {"fight", &Bot::Fight, 18},     {"drive", &Bot::Drive, 6},
+        {"power", &Bot::UsePower, 10}, {"shop", &Bot::Shop, 5},        {"browse", &Bot::Browse, 3},
+        {"menu", &Bot::VisitMenu, 1},  {"quest", &Bot::TakeQuest, 14}, {"ride", &Bot::Ride, 18},
+        {"arena", &Bot::Arena, 7},     {"metro", &Bot::TakeMetro, 4},  {"door", &Bot::OpenDoor, 2},
+        {"robot", &Bot::BeTheRobot, 2},
     };
 
     ReturnToStreet();
+    NoticeProgress();
+    if (raceSeen) return Race(), "race";
     if (game.CanTap("Gas")) return Drive(), "drive on";
     if (!game.CanTap("Move")) return "wait";
     ListenToWorld();
@@ -92,9 +65,11 @@ void Bot::ListenToWorld() {
 void Bot::ReturnToStreet() {
     game.Wait(Reaction);
     if (game.CanTap("Move") || game.CanTap("Gas")) return;
+    // Walked into the arena's hall on the way elsewhere.
+    if (HallIsOpen()) return InTheHall();
     const char* answer = random.Chance(0.5f) ? "Yes" : "No";
     // A story's lines pause the game until they are read on.
-    for (const char* way : {"Continue", "CloseAd", answer, "Claim", "Play"}) {
+    for (const char* way : {"Continue", "CloseAd", answer, "Claim", "Collect", "Play"}) {
         if (Try(way)) return;
     }
     if (Time::Scale() == 0) game.PressBack();
@@ -197,7 +172,10 @@ void Bot::Drive() {
     for (int leg = random.Range(1, 4); leg > 0; --leg) SteerTo(PlaceNearby(), 7s);
     Try("RadioNext");
     if (random.Chance(0.7f)) game.Wait(2s);
-    Try("GetOutButton");
+    // A race is left from the race itself; the robot's car has no door, it unfolds.
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    if (car && car->Object().Tag == RaceUtils::PlayerRacer) return;
+    if (!Try("GetOutButton")) Try("Transformation");
     game.Wait(1s);
 }
 
@@ -242,10 +220,7 @@ void Bot::Shop() {
     if (!Try("Hud/Shop")) return;
     const auto wealth = [] { return std::pair(PlayerInfoManager::Money(), PlayerInfoManager::Gems()); };
     for (int round = 0; round < ItemsPerVisit && ShopManager::IsOpen(); ++round) {
-        const auto [category, entry] = ShopManager::Instance()->GetShopItem(NextWish());
-        game.TapAt(MiddleOf(*category));
-        entry->ScrollIntoView();
-        game.TapAt(MiddleOf(*entry));
+        ChooseInShop(NextWish());
 
         const auto before = wealth();
         if (Try("BuyPanel/Buy") && wealth() != before) ++tally.Purchases;
@@ -256,6 +231,13 @@ void Bot::Shop() {
         if (random.Chance(0.3f) || !game.CanTap("ShopScreen/Exit")) TapAnyButton();
     }
     Try("ShopScreen/Exit");
+}
+
+void Bot::ChooseInShop(int id) {
+    const auto [category, entry] = ShopManager::Instance()->GetShopItem(id);
+    game.TapAt(MiddleOf(*category));
+    entry->ScrollIntoView();
+    game.TapAt(MiddleOf(*entry));
 }
 
 int Bot::NextWish() {

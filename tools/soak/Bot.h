@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "game/Game.h"
 #include "support/GameDriver.h"
 
@@ -13,6 +16,20 @@ public:
         int Purchases = 0;
         int PowersUsed = 0;
         int MenuVisits = 0;
+        int QuestsTaken = 0;
+        int QuestsAbandoned = 0;
+        int QuestsFinished = 0;
+        int RacesStarted = 0;
+        int RacesFinished = 0;
+        int RacesLeft = 0;
+        int ArenaVisits = 0;
+        int ArenaFights = 0;
+        /// By the way out: the hall's card, the door mid-fight, the menu, a win, a death.
+        std::map<std::string, int> ArenaWaysOut;
+        /// By the kind of vehicle.
+        std::map<std::string, int> Rides;
+        int MetroRides = 0;
+        int DoorsOpened = 0;
     };
 
     Bot(GameDriver& game, std::uint64_t seed);
@@ -33,6 +50,31 @@ private:
     void Shop();
     void Browse();
     void VisitMenu();
+    void TakeQuest();
+    void Race();
+    void Arena();
+    void Ride();
+    void BeTheRobot();
+    void TakeMetro();
+    void OpenDoor();
+
+    /// Keeps count of quests and races as they begin and end, whoever began them.
+    void NoticeProgress();
+    void GiveUpAQuest();
+    bool HallIsOpen() const;
+    /// Chooses a game and a way out of the arena's hall.
+    void InTheHall();
+    /// Answers whatever panel has come up over the play.
+    void Dismiss();
+    /// Fights in the arena until the way out that was chosen comes, or the arena ends the fight.
+    void FightInArena(std::string_view wayOut);
+    void FlyHelicopter();
+    void DriveAbout(int legs);
+    /// Buys it if need be and equips it. False when the shop would not.
+    bool Equip(int id);
+    void ChooseInShop(int id);
+    /// Reports a broken promise of the game as a fault.
+    void Expect(bool holds, std::string_view what);
 
     void ListenToWorld();
     /// Deals with whatever stands between the player and the controls.
@@ -54,4 +96,8 @@ private:
     std::size_t wishes = 0;
     std::size_t nextSlot = 0;
     Engine::Ref<Engine::Component> listenedTo;
+    std::set<std::string> questsRunning;
+    std::optional<std::size_t> questsFinished;
+    bool raceSeen = false;
+    bool raceLeft = false;
 };

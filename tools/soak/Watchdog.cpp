@@ -63,8 +63,11 @@ int Watchdog::CheckObjects(const SceneObject& object) {
 
 void Watchdog::CheckPlayer() {
     constexpr float Moved = 0.3f;
-    const Ref<Player> hero = PlayerInteractionsManager::Instance()->Player();
-    const bool steers = (hero->IsLive() && Game->CanTap("Move")) || Game->CanTap("Gas");
+    const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    const Ref<Player> hero = interactions.Player();
+    // A helicopter and a mech fly and walk by the stick, but have no pedals.
+    const bool aboard = interactions.inVehicle && Game->CanTap("GetOutButton");
+    const bool steers = (hero->IsLive() && Game->CanTap("Move")) || Game->CanTap("Gas") || aboard;
     if (!steers || Distance(Game->PlayerPosition(), lastPlace) < Moved) return;
     lastPlace = Game->PlayerPosition();
     lastActed = Time::UnscaledNow();

@@ -10,6 +10,8 @@ public:
     std::optional<std::string> Fault;
 
     void Run(Engine::Phase phase) override;
+    /// Keeps the fault unless an earlier one was kept.
+    void Report(std::string fault);
 
 private:
     /// Notices a count whose lowest point rises from one stretch of play to the next.
@@ -24,7 +26,6 @@ private:
         int rises = 0;
     };
 
-    void Report(std::string fault);
     void CheckLog();
     void CheckWorld();
     int CheckObjects(const Engine::SceneObject& object);

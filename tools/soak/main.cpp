@@ -1,6 +1,7 @@
 // Plays the game for a long time without drawing, and fails on the first thing that goes wrong.
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "Bot.h"
 #include "Watchdog.h"
@@ -16,6 +17,12 @@ void Endow(std::uint64_t seed) {
     PlayerInfoManager::SetMoney(200'000);
     PlayerInfoManager::SetGems(2'000);
     PlayerInfoManager::SetLevel(20);
+}
+
+std::string Listed(const std::map<std::string, int>& counts) {
+    std::string list;
+    for (const auto& [name, count] : counts) list += fmt::format("{}{} {}", list.empty() ? "" : ", ", name, count);
+    return list.empty() ? "none" : list;
 }
 
 void Describe(const GameDriver& game, std::string_view pastime) {
@@ -56,6 +63,17 @@ int main(int argc, char** argv) {
         "seed {}, {:.1f} minutes: {} kills, {} cars taken, {} deaths, {} purchases, {} powers used, {} menu visits\n",
         seed, Time::UnscaledNow() / 60, done.Kills, done.CarsTaken, done.Deaths, done.Purchases, done.PowersUsed,
         done.MenuVisits);
-    if (watchdog.Fault) fmt::print("FAULT with seed {} in {}\n", seed, *watchdog.Fault);
+    fmt::print("  quests: {} taken, {} given up, {} finished; races: {} started, {} finished, {} left\n",
+               done.QuestsTaken, done.QuestsAbandoned, done.QuestsFinished, done.RacesStarted, done.RacesFinished,
+               done.RacesLeft);
+    fmt::print("  arena: {} visits, {} fights, left by {}\n", done.ArenaVisits, done.ArenaFights,
+               Listed(done.ArenaWaysOut));
+    fmt::print("  rides: {}; {} metro rides, {} doors opened\n", Listed(done.Rides), done.MetroRides,
+               done.DoorsOpened);
+    if (watchdog.Fault) {
+        fmt::print("FAULT with seed {} in {}\n", seed, *watchdog.Fault);
+        Describe(game, "at fault");
+        fmt::print("  on screen: {}\n", fmt::join(game.Texts(), " | "));
+    }
     return watchdog.Fault ? EXIT_FAILURE : EXIT_SUCCESS;
 }
