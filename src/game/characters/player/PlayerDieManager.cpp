@@ -12,6 +12,7 @@
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/input/Controls.h"
+#include "game/missions/cutscenes/CutscenePanel.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/counters/PlayerInfoManager.h"
@@ -72,7 +73,12 @@ Routine PlayerDieManager::OnPlayerDieCoroutine() {
     deadEventTriggered = false;
     co_await FadeOut();
 
-    Links.MenuManager->OpenPanel(previousPanel);
+    // A cutscene that held the screen at the death and has ended since hands it back to the HUD, not to its bars.
+    Ref<Animator> shown = previousPanel;
+    if (const Ref<CutscenePanel> cutscenes = CutscenePanel::Instance();
+        cutscenes && shown == cutscenes->CutsceneAnimator && !cutscenes->IsOpen())
+        shown = cutscenes->mainAnimator;
+    Links.MenuManager->OpenPanel(shown);
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     respawnedInSequence = false;
     if (std::exchange(diedAgain, false)) OnPlayerDie();

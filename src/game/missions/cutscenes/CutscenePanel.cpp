@@ -5,10 +5,12 @@
 namespace Game {
 
 void CutscenePanel::Open() {
+    open = true;
     MenuManager->OpenPanel(CutsceneAnimator);
 }
 
 void CutscenePanel::Close() {
+    open = false;
     MenuManager->OpenPanel(mainAnimator);
 }
 

@@ -24,12 +24,15 @@ public:
 
     void Open();
     void Close();
+    /// Whether a cutscene still holds the screen.
+    bool IsOpen() const { return open; }
 
 protected:
     void OnCreated() override { instance = this; }
 
 private:
     static inline Ref<CutscenePanel> instance;
+    bool open = false;
 };
 
 }
