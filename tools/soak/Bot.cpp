@@ -133,6 +133,22 @@ bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
     return arrived;
 }
 
+bool Bot::Travel(const Goal& goal, float within, Duration limit) {
+    const float end = Time::UnscaledNow() + limit.count();
+    // Sprinting the whole way would tire him into an offer of help; he runs every other stretch.
+    for (int stretch = 0; Time::UnscaledNow() < end; ++stretch) {
+        SetKey("Left Shift", stretch % 2 == 0);
+        const bool arrived = RunTo(goal, within, std::min(Duration(end - Time::UnscaledNow()), Duration(20s)));
+        SetKey("Left Shift", false);
+        if (arrived) return true;
+        if (!goal()) return false;
+        // Whatever came up on the way is answered, and the walk goes on.
+        ReturnToStreet();
+        if (!game.CanTap("Move")) return false;
+    }
+    return false;
+}
+
 void Bot::LookAt(Vec3 point) {
     constexpr Vec2 UnitsPerDegree{8.4f, 13.4f};
     if (!game.CanTap("Look")) return;

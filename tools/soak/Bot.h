@@ -86,6 +86,8 @@ private:
     int NextWish();
     void LookAt(Engine::Vec3 point);
     bool RunTo(const Goal& goal, float within, Duration limit);
+    /// A long way on foot, which goes on after whatever comes up on it. False when the goal is not reached.
+    bool Travel(const Goal& goal, float within, Duration limit);
     void SteerTo(Engine::Vec3 goal, Duration limit);
     void SetKey(const Engine::Key& key, bool down);
     Engine::Vec3 PlaceNearby();

@@ -88,16 +88,14 @@ void Bot::TakeQuest() {
         if (random.Chance(0.3f)) return GiveUpAQuest();
         // As a player follows the arrow of the marked quest.
         const Ref<SceneObject> mark = UIMarkManager::Instance()->TargetStaticMark();
-        if (mark && mark->IsActive()) RunTo(Towards(mark->Position()), 3, LongWalk);
+        if (mark && mark->IsActive()) Travel(Towards(mark->Position()), 3, LongWalk);
         return;
     }
     std::vector<Ref<Qwest>> offers = hub.availableQwests;
     std::erase_if(offers, [](const Ref<Qwest>& quest) { return !quest; });
     if (offers.empty()) return Roam();
     const Ref<Qwest> quest = random.Pick(offers);
-    SetKey("Left Shift", true);
-    RunTo(Towards(quest->StartPosition), 1, LongWalk);
-    SetKey("Left Shift", false);
+    Travel(Towards(quest->StartPosition), 1, LongWalk);
     // The ring starts the quest's dialog, which is read on as the next pastime begins.
     game.Wait(1s);
 }
@@ -139,9 +137,7 @@ void Bot::Arena() {
     const Ref<RoomAnimatableDoor> door = Scenes::Find<RoomAnimatableDoor>();
     if (!door) return;
     const Vec3 front = door->Object().TransformPoint({0, 0, -5});
-    SetKey("Left Shift", true);
-    const bool there = RunTo(Towards(front), 1.5f, LongWalk);
-    SetKey("Left Shift", false);
+    const bool there = Travel(Towards(front), 1.5f, LongWalk);
     if (!there) return;
     RunTo(Towards(door->Object().Position()), 0.5f, 4s);
     if (!game.RunUntil([&] { return HallIsOpen(); }, 12s)) return;
@@ -232,9 +228,7 @@ void Bot::TakeMetro() {
     std::erase_if(stations, [](const Ref<Metro>& station) { return !station; });
     if (stations.size() < 2) return;
     const Ref<Metro> from = std::ranges::min(stations, {}, distance);
-    SetKey("Left Shift", true);
-    const bool there = RunTo(Towards(from->Object().TransformPoint({0, 0, -3.5f})), 1.5f, LongWalk);
-    SetKey("Left Shift", false);
+    const bool there = Travel(Towards(from->Object().TransformPoint({0, 0, -3.5f})), 1.5f, LongWalk);
     if (!there || !WaitFor("GetInMetro", 3s) || !Try("GetInMetro")) return;
     const bool map = game.RunUntil(
         [&] {
@@ -265,12 +259,10 @@ void Bot::TakeMetro() {
 
 void Bot::OpenDoor() {
     const Ref<DoorOpenerOnlyPlayer> door = NearestTo<DoorOpenerOnlyPlayer>(
-        game.PlayerPosition(), [](const DoorOpenerOnlyPlayer& each) { return !dynamic_cast<const RoomAnimatableDoor*>(&each); });
+        game.PlayerPosition(), [](DoorOpenerOnlyPlayer& each) { return !dynamic_cast<RoomAnimatableDoor*>(&each); });
     if (!door) return;
     const Vec3 front = door->Object().TransformPoint({0, 0, -5});
-    SetKey("Left Shift", true);
-    const bool there = RunTo(Towards(front), 1.5f, LongWalk);
-    SetKey("Left Shift", false);
+    const bool there = Travel(Towards(front), 1.5f, LongWalk);
     if (!there) return;
     RunTo(Towards(door->Object().Position()), 0.8f, 2s);
     using State = DoorAnimator::DoorState;

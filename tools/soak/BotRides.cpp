@@ -3,7 +3,9 @@
 #include "Bot.h"
 #include "Reach.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/city/CityPlaces.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
@@ -27,6 +29,8 @@ namespace {
 struct Kind {
     std::string_view Name;
     bool (*Is)(const DrivableVehicle&);
+    /// Where one stands parked; those farther off are not out in the streets.
+    Content::Landmark Home;
 };
 
 template <class T>
@@ -39,14 +43,16 @@ bool Mech(const DrivableVehicle& vehicle) {
     return Of<DrivableMech>(vehicle) && vehicle.VehicleSpecificPrefab && vehicle.VehicleSpecificPrefab->Name == Model;
 }
 
+using Content::Landmark;
 constexpr Kind Kinds[] = {
-    {"car", [](const DrivableVehicle& v) { return Of<DrivableCar>(v) && !Of<DrivableCarForTransformer>(v); }},
-    {"motorcycle", Of<DrivableMotorcycle>},
-    {"bicycle", Of<DrivableBike>},
-    {"helicopter", Of<DrivableHelicopter>},
-    {"tank", Of<DrivableTank>},
-    {"Strider", Mech<VehicleList::Strider>},
-    {"Harvestman", Mech<VehicleList::Harvestman>},
+    {"car", [](const DrivableVehicle& v) { return Of<DrivableCar>(v) && !Of<DrivableCarForTransformer>(v); },
+     Landmark::StartCar},
+    {"motorcycle", Of<DrivableMotorcycle>, Landmark::Marina},
+    {"bicycle", Of<DrivableBike>, Landmark::MetroGardens},
+    {"helicopter", Of<DrivableHelicopter>, Landmark::Helipad},
+    {"tank", Of<DrivableTank>, Landmark::Depot},
+    {"Strider", Mech<VehicleList::Strider>, Landmark::Depot},
+    {"Harvestman", Mech<VehicleList::Harvestman>, Landmark::Depot},
 };
 
 PlayerInteractionsManager& Interactions() {
@@ -70,13 +76,17 @@ void Bot::Ride() {
         if (rides(kind) == fewest) next.push_back(&kind);
     }
     const Kind& kind = *random.Pick(next);
-    const Ref<DrivableVehicle> vehicle = NearestTo<DrivableVehicle>(
-        game.PlayerPosition(), [&](const DrivableVehicle& each) { return each.Object().IsActive() && kind.Is(each); });
-    if (!vehicle) return;
-
-    SetKey("Left Shift", true);
-    const bool there = RunTo(Following(vehicle), 3, 150s);
-    SetKey("Left Shift", false);
+    const auto nearest = [&] {
+        // One that stands, as a car going by in the traffic is seldom caught on foot.
+        return NearestTo<DrivableVehicle>(game.PlayerPosition(), [&](DrivableVehicle& each) {
+            const Ref<RigidBody> body = each.MainRigidbody();
+            return each.Object().IsActive() && kind.Is(each) && (!body || Length(body->Velocity()) < 1);
+        });
+    };
+    // As a player who knows where they are parked heads there.
+    if (!nearest()) Travel(Towards(Content::City::At(kind.Home).Position), 25, 200s);
+    const Ref<DrivableVehicle> vehicle = nearest();
+    const bool there = vehicle && Travel(Following(vehicle), 3, 150s);
     game.Wait(Reaction);
     if (!there || !WaitFor("GetInButton", 2s) || !Try("GetInButton")) return;
     if (!game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 15s)) return;

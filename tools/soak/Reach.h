@@ -20,7 +20,7 @@ inline Vec2 MiddleOf(const Component& widget) {
 }
 
 template <class T>
-Ref<T> NearestTo(Vec3 place, const std::function<bool(const T&)>& wanted = {}) {
+Ref<T> NearestTo(Vec3 place, const std::function<bool(T&)>& wanted = {}) {
     std::vector<Ref<T>> all = Scenes::FindAll<T>();
     if (wanted) std::erase_if(all, [&](const Ref<T>& each) { return !wanted(*each); });
     const auto distance = [&](const Ref<T>& each) { return Distance(each->Object().Position(), place); };
