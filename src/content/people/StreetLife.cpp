@@ -112,8 +112,8 @@ float SidewalkShare(District district) {
     case District::OldTown: return 20;
     case District::Downtown: return 20;
     case District::Gardens: return 24;
-    case District::Docks: return 40;
-    case District::Park: return 35;
+    case District::Docks: return 26;
+    case District::Park: return 24;
     }
     return 60;
 }
