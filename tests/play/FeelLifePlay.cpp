@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
+#include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
@@ -79,12 +80,23 @@ Life Watch(GameDriver& game, int seconds) {
 }
 
 // Every district has people and moving cars in sight, seen from the pavement and from a car at the kerb.
-// Held back: people are always in view (1.5 to 4.8 on average), but moving cars are in view only 0 to 67 % of the time,
-// as traffic keeps to its few cars, spawned at least a sector (100 m) away. Sectors of 50 or 60 m brought cars into
-// view more often, but left the streets ahead of a fast car unfurnished and broke the wharf tour and the traffic's
-// own checks, so the sectors stay as they are until that is solved.
+// Held back: people are always in view (1.5 to 6.4 on average), but the traffic keeps its few cars (five at the
+// default density), spawned at least a sector (100 m) from the camera, so a moving car is in view only 0 to 67 % of
+// the time. Sectors of 50 or 60 m brought cars into view more often, but left the streets ahead of a fast car
+// unfurnished; extra cars kept near the player beyond the traffic's own counts jammed the crossing beside the square.
 TEST_F(FeelPlay, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+    // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.
+    Game::PlayerInteractionsManager::Instance()->Player()->Immortal = true;
+    // A first ride in some models completes an achievement, whose reward panel holds the game until it is collected.
+    const auto canGetOut = [&] {
+        return game.RunUntil(
+            [&] {
+                if (game.CanTap("Collect")) game.Tap("Collect");
+                return game.CanTap("GetOutButton");
+            },
+            12s);
+    };
     game.Wait(10s);  // The traffic sets itself up.
     for (const District district :
          {District::OldTown, District::Downtown, District::Gardens, District::Docks, District::Park}) {
@@ -102,10 +114,19 @@ TEST_F(FeelPlay, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
             game.Wait(1s);
             Game::PoolManager::Instance()->GetFromPool(Cars::Of(Game::VehicleList::Taxi), kerb.Position,
                                                        kerb.Rotation());
-            ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }, 3s));
+            // One that stands at the kerb, not one that happens to pass.
+            ASSERT_TRUE(game.RunUntil(
+                [&] {
+                    const Ref<Game::DrivableVehicle> offered =
+                        Game::PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+                    return game.CanTap("GetInButton") && offered &&
+                           Length(offered->MainRigidbody()->Velocity()) < MovingSpeed;
+                },
+                10s));
             game.Tap("GetInButton");
-            ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetOutButton"); }, 9s));
+            ASSERT_TRUE(canGetOut());
             inCar += Watch(game, 15);
+            ASSERT_TRUE(canGetOut());
             game.Tap("GetOutButton");
             game.Wait(2s);
         }

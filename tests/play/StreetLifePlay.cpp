@@ -94,9 +94,9 @@ constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
 
 // Counted by sight from the player's camera on two sidewalks of each district: those walkers who are about from the
 // first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put.
-// Held back: how many walkers are in view depends on the seed far more than these bounds allow (of seeds 1 to 6,
-// four fail, in three districts: the gardens' houses at 0.3 walking, the old town or the park empty for a third
-// of the looks), so a passing run shows luck rather than streets that are always peopled.
+// Held back: which walkers are in view still turns on the draw. Of seeds 1 to 6 two fail, each in one district: the
+// gardens' houses with 0.3 walking in the first ten seconds and 0.4 of the looks empty (seed 4), the park empty for
+// 0.37 of them (seed 3).
 TEST_F(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
         SCOPED_TRACE(street.Name);
