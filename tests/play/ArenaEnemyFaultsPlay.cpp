@@ -1,5 +1,6 @@
 #include "content/characters/Ragdoll.h"
 #include "content/enemies/EnemyLooks.h"
+#include "content/enemies/EnemyMoves.h"
 #include "content/vehicles/Cars.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
@@ -315,4 +316,38 @@ TEST_F(ArenaEnemyPlay, AnEnemyWhoseQuarryWentWhileItWasPutAwayComesBackWithoutFo
     // The world fails the test on the error that following an empty reference logs.
     npc.Object().SetActive(true);
     game.Wait(0.5s);
+}
+
+TEST_F(ArenaEnemyPlay, AnEnemyShovedOnTheShoulderTurnsBackAndStrikes) {
+    // A corpse or a neighbour that it brushes past knocks the body round; only its mover may turn it.
+    for (const Kind kind : {Kind::Brawler, Kind::Boss}) {
+        SCOPED_TRACE(EnumName(kind));
+        Hero().Health.Setup();
+        NPCBehaviour& npc = Spawn(kind, 8);
+        npc.HitEntity->Immortal = true;
+        ASSERT_TRUE(game.RunUntil([&] { return RangeTo(npc) < 5; }, 4s));
+        RigidBody& body = *npc.Object().Get<RigidBody>();
+        const Vec3 shoulder = npc.Object().Position() + npc.Object().Right() * 0.4f + Vec3{0, 1.4f, 0};
+        body.AddForceAtPosition(npc.Object().Forward() * (-1.2f * body.Mass()), shoulder, ForceMode::Impulse);
+        const float health = game.PlayerHealth();
+        EXPECT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < health; }, 6s)) << StateOf(npc);
+        Pool().ReturnToPool(&npc.Object());
+    }
+}
+
+TEST_F(ArenaEnemyPlay, AnEnemyThatTurnsToTheHeroAtTheEdgeOfItsReachStillStrikes) {
+    NPCBehaviour& boss = Spawn(Kind::Boss, 2);
+    boss.HitEntity->Immortal = true;
+    std::vector<float> blows;
+    Hero().DamageEvent.Subscribe(&Hero(), [&](float, Ref<HitEntity> owner) {
+        if (owner == boss.HitEntity) blows.push_back(Time::Now());
+    });
+    ASSERT_TRUE(game.RunUntil([&] { return StateOf(boss) == "Attack"; }, 4s));
+    // Stepping behind its shoulder, a little past the reach at which it stops to strike but within the one it keeps.
+    const Vec3 aside = Normalized(boss.Object().Right() - boss.Object().Forward()) * 2.8f;
+    game.PlacePlayerAt(WithY(boss.Object().Position() + aside, Feet().y));
+    const float stepped = Time::Now();
+    // The blow already begun lands anyway; a later one shows that it struck again.
+    const auto struckAgain = [&] { return !blows.empty() && blows.back() > stepped + EnemyMoves::SlamStrike + 0.1f; };
+    EXPECT_TRUE(game.RunUntil(struckAgain, 5s)) << StateOf(boss) << " at " << RangeTo(boss);
 }

@@ -4,9 +4,7 @@
 
 using namespace Content;
 
-// Held back: with some draws of chance the boss comes up, stays facing the hero and never strikes in 15 s. That looks
-// like a fault of the boss's face-and-strike graph, which a reach of 0.6 m also brought out, and is to be found.
-TEST_F(ArenaEnemyPlay, DISABLED_EachKindComesForTheHeroAndStrikesUntilOneOfThemDies) {
+TEST_F(ArenaEnemyPlay, EachKindComesForTheHeroAndStrikesUntilOneOfThemDies) {
     for (const Kind kind : Enemies::Kinds()) {
         SCOPED_TRACE(EnumName(kind));
         Hero().Health.Setup();

@@ -207,7 +207,8 @@ void BuildEnemy(SceneObject& root, const KindRow& row) {
 
     auto& capsule = root.Add<CapsuleCollider>(0.3f * look.Scale, 1.75f * look.Scale, Vec3{0, 0.875f * look.Scale, 0});
     auto& body = root.Add<RigidBody>(Mass * look.Scale);
-    body.SetLocks({.X = true, .Z = true});
+    // The mover turns the body itself; a knock from a corpse or a neighbour must not leave it spinning.
+    body.SetLocks(RotationLocks::All());
     auto& animator = root.Add<Animator>(AnimatorGraph(row), HumanoidAvatar());
     const std::vector<Ref<Collider>> own{capsule};
     Game::NavigateAgent& agent = AddAgent(root, own);

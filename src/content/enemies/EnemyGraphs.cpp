@@ -80,7 +80,8 @@ NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
         const auto face = Asset<NPCRotateToPlayerAction>();
         const auto noticed = Asset<NearPlayerDistanceDecision>(reach.Notice);
         const auto inReach = Asset<NearPlayerDistanceDecision>(reach.Strike);
-        // A little slack, so that a fighter at the edge of its reach does not switch at every step.
+        // A little slack, so that a fighter at the edge of its reach does not switch at every step. Facing and
+        // striking share it: a fighter that turns within it and struck only inside the reach would stand there.
         const auto stillInReach = Asset<NearPlayerDistanceDecision>(reach.Strike + 0.6f);
         const auto stillNear = Asset<NearPlayerDistanceDecision>(reach.Lose);
         const auto aimed = Asset<NearPlayerRotationDecision>(reach.Aim);
@@ -94,7 +95,7 @@ NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
             .When("Patrol", "Chase", {noticed})
             .When("Chase", "Face", {inReach})
             .Unless("Chase", "Patrol", stillNear)
-            .When("Face", "Attack", {inReach, aimed})
+            .When("Face", "Attack", {stillInReach, aimed})
             .Unless("Face", "Chase", stillInReach)
             .Unless("Attack", "Chase", stillInReach)
             .Unless("Attack", "Face", roughlyAimed)
