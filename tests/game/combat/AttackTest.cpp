@@ -83,6 +83,27 @@ TEST_F(AttackTest, ChancesOfModifiersGrowTowardCertainty) {
     EXPECT_FLOAT_EQ(chances.GetPropobility(std::make_shared<SurvivalAttackModifier>()), 0);
 }
 
+TEST_F(AttackTest, AnAttackDrawsItsModifiersInTheOrderTheyWereListed) {
+    std::vector<AttackModifierPtr> listed;
+    for (int i = 0; i < 6; ++i) listed.push_back(std::make_shared<WaveAttackModifier>());
+    // Listed against the order of their addresses, which a map keyed by them would follow instead.
+    std::ranges::sort(listed, std::greater{});
+    std::vector<AttackModifierProbability> chances;
+    for (const AttackModifierPtr& modifier : listed) chances.emplace_back(modifier, 100);
+    AttackModifierCollection collection(chances);
+    const auto extra = std::make_shared<SurvivalAttackModifier>();
+    collection.SetPropobility(extra, 100);
+    listed.push_back(extra);
+
+    EXPECT_EQ(collection.GenerateModifiers(), listed);
+    std::vector<AttackModifierPtr> list{extra};
+    collection.GenerateModifiersToList(list);
+    EXPECT_EQ(list, listed);
+    std::array<AttackModifierPtr, 3> firstThree;
+    EXPECT_EQ(collection.GenerateModifiersNonAlloc(firstThree), 3);
+    EXPECT_TRUE(std::ranges::equal(firstThree, std::span(listed).first(3)));
+}
+
 TEST_F(AttackTest, AWaveModifierFollowsItsCurveAndThenAStraightLine) {
     WaveAttackModifier modifier;
     modifier.MultiplayCurve = Curve::Linear({{0, 1}, {10, 2}});

@@ -90,7 +90,7 @@ std::vector<AttackPtr> AttackStack::GetAttacksInPeriod(float fromTime, float toT
     return Range(FirstAtOrAfter(fromTime), FirstAfter(toTime));
 }
 
-std::map<AttackModifierPtr, float>& AttackModifierCollection::Dictionary() {
+Engine::OrderedMap<AttackModifierPtr, float>& AttackModifierCollection::Dictionary() {
     if (!dictionaryBuilt) {
         for (const AttackModifierProbability& entry : m_modifierProbabilities) {
             m_probabilitiesDictionary[entry.Modifier()] = entry.Probability();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "game/Game.h"
 
 namespace Game {
@@ -162,11 +162,12 @@ public:
     void Normalize();
 
 private:
-    std::map<AttackModifierPtr, float>& Dictionary();
+    Engine::OrderedMap<AttackModifierPtr, float>& Dictionary();
     AttackModifierProbability* Find(const AttackModifierPtr& modifier);
 
     std::vector<AttackModifierProbability> m_modifierProbabilities;
-    std::map<AttackModifierPtr, float> m_probabilitiesDictionary;
+    /// In the list's order, which is the order in which an attack draws its modifiers.
+    Engine::OrderedMap<AttackModifierPtr, float> m_probabilitiesDictionary;
     bool dictionaryBuilt = false;
 };
 
