@@ -260,7 +260,8 @@ TEST_F(ArenaEnemyPlay, AGunnerStrikesInTimeWithItsShotsAndOnlyTheBlowBegunLandsA
 }
 
 TEST_F(ArenaEnemyPlay, DemonstrationEnemiesComeForTheHeroAndEachCorpseCountsOnce) {
-    game.PlacePlayerAt(Landmark::Depot);
+    // Behind the hangar, where they lie in wait.
+    game.PlacePlayerAt(Landmark::Depot, {0, 0, -37});
     Hero().Health.Setup(1000, 1000);
     ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < 1000; }, 20s));
     EXPECT_EQ(Hero().LastDamageType, DamageType::Bullet);

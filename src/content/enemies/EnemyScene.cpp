@@ -18,13 +18,16 @@ constexpr Post Guards[] = {
 
 struct Lair {
     bool IsWorm;
-    Vec3 Offset;  ///< Of the depot's yard.
+    Vec3 Offset;  ///< Of the depot's yard, whose ahead points out of the gate.
     float Turn;
 };
 
+// Behind the hangar at the back of the yard, well away from the mechs in its front half: a hero who comes in for a
+// mech is aboard long before they have found their way round the hangar, and one who wants the fight goes round to
+// them.
 constexpr Lair Yard[] = {
-    {false, {-6, 0, 7}, 180}, {false, {0, 0, 10}, 160}, {false, {6, 0, 6}, 200},
-    {true, {-6, 0, -6}, 30},  {true, {6, 0, -7}, 330},
+    {false, {-8, 0, -40}, 0}, {false, {0, 0, -42}, 340}, {false, {8, 0, -40}, 20},
+    {true, {-4, 0, -44}, 30}, {true, {4, 0, -44}, 330},
 };
 
 }
