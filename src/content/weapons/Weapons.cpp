@@ -15,6 +15,10 @@ constexpr float NpcSlowness = 3;
 /// An officer's baton falls about once a second rather than in a flurry: room to get away.
 constexpr float NpcBlowSlowness = 2;
 constexpr float NpcExtraScatter = 4;  ///< Degrees.
+/// Seconds between an NPC's shots at the least, whatever his gun: a carbine in a trooper's hands answers a punch with
+/// a steady fire that a hero who keeps moving and fires back outlasts, not with a stream that fells him where he
+/// stands.
+constexpr float NpcShortestShotDelay = 0.6f;
 
 Weapon& Build(SceneObject& root, WeaponNameList name, bool forPlayer) {
     if (const MeleeRow* melee = FindMelee(name)) return BuildMelee(root, *melee, forPlayer);
@@ -37,7 +41,7 @@ void BuildForNpc(SceneObject& root, WeaponNameList name) {
         return;
     }
 
-    gun->AttackDelay *= NpcSlowness;
+    gun->AttackDelay = std::max(gun->AttackDelay * NpcSlowness, NpcShortestShotDelay);
     gun->ScatterAngle += NpcExtraScatter;
     gun->IsFiniteAmmo = false;
     gun->RangedFireDistanceNPC = gun->Type == WeaponTypes::Shotgun ? 9 : gun->Type == WeaponTypes::Pistol ? 15 : 20;

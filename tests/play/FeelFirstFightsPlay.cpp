@@ -1,0 +1,236 @@
+#include "FeelPlay.h"
+#include "content/city/CityPlaces.h"
+#include "content/people/People.h"
+#include "content/weapons/Weapons.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/factions/FactionsManager.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/combat/aiming/TargetManager.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/health/HumanoidStatusNPC.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+#include "game/progression/items/GameItemWeapon.h"
+#include "game/vehicles/mech/DrivableMech.h"
+#include "game/world/traffic/TrafficManager.h"
+
+using namespace Game;
+using Content::Landmark;
+namespace City = Content::City;
+
+namespace {
+
+Player& Hero() {
+    return *PlayerManager::Instance()->Player;
+}
+
+Vec3 Feet() {
+    return Hero().Object().Position();
+}
+
+/// The view's heading, flat on the ground.
+Vec3 ViewAhead() {
+    const Vec3 forward = CameraManager::Instance()->RenderCamera->Object().Forward();
+    return Normalized(Vec3{forward.x, 0, forward.z});
+}
+
+/// The stick's push that walks the hero towards the point, as the view looks.
+Vec2 StickTowards(Vec3 point) {
+    const Vec3 ahead = ViewAhead(), right{ahead.z, 0, -ahead.x};
+    const Vec3 way = Normalized(WithY(point - Feet(), 0));
+    return Normalized(Vec2{Dot(way, right), Dot(way, ahead)});
+}
+
+/// Drags the view round until it looks that way along the ground.
+void TurnViewTowards(GameDriver& game, Vec3 point) {
+    const auto error = [&] { return DeltaAngle(Yaw(ViewAhead()), Yaw(point - Feet())); };
+    Hands::Finger finger = game.Press("Look");
+    for (int i = 0; i < 60 && std::abs(error()) > 4; ++i) finger.Slide({Clamp(error(), -8.f, 8.f), 0});
+    finger.Lift();
+}
+
+/// Lowest health seen while the game runs for that long.
+struct HealthWatch {
+    float Least = Infinity;
+    void Look() { Least = std::min(Least, Hero().Health.Current); }
+};
+
+void Wield(GameDriver& game, WeaponNameList name) {
+    WeaponController& holder = *PlayerManager::Instance()->WeaponController;
+    for (const auto& item : Scenes::FindAll<GameItemWeapon>()) {
+        if (item->Weapon != Content::Weapons::ForPlayer(name)) continue;
+        const int slot = holder.WeaponSet.FirstSlotOfType(WeaponController::GetTargetSlot(*item->Weapon));
+        holder.EquipWeapon(*item, slot);
+        holder.ChooseSlot(slot);
+    }
+    game.Wait(0.3s);
+}
+
+}
+
+TEST_F(FeelPlay, AHeroOfTheFirstLevelWalksFromTheDepotsGateToAMechAndBoardsItAlive) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    const Content::Spot depot = City::At(Landmark::Depot);
+    // Outside the gate, looking in, with the traffic of the streets running by.
+    game.PlacePlayerAt(depot.Offset({0, 0, 28}), depot.Yaw + 180);
+    game.Wait(12s);
+    ASSERT_TRUE(Hero().IsLive());
+
+    Ref<DrivableMech> strider;
+    for (const Ref<DrivableMech>& mech : Scenes::FindAll<DrivableMech>()) {
+        if (mech->VehicleSpecificPrefab->Name == VehicleList::Strider) strider = mech;
+    }
+    ASSERT_TRUE(strider);
+    const Vec3 door = strider->Object().Position();
+
+    HealthWatch watch;
+    for (int step = 0; step < 200 && !game.CanTap("GetInButton"); ++step) {
+        game.HoldStick("Move", StickTowards(door), 0.1s);
+        watch.Look();
+    }
+    ASSERT_TRUE(game.CanTap("GetInButton")) << "stopped " << Distance(Feet(), door) << " m from the mech";
+    game.Tap("GetInButton");
+    const bool aboard = game.RunUntil(
+        [&] {
+            watch.Look();
+            return strider->controller && game.CanTap("Mech/GetOutButton");
+        },
+        10s);
+    EXPECT_TRUE(aboard);
+    // Nothing in the yard has reached him on the way: what lurks there is for a hero who goes looking for it.
+    EXPECT_FALSE(Hero().Dead);
+    EXPECT_GT(watch.Least, 0.75f * Hero().Health.Max);
+}
+
+namespace {
+
+using Pick = std::function<Ref<HumanoidStatusNPC>()>;
+
+/// A careful fight: he turns to the nearest foe, fires, and steps from side to side while he does, for at most that
+/// long, or until nobody is left to fight. Returns the least health he had.
+float FightCarefully(GameDriver& game, const Pick& nearestFoe, float seconds) {
+    HealthWatch watch;
+    float side = 1;
+    for (float fought = 0; fought < seconds && !Hero().Dead; fought += 0.5f) {
+        const Ref<HumanoidStatusNPC> foe = nearestFoe();
+        if (!foe) {
+            game.Wait(0.5s);
+        } else {
+            TurnViewTowards(game, foe->Object().Position());
+            Hands::Finger fire = game.Press("Fire");
+            Hands::Finger move = game.PushStick("Move", {side, 0});
+            game.Wait(0.5s);
+            move.Lift();
+            fire.Lift();
+            side = -side;
+        }
+        watch.Look();
+    }
+    return watch.Least;
+}
+
+Ref<HumanoidStatusNPC> Nearest(const std::vector<Ref<HumanoidStatusNPC>>& people, float within = Infinity) {
+    Ref<HumanoidStatusNPC> nearest;
+    for (const Ref<HumanoidStatusNPC>& person : people) {
+        if (!person || person->Dead || Distance(person->Object().Position(), Feet()) > within) continue;
+        if (!nearest || Distance(person->Object().Position(), Feet()) < Distance(nearest->Object().Position(), Feet()))
+            nearest = person;
+    }
+    return nearest;
+}
+
+/// Three of the red gang loitering in an old-town alley, as the ledger's carriers do: two with bats, one armed.
+std::vector<Ref<HumanoidStatusNPC>> RedGangInTheAlley(GameDriver& game, const Content::Spot& alley) {
+    const auto members = Content::People::All(Content::Crowd::RedGang);
+    std::vector<Ref<HumanoidStatusNPC>> gang;
+    const Vec3 places[] = {{-2, 0, 9}, {0, 0, 10}, {2, 0, 9}};
+    for (size_t i = 0; i < std::size(places); ++i) {
+        BaseNPC& member = PoolManager::Instance()->GetFromPool(members[i % members.size()], alley.Offset(places[i]),
+                                                               alley.Rotation() * Euler(0, 180, 0));
+        member.ChangeController(BaseNPC::NPCControllerType::Simple);
+        gang.push_back(member.Object().GetInChildren<HumanoidStatusNPC>());
+    }
+    game.RunFrames(2);
+    return gang;
+}
+
+void Punch(GameDriver& game) {
+    const Tracked listener;
+    int attacks = 0;
+    WeaponController& holder = *PlayerManager::Instance()->WeaponController;
+    holder.CurrentWeapon()->PerformAttackEvent.Subscribe(&listener, [&](Weapon&) { ++attacks; });
+    Hands::Finger finger = game.Press("Fire");
+    EXPECT_TRUE(game.RunUntil([&] { return attacks >= 1; }, 5s));
+    finger.Lift();
+}
+
+/// Punches passers-by on the lawn, one after another, until the police want him with one star.
+void EarnOneStar(GameDriver& game) {
+    const Content::Spot lawn = City::At(Landmark::Lawn);
+    const auto civilians = Content::People::All(Content::Crowd::Civilian);
+    const Slider& stars = *FactionsManager::Instance()->CopRelationSlider;
+    for (size_t victim = 0; victim < civilians.size() && stars.Value() < 1; ++victim) {
+        BaseNPC& person = PoolManager::Instance()->GetFromPool(civilians[victim], lawn.Offset({0, 0, 1.3f}),
+                                                               lawn.Rotation() * Euler(0, 180, 0));
+        person.ChangeController(BaseNPC::NPCControllerType::Simple);
+        game.RunFrames(2);
+        Punch(game);
+        game.Wait(1s);
+        PoolManager::Instance()->ReturnToPool(person.Object().Root());
+        game.Wait(0.3s);
+    }
+    ASSERT_EQ(stars.Value(), 1);
+}
+
+Ref<HumanoidStatusNPC> NearestOfficer() {
+    std::vector<Ref<HumanoidStatusNPC>> officers;
+    for (const Ref<HumanoidStatusNPC>& person : Scenes::FindAll<HumanoidStatusNPC>()) {
+        if (person->Faction == Faction::Police) officers.push_back(person);
+    }
+    return Nearest(officers, 25);
+}
+
+}
+
+TEST_F(FeelPlay, ACarefulHeroOfTheFirstLevelWinsHisFirstGangFightWithTheSidearm) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    TrafficManager::Instance()->AllowSpawnTraffic(false);
+    const Content::Spot alley = City::At(Landmark::Alley);
+    game.PlacePlayerAt(alley.Position, alley.Yaw);
+    game.Wait(1.5s);
+    Wield(game, WeaponNameList::Glock);
+    const std::vector<Ref<HumanoidStatusNPC>> gang = RedGangInTheAlley(game, alley);
+
+    const float least = FightCarefully(
+        game, [&] { return Nearest(gang); }, 60);
+    EXPECT_FALSE(Hero().Dead);
+    EXPECT_FALSE(Nearest(gang)) << "the gang still stands after a minute";
+    EXPECT_GT(least, 0.25f * Hero().Health.Max);
+}
+
+// The police come by car some seconds after the star. A hero who fights them with his sidearm and keeps moving
+// outlasts the chase with health to spare; one who stands and takes their fire falls.
+TEST_F(FeelPlay, TheFirstOneStarChaseIsOutlastedByAHeroWhoFightsBackButNotByOneWhoStandsStill) {
+    for (const bool careful : {true, false}) {
+        SCOPED_TRACE(careful ? "fighting back" : "standing still");
+        game.RestartInWorld();
+        Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+        game.PlacePlayerAt(Landmark::Lawn);
+        // The traffic, and with it the police, is running.
+        game.Wait(12s);
+        EarnOneStar(game);
+        if (careful) Wield(game, WeaponNameList::Glock);
+        const float least =
+            FightCarefully(game, careful ? Pick(NearestOfficer) : Pick([] { return Ref<HumanoidStatusNPC>(); }), 45);
+        if (careful) {
+            EXPECT_FALSE(Hero().Dead);
+            EXPECT_GT(least, 0.25f * Hero().Health.Max);
+        } else {
+            EXPECT_TRUE(Hero().Dead) << "at " << Hero().Health.Current;
+        }
+    }
+}
