@@ -14,6 +14,7 @@
 #include "game/combat/projectiles/HomingProjectile.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/input/panels/ControlPanels.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/mech/DrivableMech.h"
 #include "game/vehicles/mech/MechAnimationController.h"
@@ -367,4 +368,18 @@ TEST_F(HeavyPlay, TheStridersGunsWreckAnEmptyHarvestmanWhichBurnsWhereItStood) {
     game.Tap("Mech/GetOutButton");
     game.Wait(3s);
     PoolManager::Instance()->ReturnToPool((*wreck)->Object());
+}
+
+// The HUD may be away as the hero takes his seat; the guns still find the mech's reload ring.
+TEST_F(HeavyPlay, AMechBoardedWhileTheHudIsHiddenStillArmsItsGunsWithThePanelsReloadRing) {
+    DrivableMech& mech = Park(game, VehicleList::Strider, OpenGround());
+    SceneObject& hud = *Scenes::FindObject("UI/Canvas/Game");
+    hud.SetActive(false);
+    Interactions().InstantEnterVehicle(mech, false);
+    hud.SetActive(true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Mech/GetOutButton"); }, 5s));
+    ASSERT_TRUE(mech.GunController());
+    EXPECT_EQ(mech.GunController()->RechargeIndicator, MechControlPanel::Instance()->ReloadIndicator);
+    game.Hold("Mech/Fire2", 0.3s);
+    EXPECT_LT(MechControlPanel::Instance()->ReloadIndicator->FillAmount, 0.5f);
 }

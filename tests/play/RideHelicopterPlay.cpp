@@ -5,6 +5,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/input/Controls.h"
+#include "game/input/panels/ControlPanels.h"
 #include "game/vehicles/helicopter/DrivableHelicopter.h"
 #include "game/vehicles/helicopter/HelicopterController.h"
 #include "game/vehicles/helicopter/HelicopterGunController.h"
@@ -318,4 +319,29 @@ TEST_F(RidePlay, TheHelicopterIsFlownByTouchToAnotherDistrictAndBackAndSetDownOn
     EXPECT_LT(Distance(Flat(helicopter.Object().Position()), Flat(pad)), 9) << "on the pad";
     EXPECT_GT(helicopter.Object().Up().y, 0.99f);
     EXPECT_GT(helicopter.GetVehicleStatus()->Health.Current, 0.9f * helicopter.GetVehicleStatus()->Health.Max);
+}
+
+// The HUD may be away as the hero takes his seat (a panel over the game, a transformation); the guns still find the
+// reload ring, and once the HUD is back they fire and their recharge shows on it.
+TEST_F(RidePlay, AHelicopterBoardedWhileTheHudIsHiddenStillArmsItsGunsAndShowsTheirReload) {
+    game.PlacePlayerAt(Landmark::Helipad, {0, 0, 2.3f});
+    game.Wait(1s);
+    DrivableHelicopter& helicopter = HelicopterOnThePad();
+    Engine::SceneObject& hud = *Engine::Scenes::FindObject("UI/Canvas/Game");
+    hud.SetActive(false);
+    Interactions().InstantEnterVehicle(helicopter, false);
+    hud.SetActive(true);
+    game.Wait(5.2s);
+    ASSERT_TRUE(game.IsShown("Copter/Fire2"));
+    Game::RangeWeaponProjectile& launcher = *Guns(helicopter).Launcher();
+    TakeOff(game, helicopter, 3s);
+    const int rockets = launcher.AmmoInCartridgeCount();
+    Hands::Finger fire = game.Press("Copter/Fire2");
+    EXPECT_TRUE(game.RunUntil([&] { return launcher.AmmoInCartridgeCount() < rockets; }, 1s));
+    fire.Lift();
+    // In the air the launcher's recharge is written to the ring of this scene's panel.
+    Engine::Image& ring = *Game::HelicopterControlPanel::Instance()->ReloadIndicator;
+    ring.FillAmount = 0;
+    game.RunFrames(3);
+    EXPECT_GT(ring.FillAmount, 0);
 }

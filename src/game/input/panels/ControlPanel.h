@@ -19,6 +19,9 @@ public:
 
     virtual void OnOpen() {}
     virtual void OnClose() {}
+    /// When the manager lists the panels as the HUD is set up, also those still hidden. A panel that others reach
+    /// through a static handle takes it here, so that it is there before the panel is first shown.
+    virtual void OnListed() {}
 };
 
 /// A panel within another, which the manager does not list.

@@ -78,8 +78,10 @@ class TankControlPanel : public BikeControlPanel {
 public:
     Ref<Image> ReloadIndicator;
 
-    /// None until the panel has first been shown.
+    /// None until the controls have been set up.
     static Ref<TankControlPanel> Instance() { return instance; }
+
+    void OnListed() override { instance = this; }
 
 protected:
     void OnCreated() override { instance = this; }
@@ -100,6 +102,7 @@ public:
 
     /// Also hides the get-out button.
     void SetComponentActiveStatus(bool status) const;
+    void OnListed() override { instance = this; }
 
 protected:
     void OnCreated() override { instance = this; }
@@ -118,6 +121,7 @@ public:
 
     void EnableToSideRotationButtons() const { ShowRotationButtons(true); }
     void OnClose() override;
+    void OnListed() override { instance = this; }
 
 protected:
     void OnCreated() override { instance = this; }

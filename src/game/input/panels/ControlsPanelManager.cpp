@@ -20,6 +20,7 @@ void ControlsPanelManager::OnCreated() {
 void ControlsPanelManager::SetUpPanels() {
     panels.clear();
     for (const Ref<ControlPanel>& panel : Object().GetAllInChildren<ControlPanel>(Inactive::Include)) {
+        panel->OnListed();
         if (panel.Is<SubPanel>() || panels.emplace(panel->GetPanelType(), panel).second) continue;
         Log::Error("There are two control panels for {}", EnumName(panel->GetPanelType()));
     }
