@@ -15,7 +15,9 @@
 #include "content/enemies/Enemies.h"
 #include "content/people/People.h"
 #include "content/vehicles/Cars.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/text/Font.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
@@ -23,7 +25,9 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/modes/ArenaScores.h"
 #include "game/modes/GameModeManager.h"
+#include "game/modes/rules/NPCGeneratorInterpreter.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/ai/behaviours/NPCBehaviour.h"
 #include "game/npc/health/BaseStatusNPC.h"
@@ -32,6 +36,8 @@
 #include "game/progression/items/GameItemWeapon.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/vehicles/helicopter/DrivableHelicopter.h"
+#include "game/vehicles/helicopter/HelicopterController.h"
 #include "game/world/traffic/TrafficManager.h"
 
 using namespace Content;
@@ -120,23 +126,22 @@ void DriveAcrossTown(GameDriver& game, Meter& meter) {
     Require(Distance(game.PlayerPosition(), road.Position) > 150, "the car did not get far");
 }
 
-double FightOfEighty(GameDriver& game) {
-    game.RestartInWorld();
-    FillStreets(game);
-    game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
-    game.Wait(3s);
-    AddFighters(City::At(Landmark::Lawn), Crowd::RedGang, 40, -10);
-    AddFighters(City::At(Landmark::Lawn), Crowd::PurpleGang, 40, 4);
-    game.Wait(1s);
+double MedianOf600(GameDriver& game) {
     Meter::Samples frames;
     for (int frame = 0; frame < 600; ++frame) frames.Add(Meter(game).TimeFrame());
     return frames.Median();
 }
 
-double MedianOf600(GameDriver& game) {
-    Meter::Samples frames;
-    for (int frame = 0; frame < 600; ++frame) frames.Add(Meter(game).TimeFrame());
-    return frames.Median();
+/// Two gangs of `perSide` each, in rows of ten that face each other on the lawn.
+double GangFight(GameDriver& game, int perSide) {
+    game.RestartInWorld();
+    FillStreets(game);
+    game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
+    game.Wait(3s);
+    AddFighters(City::At(Landmark::Lawn), Crowd::RedGang, perSide, -10);
+    AddFighters(City::At(Landmark::Lawn), Crowd::PurpleGang, perSide, 4);
+    game.Wait(1s);
+    return MedianOf600(game);
 }
 
 /// The median simulation of a frame beside the lawn, without and then with fifty arena enemies that chase the hero.
@@ -182,6 +187,87 @@ double ArenaLoad(GameDriver& game) {
     return seconds;
 }
 
+/// The waves mode at its fifth wave, the first of the endless ones and the largest that it sends: all eleven enemies
+/// out and beating on a hero who cannot die.
+double ArenaRound(GameDriver& game) {
+    constexpr int FirstEndlessWave = 4, EndlessWaveSize = 11;
+    game.RestartInWorld();
+    PlayerManager::Instance()->Player->Immortal = true;
+    Game::Manager::CurrentMod(Arena::Assets().Waves);
+    Game::Manager::Activate();
+    const auto& enemies = Arena::Assets().WaveEnemies;
+    Require(game.RunUntil([] { return Game::ArenaWave::Number() >= 0; }, 30s), "the arena does not start");
+    while (Game::ArenaWave::Number() < FirstEndlessWave) {
+        const int wave = Game::ArenaWave::Number();
+        Require(game.RunUntil(
+                    [&] {
+                        for (const Ref<HitEntity>& enemy : std::vector(enemies->Entities)) {
+                            if (enemy && !enemy->IsDead())
+                                enemy->OnHit(DamageType::MeleeHit, PlayerManager::Instance()->Player, 100000,
+                                             enemy->Object().Position(), {0, 0, 1});
+                        }
+                        return Game::ArenaWave::Number() > wave;
+                    },
+                    40s),
+                "a wave is not cleared");
+    }
+    Require(game.RunUntil([&] { return enemies->EntityCount() >= EndlessWaveSize; }, 40s),
+            "the endless wave does not come out");
+    game.Wait(1s);
+    const double median = MedianOf600(game);
+    Game::Manager::Deactivate();
+    game.Wait(0.5s);
+    return median;
+}
+
+/// The Osprey boarded on its pad, lifted just over the tallest roofs and flown across downtown with the stick full
+/// forward, its whole frame on Low.
+double FlightOverDowntown(GameDriver& game) {
+    constexpr float CruiseHeight = 100;  ///< Metres; the tallest towers reach 90.
+    constexpr float RunUp = 150;         ///< Metres before the middle of downtown where the run begins.
+    game.RestartInWorld();
+    FillStreets(game);
+    game.PlacePlayerAt(Landmark::Helipad, {0, 0, 2.3f});
+    game.Wait(1s);
+    Game::DrivableHelicopter& helicopter = *Scenes::Find<Game::DrivableHelicopter>();
+    Require(game.RunUntil([&] { return game.CanTap("GetInButton"); }), "the helicopter is not offered");
+    game.Tap("GetInButton");
+    Require(game.RunUntil([&] { return static_cast<bool>(helicopter.controller); }, 12s), "the hero does not get in");
+    Require(game.RunUntil([&] { return helicopter.controller.As<Game::HelicopterController>()->AvaibleToFly(); }, 20s),
+            "the rotor does not spin up");
+    game.Hold("Copter/Climb", 2s);
+
+    const Vec3 middle = City::CentreOf(District::Downtown);
+    const Vec3 pad = helicopter.Object().Position();
+    const Vec3 start = middle - Normalized(Flat(middle - pad)) * RunUp;
+    helicopter.Object().SetPosition(WithY(start, CruiseHeight));
+    game.Wait(1s);
+
+    // The look pad turns the view, and the helicopter follows it.
+    const SceneObject& view = CameraManager::Instance()->RenderCamera->Object();
+    const Vec3 way = Flat(middle - start);
+    for (int turn = 0; turn < 20; ++turn) {
+        if (std::abs(SignedAngle(Flat(view.Forward()), way, Axis::Up)) <= 2) break;
+        Hands::Finger look = game.Press("Copter/Look");
+        for (int frame = 0; frame < 25; ++frame) {
+            const float off = SignedAngle(Flat(view.Forward()), way, Axis::Up);
+            if (std::abs(off) <= 2) break;
+            look.Slide({std::clamp(off * 0.5f, -12.f, 12.f), 0});
+        }
+        look.Lift();
+    }
+    game.Wait(3s);
+
+    Meter meter(game);
+    Hands::Finger stick = game.PushStick("Copter/Move", {0, 1});
+    meter.Play(10s);
+    stick.Lift();
+    const Vec3 end = helicopter.Object().Position();
+    Require(Dot(Flat(end - start), Normalized(way)) > RunUp, "the helicopter did not cross downtown");
+    Require(std::abs(end.y - CruiseHeight) < 30, "the helicopter did not keep low over the roofs");
+    return meter.WholeFrameLow.Median();
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -198,9 +284,12 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     meter.ListCalls = !callsFolder.empty();
     FightThePolice(game, meter);
     DriveAcrossTown(game, meter);
-    const double eighty = FightOfEighty(game);
+    const double eighty = GangFight(game, 40);
+    const double hundredSixty = GangFight(game, 80);
     const auto [withoutEnemies, withEnemies] = FightOfFiftyEnemies(game);
     const double arenaLoad = ArenaLoad(game);
+    const double arenaRound = ArenaRound(game);
+    const double flight = FlightOverDowntown(game);
     if (!game.Errors().empty()) Fail(game.Errors().front());
     if (meter.ListCalls) {
         std::filesystem::create_directories(callsFolder);
@@ -213,12 +302,15 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
         {"sim_ms_p99", meter.Simulation.Percentile(0.99)},
         {"physics_ms_median", meter.Physics.Median()},
         {"sim_ms_80_npcs", eighty},
+        {"sim_ms_160_npcs", hundredSixty},
         {"sim_ms_50_enemies", withEnemies},
         {"enemies_ms_50", withEnemies - withoutEnemies},
+        {"arena_sim_ms_median", arenaRound},
         {"draw_calls_high", meter.WorstHigh.DrawCalls},
         {"triangles_high", meter.WorstHigh.Triangles},
         {"triangles_low", meter.WorstLow.Triangles},
         {"frame_ms_low", meter.WholeFrameLow.Median()},
+        {"flight_frame_ms_low", flight},
         {"menu_load_s", menuLoad},
         {"world_load_s", worldLoad},
         {"arena_load_s", arenaLoad},
@@ -232,7 +324,7 @@ void Print(const Results& figures, bool json) {
         if (json) {
             fmt::print("{}\"{}\": {}", std::exchange(lead, ", "), name, rounded);
         } else {
-            fmt::print("{:18} {}\n", name, rounded);
+            fmt::print("{:20} {}\n", name, rounded);
         }
     }
     if (json) fmt::print("}}\n");
