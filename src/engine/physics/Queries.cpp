@@ -38,7 +38,7 @@ void Cast(const Form& form, Vec3 direction, float length, const QueryFilter& fil
     const Bounds start = BoundsOf(form);
     const bool isRay = start.Min == start.Max;
     float reach = std::min(length, LongestCast);
-    stage.VisitAlong(start, direction, reach, [&](const Proxy& proxy) {
+    stage.VisitAlong(start, direction, reach, filter.Layers, [&](const Proxy& proxy) {
         if (!Passes(proxy, filter)) return;
         const auto hit =
             isRay ? CastRay(start.Min, direction, reach, proxy.Form) : Sweep(form, direction, reach, proxy.Form);
@@ -67,7 +67,7 @@ std::vector<Ref<Collider>> Overlapping(const Form& form, const QueryFilter& filt
     if (!IsSound(form)) return found;
     Stage& stage = TheStage();
     stage.CatchUp();
-    stage.VisitWithin(BoundsOf(form), [&](const Proxy& proxy) {
+    stage.VisitWithin(BoundsOf(form), filter.Layers, [&](const Proxy& proxy) {
         if (Passes(proxy, filter) && Overlap(form, proxy.Form)) found.push_back(proxy.Collider);
     });
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->AsProxy()->Id; });

@@ -196,16 +196,17 @@ void Simulation::LimitProgress(Body& body) {
         if (distance <= safeDistance) continue;
 
         const float depth = std::min(ImpactDepth, HalfThickness(proxy->Form) / 2);
-        Stage.VisitAlong(proxy->Bounds, Normalized(body.Velocity), distance, [&](const Proxy& other) {
-            if (other.IsTrigger || !Stage::Meet(*proxy, other)) return;
-            if (IsDynamic(other.Body) && other.Body->Mass * BrushAsideRatio < body.Mass) return;
-            const Vec3 travel = (body.Velocity - (other.Body ? other.Body->Velocity : Vec3{})) * Time::Step;
-            const float length = Length(travel);
-            if (length <= safeDistance) return;
-            if (const auto hit = Sweep(proxy->Form, travel / length, length, other.Form, depth)) {
-                body.Progress = std::min(body.Progress, hit->Distance / length);
-            }
-        });
+        Stage.VisitAlong(
+            proxy->Bounds, Normalized(body.Velocity), distance, LayersMet(proxy->Layer), [&](const Proxy& other) {
+                if (other.IsTrigger || !Stage::Meet(*proxy, other)) return;
+                if (IsDynamic(other.Body) && other.Body->Mass * BrushAsideRatio < body.Mass) return;
+                const Vec3 travel = (body.Velocity - (other.Body ? other.Body->Velocity : Vec3{})) * Time::Step;
+                const float length = Length(travel);
+                if (length <= safeDistance) return;
+                if (const auto hit = Sweep(proxy->Form, travel / length, length, other.Form, depth)) {
+                    body.Progress = std::min(body.Progress, hit->Distance / length);
+                }
+            });
     }
 }
 

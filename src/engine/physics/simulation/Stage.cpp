@@ -165,6 +165,7 @@ void Stage::Refresh(Body& body) {
 
 void Stage::Refresh(Proxy& proxy) {
     const bool altered = proxy.IsAltered;
+    const bool placed = proxy.Leaf != nullptr;
     if (altered) Reattach(proxy);
     proxy.IsStale = proxy.IsAltered = false;
 
@@ -178,7 +179,7 @@ void Stage::Refresh(Proxy& proxy) {
     ++proxy.Version;
 
     // What has moved once is likely to move again.
-    const bool moves = proxy.Body || (proxy.Leaf && (proxy.InMovingTree || !altered));
+    const bool moves = proxy.Body || (placed && (proxy.InMovingTree || !altered));
     if (moves != proxy.InMovingTree) TreeOf(proxy).Remove(proxy);
     proxy.InMovingTree = moves;
     const bool leftItsLeaf = TreeOf(proxy).Update(proxy, proxy.Body ? proxy.Body->Velocity * Foresight : Vec3{});
@@ -187,7 +188,10 @@ void Stage::Refresh(Proxy& proxy) {
 
 void Stage::Reattach(Proxy& proxy) {
     const bool wasSolid = !proxy.IsTrigger;
-    proxy.Layer = proxy.Collider.Object().Layer();
+    const int layer = proxy.Collider.Object().Layer();
+    // Each layer has a tree of its own.
+    if (layer != proxy.Layer) TreeOf(proxy).Remove(proxy);
+    proxy.Layer = layer;
     proxy.IsTrigger = proxy.Collider.IsTrigger();
 
     const Ref<RigidBody> owner = proxy.Collider.Body();
@@ -226,7 +230,7 @@ void Stage::FindPairs() {
     if (chainsAreStale) FindChains();
     std::erase_if(pairs, [](const auto& pair) { return !pair->A; });
     for (Proxy* seeker : seekers) {
-        VisitWithin(Tree::LeafBounds(*seeker), [&](Proxy& other) { PairUp(*seeker, other); });
+        VisitWithin(Tree::LeafBounds(*seeker), LayersMet(seeker->Layer), [&](Proxy& other) { PairUp(*seeker, other); });
         seeker->SeeksPairs = false;
     }
     seekers.clear();

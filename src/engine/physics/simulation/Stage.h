@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Pair.h"
 #include "engine/physics/simulation/Tree.h"
+#include "engine/scene/Layers.h"
 
 namespace Engine::Physics {
 
@@ -49,23 +53,60 @@ public:
     const std::vector<Link*>& Links() const { return links; }
     const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
 
+    /// Colliders on the `layers` whose leaves meet the box.
     template <class Visit>
-    void VisitWithin(const Bounds& box, Visit&& visit) const {
-        scenery.VisitWithin(box, visit);
-        moving.VisitWithin(box, visit);
+    void VisitWithin(const Bounds& box, LayerMask layers, Visit&& visit) const {
+        for (const Trees* trees : {&scenery, &moving}) {
+            trees->ForEach(layers, [&](const Tree& tree) { tree.VisitWithin(box, visit); });
+        }
     }
 
+    /// Colliders on the `layers` that a box may meet on its way; the visitor may shorten `reach`.
     template <class Visit>
-    void VisitAlong(const Bounds& box, Vec3 direction, const float& reach, Visit&& visit) const {
-        scenery.VisitAlong(box, direction, reach, visit);
-        moving.VisitAlong(box, direction, reach, visit);
+    void VisitAlong(const Bounds& box, Vec3 direction, const float& reach, LayerMask layers, Visit&& visit) const {
+        for (const Trees* trees : {&scenery, &moving}) {
+            trees->ForEach(layers, [&](const Tree& tree) { tree.VisitAlong(box, direction, reach, visit); });
+        }
     }
 
     /// While this is set, poses are the simulation's own writing.
     bool IsWritingPoses = false;
 
 private:
-    Tree& TreeOf(const Proxy& proxy) { return proxy.InMovingTree ? moving : scenery; }
+    /// One tree per layer, so that a search for some layers never walks through the crowds of the others.
+    class Trees {
+    public:
+        explicit Trees(float room) : room(room) {}
+
+        Tree& Of(int layer) {
+            std::unique_ptr<Tree>& tree = trees[layer];
+            if (!tree) {
+                tree = std::make_unique<Tree>(room);
+                used = used | LayerMask::Of(layer);
+            }
+            return *tree;
+        }
+
+        template <class Visit>
+        void ForEach(LayerMask layers, Visit&& visit) const {
+            for (std::uint32_t left = (layers & used).Bits; left != 0; left &= left - 1) {
+                visit(std::as_const(*trees[std::countr_zero(left)]));
+            }
+        }
+
+        void Balance() {
+            for (const std::unique_ptr<Tree>& tree : trees) {
+                if (tree) tree->Balance();
+            }
+        }
+
+    private:
+        std::array<std::unique_ptr<Tree>, LayerCount> trees;
+        LayerMask used;
+        float room;
+    };
+
+    Tree& TreeOf(const Proxy& proxy) { return (proxy.InMovingTree ? moving : scenery).Of(proxy.Layer); }
     void Refresh(Body& body);
     void Refresh(Proxy& proxy);
     void Reattach(Proxy& proxy);
@@ -75,8 +116,8 @@ private:
     void FindChains();
     void PairUp(Proxy& a, Proxy& b);
 
-    Tree scenery{0};
-    Tree moving{0.1f};
+    Trees scenery{0};
+    Trees moving{0.1f};
     std::vector<Body*> bodies, awake, staleBodies;
     std::vector<Proxy*> staleProxies, seekers;
     std::vector<Link*> links;

@@ -34,12 +34,14 @@ void WheelSolver::Probe(Body& body, const Stage& stage) {
     body.WheelsAreProbed = true;
     if (body.Wheels.empty()) return;
     Bounds underside;
+    LayerMask layers;
     for (const WheelCollider* wheel : body.Wheels) {
+        layers = layers | LayersMet(wheel->Object().Layer());
         underside.Add(TopOf(*wheel));
         underside.Add(TopOf(*wheel) - wheel->Object().Up() * ReachOf(*wheel));
     }
     grounds.clear();
-    stage.VisitWithin(underside, [&](const Proxy& proxy) {
+    stage.VisitWithin(underside, layers, [&](const Proxy& proxy) {
         if (!proxy.IsTrigger && proxy.Body != &body) grounds.push_back(&proxy);
     });
     for (WheelCollider* wheel : body.Wheels) Probe(*wheel);
