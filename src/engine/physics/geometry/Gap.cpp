@@ -196,10 +196,25 @@ Gap SeparationOf(const Box& a, const Box& b) {
     return best;
 }
 
+namespace {
+
+/// Whether `inner` lies wholly inside the ball `outer`, by more than any rounding of the gap: a wide sensor holds
+/// most of what it overlaps that way.
+bool InsideBall(const Round& outer, const Round& inner) {
+    constexpr float Clearance = 1e-3f;
+    const float room = outer.Radius - inner.Radius - Clearance;
+    return outer.From == outer.To && room > 0 && LengthSquared(inner.From - outer.From) < Square(room) &&
+           LengthSquared(inner.To - outer.From) < Square(room);
+}
+
+}
+
 bool Overlap(const Form& a, const Form& b) {
     if (const auto* surface = b.As<Surface>()) return !a.As<Surface>() && TouchesSurface(a, *surface);
     if (const auto* surface = a.As<Surface>()) return TouchesSurface(b, *surface);
     if (a.As<Box>() && b.As<Box>()) return SeparationOf(*a.As<Box>(), *b.As<Box>()).Distance <= 0;
+    const auto *roundA = a.As<Round>(), *roundB = b.As<Round>();
+    if (roundA && roundB && (InsideBall(*roundA, *roundB) || InsideBall(*roundB, *roundA))) return true;
     return GapBetween(a, b).Distance <= 0;
 }
 
