@@ -100,6 +100,22 @@ TEST_F(TriggerTest, SeesStaticSleepingKinematicAndTriggerCollidersButNotItsOwnBo
     EXPECT_EQ(own.Exits, 4);
 }
 
+TEST_F(TriggerTest, ATriggerThatTurnsSolidAroundABodyIsHeardAsAContact) {
+    BoxCollider& gate = Block({}, {2, 2, 2});
+    gate.SetTrigger(true);
+    RigidBody& ball = Floating({0.5f, 0, 0});
+    Listener& heard = ball.Object().Add<Listener>();
+    Steps(5);
+    EXPECT_EQ(heard.Entries, 1);
+    EXPECT_TRUE(heard.Contacts.empty());
+
+    gate.SetTrigger(false);
+    Steps(5);
+    ASSERT_EQ(heard.Contacts.size(), 1u);
+    EXPECT_EQ(heard.Contacts[0].Other, &gate);
+    EXPECT_EQ(heard.Exits, 1);
+}
+
 TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
     Block({}, {1, 1, 1});
     for (const float x : {19.f, 21.f}) Floating({x, 0, 0});

@@ -52,6 +52,28 @@ TEST_F(QueryTest, FiltersAndOrdersHitsAndSeesChangesWhilePaused) {
     EXPECT_EQ(Physics::Linecast({}, {0, 0, 20}, {~LayerMask::Of(4), Triggers::Ignore})->Collider, &far);
 }
 
+TEST_F(QueryTest, AColliderThatChangesLayerIsFoundOnTheNewOneOnly) {
+    BoxCollider& wall = Block({0, 0, 3}, {1, 1, 1});
+    RigidBody& body = Floating({0, 0, 6});
+    for (Collider* shape : std::initializer_list<Collider*>{&wall, body.Object().Get<Collider>().Get()}) {
+        SCOPED_TRACE(shape->Object().Name);
+        const auto seenOn = [&](int layer) {
+            const auto hit = Physics::Raycast({0, 0, shape->Object().Position().z - 2}, Axis::Forward, 3,
+                                              LayerMask::Of(layer));
+            return hit && hit->Collider == shape;
+        };
+        ASSERT_TRUE(seenOn(0));
+        shape->Object().SetLayer(5);
+        EXPECT_FALSE(seenOn(0));
+        EXPECT_TRUE(seenOn(5));
+        EXPECT_EQ(Physics::OverlapSphere(shape->Object().Position(), 0.1f, LayerMask::Of(5)).size(), 1u);
+        RunFrames();
+        shape->Object().SetLayer(0);
+        EXPECT_TRUE(seenOn(0));
+        EXPECT_FALSE(seenOn(5));
+    }
+}
+
 TEST_F(QueryTest, WhatIsDestroyedIsGoneAtOnce) {
     BoxCollider& removed = Block({0, 0, 3}, {1, 1, 1});
     SceneObject& wreck = SceneObject::Create("Wreck");

@@ -30,7 +30,8 @@ struct Proxy {
 
     btDbvtNode* Leaf = nullptr;  ///< None until it has had a finite form.
     bool InMovingTree = false;
-    std::vector<Pair*> Pairs{};
+    std::vector<Pair*> Pairs{};     ///< That may touch: those made between two solid colliders, or since become so.
+    std::vector<Pair*> Sensings{};  ///< The rest, with a trigger on one side; they never touch.
     std::vector<std::uint64_t> Ignored{};
 
     bool IsStale = false;     ///< Listed for a new look at its collider.

@@ -25,9 +25,11 @@ bool Ignores(const Proxy& a, const Proxy& b) {
 
 /// The newest entries are the likeliest to leave.
 template <class T>
-void EraseNewest(std::vector<T*>& list, const T* item) {
+bool EraseNewest(std::vector<T*>& list, const T* item) {
     const auto found = std::find(list.rbegin(), list.rend(), item);
-    if (found != list.rend()) list.erase(std::next(found).base());
+    if (found == list.rend()) return false;
+    list.erase(std::next(found).base());
+    return true;
 }
 
 }
@@ -41,6 +43,7 @@ std::unique_ptr<Proxy> Stage::Add(Collider& collider) {
 void Stage::Remove(Proxy& proxy) {
     WakeNeighbours(proxy);
     while (!proxy.Pairs.empty()) End(*proxy.Pairs.back());
+    while (!proxy.Sensings.empty()) End(*proxy.Sensings.back());
     Detach(proxy);
     TreeOf(proxy).Remove(proxy);
     if (proxy.IsStale) EraseNewest(staleProxies, &proxy);
@@ -193,6 +196,7 @@ void Stage::Reattach(Proxy& proxy) {
     if (layer != proxy.Layer) TreeOf(proxy).Remove(proxy);
     proxy.Layer = layer;
     proxy.IsTrigger = proxy.Collider.IsTrigger();
+    if (!wasSolid && !proxy.IsTrigger) Resort(proxy);
 
     const Ref<RigidBody> owner = proxy.Collider.Body();
     Body* body = owner && owner->AsBody().IsLive ? &owner->AsBody() : nullptr;
@@ -237,20 +241,33 @@ void Stage::FindPairs() {
 }
 
 void Stage::PairUp(Proxy& a, Proxy& b) {
-    if (!Meet(a, b)) return;
-    const bool aHasFewer = a.Pairs.size() < b.Pairs.size();
-    const Proxy& one = aHasFewer ? a : b;
-    const Proxy& other = aHasFewer ? b : a;
-    if (std::ranges::any_of(one.Pairs, [&](const Pair* pair) { return &pair->Other(one) == &other; })) return;
-
+    if (!Meet(a, b) || !paired.insert(PairKey::Of(a, b)).second) return;
     Pair* pair = pairs.emplace_back(std::make_unique<Pair>(&a, &b)).get();
-    a.Pairs.push_back(pair);
-    b.Pairs.push_back(pair);
+    const bool solid = !a.IsTrigger && !b.IsTrigger;
+    (solid ? a.Pairs : a.Sensings).push_back(pair);
+    (solid ? b.Pairs : b.Sensings).push_back(pair);
+}
+
+void Stage::Resort(Proxy& proxy) {
+    for (std::size_t i = 0; i < proxy.Sensings.size();) {
+        Pair* pair = proxy.Sensings[i];
+        Proxy& other = pair->Other(proxy);
+        if (other.IsTrigger) {
+            ++i;
+            continue;
+        }
+        proxy.Sensings.erase(proxy.Sensings.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseNewest(other.Sensings, pair);
+        proxy.Pairs.push_back(pair);
+        other.Pairs.push_back(pair);
+    }
 }
 
 void Stage::End(Pair& pair) {
-    EraseNewest(std::exchange(pair.A, nullptr)->Pairs, &pair);
-    EraseNewest(std::exchange(pair.B, nullptr)->Pairs, &pair);
+    paired.erase(PairKey::Of(*pair.A, *pair.B));
+    for (Proxy* proxy : {std::exchange(pair.A, nullptr), std::exchange(pair.B, nullptr)}) {
+        if (!EraseNewest(proxy->Pairs, &pair)) EraseNewest(proxy->Sensings, &pair);
+    }
 }
 
 bool Stage::Meet(const Proxy& a, const Proxy& b) {
