@@ -23,6 +23,14 @@ bool Ignores(const Proxy& a, const Proxy& b) {
     return std::ranges::find(a.Ignored, b.Id) != a.Ignored.end();
 }
 
+/// A pair with a trigger may also stand among those that can touch, if it was made before the trigger was set.
+bool AlreadyPaired(const Proxy& a, const Proxy& b, std::vector<Pair*> Proxy::*list) {
+    const bool aHasFewer = (a.*list).size() < (b.*list).size();
+    const Proxy& one = aHasFewer ? a : b;
+    const Proxy& other = aHasFewer ? b : a;
+    return std::ranges::any_of(one.*list, [&](const Pair* pair) { return &pair->Other(one) == &other; });
+}
+
 /// The newest entries are the likeliest to leave.
 template <class T>
 bool EraseNewest(std::vector<T*>& list, const T* item) {
@@ -241,9 +249,9 @@ void Stage::FindPairs() {
 }
 
 void Stage::PairUp(Proxy& a, Proxy& b) {
-    if (!Meet(a, b) || !paired.insert(PairKey::Of(a, b)).second) return;
-    Pair* pair = pairs.emplace_back(std::make_unique<Pair>(&a, &b)).get();
     const bool solid = !a.IsTrigger && !b.IsTrigger;
+    if (!Meet(a, b) || AlreadyPaired(a, b, &Proxy::Pairs) || (!solid && AlreadyPaired(a, b, &Proxy::Sensings))) return;
+    Pair* pair = pairs.emplace_back(std::make_unique<Pair>(&a, &b)).get();
     (solid ? a.Pairs : a.Sensings).push_back(pair);
     (solid ? b.Pairs : b.Sensings).push_back(pair);
 }
@@ -264,7 +272,6 @@ void Stage::Resort(Proxy& proxy) {
 }
 
 void Stage::End(Pair& pair) {
-    paired.erase(PairKey::Of(*pair.A, *pair.B));
     for (Proxy* proxy : {std::exchange(pair.A, nullptr), std::exchange(pair.B, nullptr)}) {
         if (!EraseNewest(proxy->Pairs, &pair)) EraseNewest(proxy->Sensings, &pair);
     }

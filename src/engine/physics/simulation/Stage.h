@@ -4,7 +4,6 @@
 #include <bit>
 #include <memory>
 #include <span>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -119,24 +118,12 @@ private:
     /// Moves the sensing pairs of a collider that has turned solid to where touching ones are looked for.
     void Resort(Proxy& proxy);
 
-    struct PairKey {
-        std::uint64_t Low, High;
-        bool operator==(const PairKey&) const = default;
-        static PairKey Of(const Proxy& a, const Proxy& b) { return {std::min(a.Id, b.Id), std::max(a.Id, b.Id)}; }
-    };
-    struct PairHash {
-        std::size_t operator()(const PairKey& key) const {
-            return std::hash<std::uint64_t>{}(key.Low * 0x9E3779B97F4A7C15ull ^ key.High);
-        }
-    };
-
     Trees scenery{0};
     Trees moving{0.1f};
     std::vector<Body*> bodies, awake, staleBodies;
     std::vector<Proxy*> staleProxies, seekers;
     std::vector<Link*> links;
     std::vector<std::unique_ptr<Pair>> pairs;
-    std::unordered_set<PairKey, PairHash> paired;  ///< The colliders of every live pair.
     std::uint64_t lastId = 0;
     bool chainsAreStale = false;
 };
