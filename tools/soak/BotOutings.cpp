@@ -189,6 +189,11 @@ void Bot::FightInArena(std::string_view wayOut) {
             Try("Result/Card/Leave");
             return;
         }
+        // The training's lesson holds the way out back and points at another round first.
+        if (game.CanTap("Result/Card/Again")) {
+            Try("Result/Card/Again");
+            continue;
+        }
         Dismiss();
         const float fought = Time::UnscaledNow() - start;
         if (wayOut == "door" && fought > BeforeLeaving && Try("LeaveRoom")) {
