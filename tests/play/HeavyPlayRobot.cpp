@@ -351,5 +351,32 @@ TEST_F(HeavyPlayRobot, TheHeroTakesARobotCarAndDrivesIt) {
     EXPECT_THAT(Body().GetHips()->Position(), IsNear(car.VehiclePoints.DriverPosition->Position(), 0.03f));
 }
 
+TEST_F(HeavyPlayRobot, TheRobotBoughtJustAfterADriveGetsNoWayIntoOrdinaryCars) {
+    Traffic().AllowSpawnTraffic(false);
+    Scenes::Find<TouringCar>(Inactive::Include)->SetEnabled(false);
+    const Spot spot = City::At(Landmark::Lawn);
+    game.PlacePlayerAt(spot.Offset({-2.2f, 0, 0}), spot.Yaw);
+    DrivableVehicle& car = PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Falchion), spot.Position,
+                                                                spot.Rotation());
+    game.Wait(0.5s);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    game.Tap("GetInButton");
+    ASSERT_TRUE(game.RunUntil([&] { return Interactions().inVehicle && Interactions().IsPossibleGetOut(); }, 9s));
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetOutButton"); }, 6s));
+    game.Tap("GetOutButton");
+    ASSERT_TRUE(game.RunUntil([&] { return !Interactions().inVehicle; }, 5s));
+
+    // The robot comes while the buttons of the last ride still wait to come back.
+    PlayerManager::Instance()->SwitchPlayer(RobotTemplate());
+    game.Wait(6s);
+    EXPECT_FALSE(game.IsShown("GetInButton"));
+    // Nor does the key of that button put him in: he would sit in it with nothing to hold him up.
+    Interactions().GetIntoVehicle();
+    game.Wait(3s);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_NE(Body().Object().Parent(), &car.Object());
+    EXPECT_GT(Body().Object().Position().y, spot.Position.y - 1);
+}
+
 }
 }

@@ -45,7 +45,10 @@ SceneObject& NearerSide(DrivableVehicle& motorbike, Vec3 position) {
 
 void PlayerInteractionsManager::GetIntoVehicle() {
     const bool busy = Motor().TweakStart || inVehicle || MovePlayerToVehicle || *SuperKick::isInKickState;
-    if (!LastDrivableVehicle || busy || !IsAbleToInteractWithVehicle() || !Motor().AnimOnGround || !Player()->IsLive())
+    // A robot only ever drives its own car form: in any other vehicle nothing would carry its body.
+    const bool robot = Player()->IsTransformer;
+    if (!LastDrivableVehicle || busy || robot || !IsAbleToInteractWithVehicle() || !Motor().AnimOnGround ||
+        !Player()->IsLive())
         return;
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: return GetInCar();

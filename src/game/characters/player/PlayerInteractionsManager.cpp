@@ -115,14 +115,15 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
     }
 }
 
+// A robot bought during the wait has no such buttons: its own takes their place.
 Routine PlayerInteractionsManager::InVehicleButton() {
     co_await Seconds(waitingTimeForVehicleButtons);
-    GetInVehicleButton->Object().SetActive(currentStateForGetInButton);
+    if (!Player()->IsTransformer) GetInVehicleButton->Object().SetActive(currentStateForGetInButton);
 }
 
 Routine PlayerInteractionsManager::OutVehicleButton(bool key) {
     co_await Seconds(waitingTimeForVehicleButtons);
-    GetOutVehicleButton->Object().SetActive(key);
+    if (!Player()->IsTransformer) GetOutVehicleButton->Object().SetActive(key);
     outFromCar = false;
 }
 
