@@ -5,6 +5,9 @@
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "content/clips/Gunplay.h"
+#include "content/weapons/WeaponTable.h"
+#include "game/characters/helpers/LeftHandIk.h"
 #include "game/combat/HitTargets.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
@@ -326,4 +329,36 @@ TEST_F(CombatPlay, BloodOutlastsItsPools) {
     for (int hit = 0; hit < 400; ++hit) victim.OnHit(DamageType::Bullet, nullptr, 1, OnLawn({0, 1, 5}), {});
     EXPECT_EQ(Lost(victim), 400);
     EXPECT_GT(BloodHitEffect::Instance()->Object().GetInChildren<ParticleSystem>()->SpriteCount(), 0);
+}
+
+TEST_F(CombatPlay, WhileHeAimsAGunThatTakesTwoHandsHisLeftHandHoldsItsForegrip) {
+    const ShootinIKHandler& grip = *Hero().Object().Get<ShootinIKHandler>();
+    const Ref<SceneObject> wrist = Hero().Object().FindDeep("hand.L");
+    for (const Weapons::GunRow& row : Weapons::GunRows()) {
+        if (row.Fires == Weapons::Payload::EyeBeams) continue;
+        SCOPED_TRACE(row.Listed.Title);
+        if (row.Ammo != AmmoTypes::None) Reserve(row.Ammo).SetAmmoCount(1000);
+        Wield(row.Listed.Name);
+        const Ref<IKPointOnGun> foregrip = Gun().Object().GetInChildren<IKPointOnGun>();
+        const bool isTwoHanded = Clips::HoldFor(row.Kind) != Clips::GunHold::Pistol;
+        ASSERT_EQ(static_cast<bool>(foregrip), isTwoHanded);
+        if (!isTwoHanded) {
+            EXPECT_FALSE(grip.DoIKAnimation) << "the hand let go of the gun put away";
+            continue;
+        }
+
+        // One shot, and then a steady aim: the hand follows the point as the frame begins, before the gun's own pose
+        // for the frame is known, so it trails a shot's kick by a frame.
+        Gun().AttackDelay = Infinity;
+        Hands::Finger fire = game.Press("Fire");
+        game.Wait(1s);
+        ASSERT_TRUE(Motor().IsAming());
+        EXPECT_TRUE(grip.DoIKAnimation);
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            EXPECT_LT(Distance(grip.leftIKHandTarget->Position(), foregrip->Object().Position()), 0.003f);
+            EXPECT_LT(Distance(wrist->Position(), foregrip->Object().Position()), 0.003f);
+        }
+        fire.Lift();
+    }
 }

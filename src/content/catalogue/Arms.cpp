@@ -1,7 +1,6 @@
 #include "content/catalogue/Shelves.h"
 #include "content/weapons/WeaponHolder.h"
 #include "content/weapons/WeaponTable.h"
-#include "game/characters/helpers/LeftHandIk.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/progression/items/GameItemSupplies.h"
 #include "game/progression/items/GameItemWeapon.h"
@@ -86,11 +85,10 @@ std::vector<Row> CheapestFirst(std::span<const Row> rows) {
 }
 
 /// The dummy's left hand follows the gun as it breathes.
-Template WithForegrip(const Template& model) {
-    constexpr Vec3 LeftWrist{-0.05f, 0, 0.24f};
+Template WithForegrip(const Template& model, WeaponNameList name) {
     return Template::Shared("Held" + model.Name(), [=](SceneObject& root) {
         model.AddTo(root);
-        root.AddChild("Foregrip", LeftWrist).Add<PreviewHandTarget>();
+        Weapons::AddForegrip(root, name);
     });
 }
 
@@ -102,7 +100,7 @@ void StockGuns(SceneObject& shelf) {
         GameItemWeapon& gun = StockWeapon(shelf, row.Listed, 1, view, PoseFor(row.Kind));
         if (isEyes) gun.PreviewVariables.PreviewModel = Template::Shared("EmptyHand", [](SceneObject&) {});
         if (PoseFor(row.Kind) == PreviewAnimType::Rifle)
-            gun.PreviewVariables.PreviewModel = WithForegrip(gun.PreviewVariables.PreviewModel);
+            gun.PreviewVariables.PreviewModel = WithForegrip(gun.PreviewVariables.PreviewModel, row.Listed.Name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/meshes/Primitives.h"
 #include "engine/render/sprites/LineRenderer.h"
+#include "game/characters/helpers/LeftHandIk.h"
 #include "game/combat/effects/LaserTracer.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/combat/weapons/EnergyAmmoRangedWeapon.h"
@@ -17,6 +18,8 @@ namespace {
 /// Where the eyes are from the right fist, which is held at the temple while they burn.
 constexpr Vec3 EyesFromFist{-0.17f, 0.1f, 0.02f};
 constexpr Vec3 HalfEyeSpacing{0.035f, 0, 0};
+/// From the left fist round a fore-end to its wrist, which the hand's IK places: behind, to the left and below.
+constexpr Vec3 WristFromFist{-0.055f, -0.03f, -0.03f};
 
 }
 
@@ -31,6 +34,11 @@ Template LaserBeam(const std::string& name, Color color, float width) {
         line.StartColor = Lerp(color, Colors::White, 0.35f);
         line.EndColor = color;
     });
+}
+
+void AddForegrip(SceneObject& gun, WeaponNameList name) {
+    if (const std::optional<Vec3> fist = ForegripOf(name))
+        gun.AddChild("Foregrip", *fist + WristFromFist).Add<IKPointOnGun>();
 }
 
 namespace {
@@ -122,7 +130,10 @@ RangedWeapon& BuildGun(SceneObject& root, const GunRow& row) {
 
     RangedWeapon& gun = AddMechanism(root, row);
     Describe(gun, row.Listed);
-    if (model) gun.WeaponObjects = {model};
+    if (model) {
+        gun.WeaponObjects = {model};
+        AddForegrip(root, row.Listed.Name);
+    }
     gun.Muzzle = root.AddChild(std::string(RangedWeapon::MuzzleName),
                                isHeld ? TipOf(row.Listed.Name) : EyesFromFist + HalfEyeSpacing);
     gun.Type = row.Family;

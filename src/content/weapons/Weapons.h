@@ -34,6 +34,9 @@ TemplateOf<Weapon> ForNpc(WeaponNameList name);
 
 /// Only the meshes.
 Template Model(WeaponNameList name);
+/// Gives a gun that is held in both hands, built at `gun`, the place for its holder's left hand. Others are left
+/// as they are.
+void AddForegrip(SceneObject& gun, WeaponNameList name);
 /// A glowing line for a laser's tracer, named `name` + "Beam"; it widens toward its far end.
 Template LaserBeam(const std::string& name, Color color, float width);
 Template AmmoModel(AmmoTypes type);

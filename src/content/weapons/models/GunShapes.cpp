@@ -79,6 +79,11 @@ WeaponShape Finished(Shape& gun, Vec3 tip, float calibre) {
     return {gun.Add(Bore(tip, calibre)).Gloss(0.2f), tip};
 }
 
+WeaponShape HeldAt(WeaponShape shape, Vec3 foregrip) {
+    shape.Foregrip = foregrip;
+    return shape;
+}
+
 WeaponShape Sidearm() {
     Shape gun = Grip(Polymer);
     gun.Add(Slab({-0.035f, 0.046f}, {0.165f, 0.074f}, 0.036f, Polymer));
@@ -138,7 +143,8 @@ WeaponShape Partisan() {
     gun.Add(Pipe(0.23f, 0.35f, 0.116f, 0.018f, Walnut)).Add(Pipe(0.34f, 0.45f, 0.114f, 0.01f, Gunmetal));
     gun.Add(Pipe(0.36f, 0.6f, 0.086f, 0.011f, Gunmetal)).Add(Slab({0.435f, 0.08f}, {0.455f, 0.122f}, 0.02f, Polymer));
     gun.Add(Slab({0.54f, 0.08f}, {0.558f, 0.14f}, 0.014f, Polymer)).Add(Pipe(0.57f, 0.62f, 0.086f, 0.016f, Polymer));
-    return Finished(gun.Add(Slab({0.07f, 0.098f}, {0.16f, 0.11f}, 0.052f, Steel)), {0, 0.086f, 0.62f}, 0.009f);
+    return HeldAt(Finished(gun.Add(Slab({0.07f, 0.098f}, {0.16f, 0.11f}, 0.052f, Steel)), {0, 0.086f, 0.62f}, 0.009f),
+                  {0, 0.07f, 0.29f});
 }
 
 WeaponShape Ranger() {
@@ -151,9 +157,10 @@ WeaponShape Ranger() {
     gun.Add(Plate({{0.098f, 0.02f}, {0.162f, 0.02f}, {0.182f, -0.095f}, {0.118f, -0.108f}}, 0.028f, Steel));
     gun.Add(Slab({0.19f, 0.056f}, {0.41f, 0.122f}, 0.052f, Tan))
         .Add(Vents({0.21f, 0.082f}, {0.026f, 0.014f}, 5, 0.039f, 0.052f));
-    gun.Add(Foregrip(0.26f, 0.06f, Polymer)).Add(Scope(-0.02f, 0.14f, 0.162f, CoilBlue));
+    constexpr float HandHold = 0.26f;
+    gun.Add(Foregrip(HandHold, 0.06f, Polymer)).Add(Scope(-0.02f, 0.14f, 0.162f, CoilBlue));
     gun.Add(Pipe(0.4f, 0.53f, 0.09f, 0.011f, Gunmetal)).Add(Pipe(0.51f, 0.57f, 0.09f, 0.017f, Polymer));
-    return Finished(gun, {0, 0.09f, 0.57f}, 0.009f);
+    return HeldAt(Finished(gun, {0, 0.09f, 0.57f}, 0.009f), {0, 0, HandHold});
 }
 
 WeaponShape Harvester() {
@@ -169,7 +176,7 @@ WeaponShape Harvester() {
         .Add(Turned({{0, 0.7f}, {0.014f, 0.7f}, {0.026f, 0.77f}, {0, 0.77f}}, 0.096f, Polymer));
     gun.Add(Beam({0.012f, 0.075f, 0.6f}, {0.05f, -0.035f, 0.47f}, 0.012f).Paint(Steel).MirrorX());
     gun.Add(Tube({{0, 0.12f, 0.34f}, {0, 0.19f, 0.31f}, {0, 0.19f, 0.22f}}, 0.009f).Paint(DarkWood));
-    return Finished(gun, {0, 0.096f, 0.77f}, 0.018f);
+    return HeldAt(Finished(gun, {0, 0.096f, 0.77f}, 0.018f), {0, 0.096f, 0.36f});
 }
 
 WeaponShape SawnOff() {
@@ -182,7 +189,7 @@ WeaponShape SawnOff() {
     gun.Add(Plate({{0.12f, 0.04f}, {0.27f, 0.044f}, {0.3f, 0.08f}, {0.12f, 0.08f}}, 0.062f, Walnut));
     Shape barrel = Pipe(0.11f, 0.39f, 0.092f, 0.02f, Gunmetal).Add(Bore({0, 0.092f, 0.39f}, 0.015f));
     barrel.Add(Beam({0, 0.1f, 0.04f}, {0, 0.135f, 0.012f}, 0.01f).Paint(Polymer));
-    return {gun.Add(barrel.Move({0.019f, 0, 0}).MirrorX()).Gloss(0.2f), {0, 0.092f, 0.39f}};
+    return {gun.Add(barrel.Move({0.019f, 0, 0}).MirrorX()).Gloss(0.2f), {0, 0.092f, 0.39f}, Vec3{0, 0.06f, 0.22f}};
 }
 
 WeaponShape PumpGun() {
@@ -203,7 +210,7 @@ WeaponShape PumpGun() {
     gun.Add(Pipe(0.225f, 0.39f, 0.058f, 0.03f, Wood))
         .Add(Pipe(0.245f, 0.252f, 0.058f, 0.0305f, DarkWood).Repeat(5, {0, 0, 0.029f}));
     gun.Add(Slab({0.51f, 0.05f}, {0.53f, 0.118f}, 0.034f, Steel)).Add(Sights(0.04f, 0.615f, 0.114f));
-    return Finished(gun, {0, 0.1f, 0.64f}, 0.012f);
+    return HeldAt(Finished(gun, {0, 0.1f, 0.64f}, 0.012f), {0, 0.058f, 0.31f});
 }
 
 WeaponShape RiotSweeper() {
@@ -217,7 +224,8 @@ WeaponShape RiotSweeper() {
     gun.Add(
         Rod({0.03f, 0.062f, 0.02f}, {0.03f, 0.116f, 0.02f}, 0.01f, 6).Paint(Red).Repeat(4, {0, 0, 0.025f}).MirrorX());
     gun.Add(Pipe(0.4f, 0.56f, 0.066f, 0.016f, Gunmetal)).Add(Pipe(0.46f, 0.6f, 0.106f, 0.018f, Gunmetal));
-    return Finished(gun.Add(Sights(-0.04f, 0.45f, 0.128f, 0.02f)), {0, 0.106f, 0.6f}, 0.013f);
+    return HeldAt(Finished(gun.Add(Sights(-0.04f, 0.45f, 0.128f, 0.02f)), {0, 0.106f, 0.6f}, 0.013f),
+                  {0, 0.055f, 0.31f});
 }
 
 WeaponShape IonBlaster() {
@@ -249,7 +257,8 @@ WeaponShape Sunlance() {
     gun.Add(Pipe(0.42f, 0.6f, 0.088f, 0.014f, LaserRed).Glow())
         .Add(Pipe(0.47f, 0.485f, 0.088f, 0.028f, Polymer).Repeat(3, {0, 0, 0.04f}));
     return {gun.Add(Turned({{0, 0.59f}, {0.024f, 0.59f}, {0, 0.65f}}, 0.088f, Spark).Glow()).Gloss(0.4f),
-            {0, 0.088f, 0.65f}};
+            {0, 0.088f, 0.65f},
+            Vec3{0, 0.06f, 0.3f}};
 }
 
 WeaponShape CoilRifle() {
@@ -261,7 +270,7 @@ WeaponShape CoilRifle() {
     gun.Add(Pipe(0.32f, 0.72f, 0.092f, 0.008f, CoilBlue).Glow())
         .Add(Pipe(0.37f, 0.395f, 0.092f, 0.058f, Terracotta).Repeat(3, {0, 0, 0.075f}));
     gun.Add(Vents({0.03f, 0.076f}, {0.03f, 0.036f}, 4, 0.044f, 0.062f, CoilBlue).Glow());
-    return {gun.Add(Scope(0, 0.24f, 0.184f, CoilBlue)).Gloss(0.4f), {0, 0.092f, 0.8f}};
+    return {gun.Add(Scope(0, 0.24f, 0.184f, CoilBlue)).Gloss(0.4f), {0, 0.092f, 0.8f}, Vec3{0, 0.06f, 0.28f}};
 }
 
 WeaponShape Thumper() {
@@ -270,17 +279,20 @@ WeaponShape Thumper() {
                 .Add(Pipe(0.2f, 0.23f, 0.054f, 0.024f, Yellow))
                 .RepeatAround(6, Axis::Forward)
                 .Move({0, 0.062f, 0}));
-    gun.Add(Slab({0.06f, 0.144f}, {0.27f, 0.162f}, 0.03f, Polymer)).Add(Foregrip(0.265f, 0.15f, Polymer));
+    constexpr float HandHold = 0.265f;
+    gun.Add(Slab({0.06f, 0.144f}, {0.27f, 0.162f}, 0.03f, Polymer)).Add(Foregrip(HandHold, 0.15f, Polymer));
     gun.Add(Pipe(0.23f, 0.5f, 0.116f, 0.034f, Gunmetal)).Add(Pipe(0.46f, 0.52f, 0.116f, 0.041f, Polymer));
-    return Finished(gun.Add(Sights(0.06f, 0.48f, 0.155f, 0.035f)), {0, 0.116f, 0.52f}, 0.03f);
+    return HeldAt(Finished(gun.Add(Sights(0.06f, 0.48f, 0.155f, 0.035f)), {0, 0.116f, 0.52f}, 0.03f), {0, 0, HandHold});
 }
 
 constexpr float OverShoulder = 0.17f;
 
+constexpr Vec3 LauncherForegrip{0, 0, 0.22f};
+
 Shape LauncherHandles() {
     return Grip(Polymer)
         .Add(Slab({-0.03f, 0.05f}, {0.09f, 0.135f}, 0.034f, Polymer))
-        .Add(Foregrip(0.22f, 0.135f, Polymer));
+        .Add(Foregrip(LauncherForegrip.z, 0.135f, Polymer));
 }
 
 WeaponShape Wrecker() {
@@ -292,7 +304,7 @@ WeaponShape Wrecker() {
         {{0, 0.35f}, {0.028f, 0.35f}, {0.03f, 0.41f}, {0.068f, 0.48f}, {0.068f, 0.53f}, {0.016f, 0.68f}, {0, 0.71f}},
         OverShoulder, Olive));
     gun.Add(Pipe(0.49f, 0.52f, OverShoulder, 0.07f, Red)).Add(Scope(0.02f, 0.17f, 0.245f, Amber));
-    return {gun.Gloss(0.2f), {0, OverShoulder, 0.71f}};
+    return {gun.Gloss(0.2f), {0, OverShoulder, 0.71f}, LauncherForegrip};
 }
 
 WeaponShape Firestorm() {
@@ -308,7 +320,7 @@ WeaponShape Firestorm() {
                   {0, Middle + 0.07f, 0.03f}},
                  0.011f)
                 .Paint(Polymer));
-    return {gun.Gloss(0.2f), {0, Middle, 0.6f}};
+    return {gun.Gloss(0.2f), {0, Middle, 0.6f}, LauncherForegrip};
 }
 
 WeaponShape Cyclone() {
@@ -323,7 +335,8 @@ WeaponShape Cyclone() {
                 .Paint(Rubber));
     gun.Add(Rod({-0.075f, axis - 0.14f, 0.18f}, {0.075f, axis - 0.14f, 0.18f}, 0.095f, 12).Paint(Olive));
     gun.Add(Rod({-0.08f, axis - 0.14f, 0.18f}, {0.08f, axis - 0.14f, 0.18f}, 0.035f).Paint(Gold));
-    return {gun.Gloss(0.25f), {0, axis, 0.86f}};
+    // The left hand takes the carrying handle.
+    return {gun.Gloss(0.25f), {0, axis, 0.86f}, Vec3{-0.03f, 0.1f, 0.3f}};
 }
 
 /// Never held: it stands for the power in the shop and on the HUD.

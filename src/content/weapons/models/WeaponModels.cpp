@@ -26,6 +26,7 @@ struct Look {
     MeshPtr Mesh;
     MeshPtr Plain;
     Vec3 Tip;
+    std::optional<Vec3> Foregrip;
     SpritePtr Picture;
 };
 
@@ -35,7 +36,9 @@ Look& LookOf(WeaponNameList name) {
     if (!look.Mesh) {
         const WeaponShape shape = FindMelee(name) ? MeleeShape(name) : GunShape(name);
         const MeshPtr mesh = shape.Body.Build();
-        look = {mesh, Simplified(mesh, mesh->TriangleCount() / PlainShare), shape.Tip * Exaggeration, nullptr};
+        look = {mesh, Simplified(mesh, mesh->TriangleCount() / PlainShare), shape.Tip * Exaggeration, std::nullopt,
+                nullptr};
+        if (shape.Foregrip) look.Foregrip = *shape.Foregrip * Exaggeration;
     }
     return look;
 }
@@ -62,6 +65,10 @@ TexturePtr Rimmed(const Texture& picture) {
 
 Vec3 TipOf(WeaponNameList name) {
     return LookOf(name).Tip;
+}
+
+std::optional<Vec3> ForegripOf(WeaponNameList name) {
+    return LookOf(name).Foregrip;
 }
 
 Template Model(WeaponNameList name) {

@@ -4,6 +4,8 @@
 #include "content/modelling/Solids.h"
 #include "content/weapons/Weapons.h"
 
+#include <optional>
+
 namespace Content::Weapons {
 
 inline constexpr Color IonGreen = Color::Hex(0x5CFF9D);
@@ -13,6 +15,8 @@ inline constexpr Color CoilBlue = Color::Hex(0x4FD8FF);
 struct WeaponShape {
     Shape Body;
     Vec3 Tip;  ///< The muzzle, or the far end of a blade.
+    /// Where the left fist closes on a gun that is held in both hands; none for one held in the right.
+    std::optional<Vec3> Foregrip;
 };
 
 WeaponShape GunShape(WeaponNameList name);
