@@ -220,6 +220,7 @@ TEST_F(ReleaseStartPlay, ANormalStartPlacesNoDummyAndNoDevelopmentRow) {
     EXPECT_FALSE(Scenes::Find<CameraSwitch>(Inactive::Include));
     EXPECT_FALSE(Scenes::Find<LevelReset>(Inactive::Include));
     EXPECT_FALSE(Scenes::Find<TestItemSystem>(Inactive::Include));
+    EXPECT_FALSE(Scenes::Find<PrefabsSetuper>(Inactive::Include));
 }
 
 TEST_F(DevToolsPlay, ThePointingManKeepsHisArmOnTheHeroWhereverHeGoes) {
@@ -464,8 +465,11 @@ TEST_F(DevToolsPlay, TheSecondPageLogsSpinsListsTheItemsAndLoadsTheWorldAfresh) 
     EXPECT_EQ(page(), "Screen tests");
     EXPECT_FALSE(game.IsShown("TestTools/Hurt"));
     game.Tap("ToolPages/Next");
-    EXPECT_EQ(page(), "Body tests") << "after the last page the first";
+    EXPECT_EQ(page(), "World tests");
     EXPECT_FALSE(game.IsShown("TestTools/Log"));
+    game.Tap("ToolPages/Next");
+    EXPECT_EQ(page(), "Body tests") << "after the last page the first";
+    EXPECT_FALSE(game.IsShown("TestTools/Place"));
     game.Tap("ToolPages/Next");
 
     // A line a second of game time while it works.
@@ -534,6 +538,35 @@ TEST_F(DevToolsPlay, TheSecondPageLogsSpinsListsTheItemsAndLoadsTheWorldAfresh) 
     EXPECT_EQ(page(), "Body tests");
     EXPECT_EQ(ItemsManager::Instance()->Items().size(), count);
     EXPECT_EQ(Counters::Money(), 1234);
+}
+
+TEST_F(DevToolsPlay, TheThirdPagePlacesRowsOfStrawTargetsThatCountTheirBlowsAndClearsTheLastRow) {
+    const auto targets = [] { return Scenes::FindAll<DPSMeter>().size(); };
+    ASSERT_EQ(targets(), 1);
+    game.Tap("ToolPages/Next");
+    game.Tap("ToolPages/Next");
+    game.Tap("TestTools/Place");
+    ASSERT_EQ(targets(), 4);
+    for (const Ref<SceneObject>& stand : Scenes::Find<PrefabsSetuper>()->Holders) {
+        ASSERT_EQ(stand->ChildCount(), 1);
+        EXPECT_LT(Distance(stand->Child(0).Position(), stand->Position()), 0.001f);
+    }
+    game.Tap("TestTools/Place");
+    EXPECT_EQ(targets(), 7);
+    if (const char* folder = std::getenv("DEVTOOLS_PICTURES")) {
+        game.Screenshot(std::filesystem::path(folder) / "world-tests.png");
+    }
+
+    // A placed target is a dummy like the first.
+    DPSMeter& placed = *Scenes::Find<PrefabsSetuper>()->Holders.back()->Child(1).Get<DPSMeter>();
+    placed.OnHit(DamageType::Bullet, Hero(), 30, placed.Object().Position(), {}, 0);
+    EXPECT_EQ(placed.Damage(), 30);
+    EXPECT_FALSE(placed.IsDead());
+
+    game.Tap("TestTools/Clear");
+    EXPECT_EQ(targets(), 4);
+    game.Tap("TestTools/Clear");
+    EXPECT_EQ(targets(), 4) << "the first row is forgotten, not taken away";
 }
 
 TEST_F(DevToolsPlay, TheSkinsButtonShowsFourDraggableWindowsInTheirPlacesAndHidesThemAgain) {

@@ -223,6 +223,42 @@ void AddScreenTests(SceneObject& panel, SceneObject& page, SceneObject& frameRat
     screen.UIObjectOnCanvas = frameRate;
 }
 
+/// A straw target on a post that logs the damage it takes.
+Template StrawTarget() {
+    static const Template target = Template::Shared("StrawTarget", [](SceneObject& root) {
+        constexpr float Height = 2;
+        static const MeshPtr mesh = [] {
+            Shape dummy = Cylinder(0.07f, 0.9f, 8).Paint(Palette::DarkWood);
+            dummy.Add(Cylinder(0.3f, 0.85f, 12, 0.05f).Move({0, 0.9f, 0}).Paint(Palette::Sand));
+            dummy.Add(Cylinder(0.31f, 0.12f, 12).Move({0, 1.25f, 0}).Paint(Palette::Red));
+            dummy.Add(Sphere(0.2f).Move({0, 1.95f, 0}).Paint(Palette::Sand));
+            return dummy.Build();
+        }();
+        root.SetLayer(Layer::Character);
+        root.Add<MeshRenderer>(mesh);
+        DPSMeter& meter = root.Add<DPSMeter>();
+        meter.MainCollider = root.Add<CapsuleCollider>(0.32f, Height, Vec3{0, Height / 2, 0});
+    });
+    return target;
+}
+
+/// A row of stands behind the dummy and to its right, which the placer fills with more straw targets, one row for each
+/// tap, and empties of the last row that it placed.
+void AddWorldTests(Scene& scene, SceneObject& panel, SceneObject& page) {
+    constexpr int Stands = 3;
+    constexpr float Spacing = 1.5f;  ///< Metres.
+    const Spot square = City::At(Landmark::StartSquare);
+    SceneObject& row = scene.Add("TargetStands");
+    PrefabsSetuper& placer = panel.Add<PrefabsSetuper>();
+    placer.Prefab = StrawTarget();
+    for (int stand = 0; stand < Stands; ++stand) {
+        placer.Holders.push_back(row.AddChild(fmt::format("Stand{}", stand),
+                                              square.Offset({-3 + Spacing * stand, 0, 9}), square.Rotation()));
+    }
+    AddToolButton(page, "Place", "PLACE").Clicked.Subscribe(&placer, &PrefabsSetuper::SetMeUp);
+    AddToolButton(page, "Clear", "CLEAR").Clicked.Subscribe(&placer, &PrefabsSetuper::DeleteLastCreated);
+}
+
 /// Pages of tools in rows of four over the frame rate, and above them the page's name and the button to the next.
 void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const Ref<TransformTweaker>& tweaker) {
     constexpr Vec2 Size{4 * ToolButton.x + 5 * Gap, 2 * ToolButton.y + 3 * Gap};
@@ -232,6 +268,9 @@ void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const 
     SceneObject& screen = AddToolPage(panel, "Screen tests");
     AddScreenTests(panel, screen, frameRate);
     screen.SetActive(false);
+    SceneObject& world = AddToolPage(panel, "World tests");
+    AddWorldTests(scene, panel, world);
+    world.SetActive(false);
 
     constexpr Vec2 HeaderSize{Size.x, ToolButton.y + 2 * Gap};
     SceneObject& header =
@@ -240,7 +279,7 @@ void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const 
     Label& name =
         Heading(header, "Page", At(Anchor::Left, {16, 0}, {Size.x - ToolButton.x - 40, 48}), "", 26, Anchor::Left);
     CameraSwitch& pages = header.Add<CameraSwitch>();
-    pages.objects = {body, screen};
+    pages.objects = {body, screen, world};
     pages.text = name;
     TextButton(header, "Next", At(Anchor::Right, {-Gap, 0}, ToolButton), "NEXT", Style::Normal, Icon::Next)
         .Clicked.Subscribe(&pages, &CameraSwitch::NextCamera);
@@ -283,22 +322,9 @@ void AddCheatButtons(SceneObject& hud) {
     add("Teleport", "TO PIN", Icon::Pin, &CheatManager::Teleport);
 }
 
-/// A straw target on a post, to the left ahead of where a new game begins, that logs the damage it takes.
+/// One target to the left ahead of where a new game begins.
 void AddDamageDummy(Scene& scene) {
-    constexpr float Height = 2;
-    static const MeshPtr mesh = [] {
-        Shape dummy = Cylinder(0.07f, 0.9f, 8).Paint(Palette::DarkWood);
-        dummy.Add(Cylinder(0.3f, 0.85f, 12, 0.05f).Move({0, 0.9f, 0}).Paint(Palette::Sand));
-        dummy.Add(Cylinder(0.31f, 0.12f, 12).Move({0, 1.25f, 0}).Paint(Palette::Red));
-        dummy.Add(Sphere(0.2f).Move({0, 1.95f, 0}).Paint(Palette::Sand));
-        return dummy.Build();
-    }();
-    const Vec3 place = City::At(Landmark::StartSquare).Offset({-3, 0, 6});
-    SceneObject& root = scene.Add("DamageDummy", place);
-    root.SetLayer(Layer::Character);
-    root.Add<MeshRenderer>(mesh);
-    DPSMeter& meter = root.Add<DPSMeter>();
-    meter.MainCollider = root.Add<CapsuleCollider>(0.32f, Height, Vec3{0, Height / 2, 0});
+    StrawTarget().AddTo(scene.Add("DamageDummy", City::At(Landmark::StartSquare).Offset({-3, 0, 6})));
 }
 
 /// A passer-by across from the dummy who keeps his right arm pointed at the hero's chest, wherever he goes.
