@@ -260,7 +260,7 @@ TEST_P(RacePlayQuests, DecliningTheOfferTakesTheRaceOffTheMapForTenSeconds) {
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("No"); }, 2s));
     game.Tap("No");
     EXPECT_FALSE(IsRunning(name));
-    EXPECT_TRUE(Logged("Street Race: DowntownLaps canceled"));
+    EXPECT_TRUE(Logged("Street Race: Downtown Laps canceled"));
     game.Wait(9s);
     EXPECT_FALSE(IsOffered(name));
     EXPECT_TRUE(game.RunUntil([&] { return IsOffered(name); }, 2.5s));
@@ -308,7 +308,7 @@ TEST_P(RacePlayQuests, OutOfTheRaceCarTheCountdownRunsTheCarIsMarkedAndBothEndWi
     EXPECT_FALSE(Timer().Counting());
     game.Wait(0.1s);
     EXPECT_FALSE(search());
-    EXPECT_TRUE(Logged("'Street Race: DowntownLaps' failed!"));
+    EXPECT_TRUE(Logged("'Street Race: Downtown Laps' failed!"));
     // Nothing is left to fail the quest again: the next attempt runs its race to the end.
     game.Wait(31s);
     Accept(DowntownLaps);

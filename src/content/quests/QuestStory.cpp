@@ -382,7 +382,7 @@ std::vector<Story> Chapters() {
         story.push_back({
             .Name = race.Name,
             .Parent = "FirstSteps",
-            .Title = "Street Race: " + race.Name,
+            .Title = "Street Race: " + race.Title,
             .Start = rings.Beside(race.Start - race.Ahead * RaceRingBehind),
             .Reward = {.ExperienceReward = race.FirstPrize / 4, .MoneyReward = race.FirstPrize},
             .Lay = [number](Tasks& tasks) { tasks.Add<RaceTaskNode>("Win the race").raceNumber = number; },

@@ -27,13 +27,14 @@ constexpr float LeftFile = -2;
 constexpr float GridHeight = 0.4f;  ///< Cars are set down this far above the road.
 constexpr float CornerExit = 10;
 constexpr float MinCheckpointGap = 40;  ///< Well clear of the 30 within which a checkpoint is reached.
-constexpr float GateRadius = 10;  ///< Of the light on the next checkpoint.
+constexpr float GateRadius = 10;        ///< Of the light on the next checkpoint.
 constexpr float GateHeight = 7;
 
 enum class GridKind { OneLine, TwoLines };
 
 struct RaceRow {
     std::string Name;
+    std::string Title;  ///< As the player reads it.
     int Laps;
     GridKind Grid;
     /// The junctions that the circuit passes, in driving order; the start lies `StartAfter` past the last one,
@@ -54,6 +55,7 @@ const std::vector<RaceRow>& Rows() {
     static const std::vector<RaceRow> rows{
         // Round the garage and the market square of the old town, once.
         {"OldTownSprint",
+         "Old Town Sprint",
          1,
          GridKind::OneLine,
          {{50, -50}, {50, 50}, {-50, 50}, {-50, -50}, {-50, -150}, {50, -150}},
@@ -63,6 +65,7 @@ const std::vector<RaceRow>& Rows() {
          {800}},
         // Twice round the hospital and the towers downtown.
         {"DowntownLaps",
+         "Downtown Laps",
          2,
          GridKind::TwoLines,
          {{150, 50}, {150, 150}, {50, 150}, {50, 50}, {50, -50}, {150, -50}},
@@ -73,6 +76,7 @@ const std::vector<RaceRow>& Rows() {
          {1500, 700}},
         // Twice round the heart of the island, past the police station, the towers and the square.
         {"GrandTour",
+         "Grand Tour",
          2,
          GridKind::OneLine,
          {{50, -150},
@@ -161,7 +165,9 @@ Ref<CutsceneManager> CutsceneAt(const Scene& scene, std::string_view path) {
 
 std::vector<RaceOffer> RaceOffers() {
     std::vector<RaceOffer> offers;
-    for (const RaceRow& row : Rows()) offers.push_back({row.Name, City::AtHeight(StartOf(row)), City::AtHeight(AheadOf(row)), row.Prizes.front()});
+    for (const RaceRow& row : Rows())
+        offers.push_back(
+            {row.Name, row.Title, City::AtHeight(StartOf(row)), City::AtHeight(AheadOf(row)), row.Prizes.front()});
     return offers;
 }
 

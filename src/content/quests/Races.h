@@ -7,9 +7,10 @@ namespace Content {
 /// What the story needs to know of a race to offer it.
 struct RaceOffer {
     std::string Name;
-    Vec3 Start;      ///< The middle of the road at the start line.
-    Vec3 Ahead;      ///< The way the cars start.
-    int FirstPrize;  ///< Money.
+    std::string Title;  ///< As the player reads it.
+    Vec3 Start;         ///< The middle of the road at the start line.
+    Vec3 Ahead;         ///< The way the cars start.
+    int FirstPrize;     ///< Money.
 };
 
 /// By race number.
