@@ -29,6 +29,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/modes/rules/NPCGeneratorInterpreter.h"
 #include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
 #include "game/npc/ai/behaviours/NPCBehaviour.h"
 #include "game/npc/health/BaseStatusNPC.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
@@ -46,7 +47,7 @@ namespace {
 
 constexpr int RifleSlot = 3;
 
-using Results = std::vector<std::pair<const char*, double>>;
+using Results = std::vector<std::pair<std::string, double>>;
 
 void Require(bool holds, const char* what) {
     if (!holds) Fail(fmt::format("The scene went wrong: {}", what));
@@ -87,9 +88,21 @@ void FillStreets(GameDriver& game) {
 /// In rows of ten ahead of a spot.
 void AddFighters(Spot spot, Crowd crowd, int count, float ahead) {
     const auto looks = People::All(crowd);
+    // A big fight needs more people of one look, and more weapon cases of one kind, than the game ever sends.
+    const auto makeRoom = [&](const Template& prefab) {
+        PoolManager& pools = *PoolManager::Instance();
+        pools.InitPoolingPrefab(prefab, PoolManager::PoolConfig{}.InitialCount);
+        int& most = pools.GetConfig(prefab)->MaximumCount;
+        most = std::max(most, 2 * count);
+    };
+    for (const auto& look : looks) makeRoom(look);
     for (int i = 0; i < count; ++i) {
         const Vec3 place = spot.Offset({(i % 10 - 4.5f) * 1.4f, 0.2f, ahead + i / 10 * 1.4f});
         BaseNPC& fighter = PoolManager::Instance()->GetFromPool(looks[i % looks.size()], place);
+        if (i < std::ssize(looks)) {
+            makeRoom(fighter.SpecificNpcLinks->UsingWeapons);
+            for (const auto& link : fighter.Controllers) makeRoom(link.Controller);
+        }
         fighter.StatusNpc->Immortal = crowd != Crowd::Police;
         fighter.Rouse();
     }
@@ -318,6 +331,14 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     };
 }
 
+/// Only the gang fight, with `fighters` people split evenly between the two gangs.
+Results MeasureFight(const WallClock::Stopwatch& sinceStart, int fighters) {
+    GameDriver game;
+    LoadMenu(game, sinceStart);
+    LoadWorld(game);
+    return {{fmt::format("sim_ms_{}_npcs", fighters), GangFight(game, fighters / 2)}};
+}
+
 void Print(const Results& figures, bool json) {
     for (const char* lead = "{"; const auto& [name, value] : figures) {
         const double rounded = std::round(value * 100) / 100;
@@ -339,10 +360,13 @@ int main(int argc, char** argv) {
     std::filesystem::path callsFolder;
     app.add_flag("--json", json, "Print the figures as one JSON object");
     app.add_option("--calls", callsFolder, "Write the draw calls of the worst frames on High and Low to this folder");
+    int fighters = 0;
+    app.add_option("--fighters", fighters, "Time only the gang fight, with this many people in all")
+        ->check(CLI::Range(2, 1000));
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Print(Measure(sinceStart, callsFolder), json);
+        Print(fighters ? MeasureFight(sinceStart, fighters) : Measure(sinceStart, callsFolder), json);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
