@@ -23,14 +23,6 @@ bool Ignores(const Proxy& a, const Proxy& b) {
     return std::ranges::find(a.Ignored, b.Id) != a.Ignored.end();
 }
 
-/// A pair with a trigger may also stand among those that can touch, if it was made before the trigger was set.
-bool AlreadyPaired(const Proxy& a, const Proxy& b, std::vector<Pair*> Proxy::*list) {
-    const bool aHasFewer = (a.*list).size() < (b.*list).size();
-    const Proxy& one = aHasFewer ? a : b;
-    const Proxy& other = aHasFewer ? b : a;
-    return std::ranges::any_of(one.*list, [&](const Pair* pair) { return &pair->Other(one) == &other; });
-}
-
 /// The newest entries are the likeliest to leave.
 template <class T>
 bool EraseNewest(std::vector<T*>& list, const T* item) {
@@ -242,7 +234,14 @@ void Stage::FindPairs() {
     if (chainsAreStale) FindChains();
     std::erase_if(pairs, [](const auto& pair) { return !pair->A; });
     for (Proxy* seeker : seekers) {
-        VisitWithin(Tree::LeafBounds(*seeker), LayersMet(seeker->Layer), [&](Proxy& other) { PairUp(*seeker, other); });
+        // Its partners are marked first, so that telling whether a neighbour is one costs the same in any crowd.
+        const std::uint64_t mark = ++lastMark;
+        for (const auto* list : {&seeker->Pairs, &seeker->Sensings}) {
+            for (const Pair* pair : *list) pair->Other(*seeker).PairedMark = mark;
+        }
+        VisitWithin(Tree::LeafBounds(*seeker), LayersMet(seeker->Layer), [&](Proxy& other) {
+            if (other.PairedMark != mark) PairUp(*seeker, other);
+        });
         seeker->SeeksPairs = false;
     }
     seekers.clear();
@@ -250,7 +249,7 @@ void Stage::FindPairs() {
 
 void Stage::PairUp(Proxy& a, Proxy& b) {
     const bool solid = !a.IsTrigger && !b.IsTrigger;
-    if (!Meet(a, b) || AlreadyPaired(a, b, &Proxy::Pairs) || (!solid && AlreadyPaired(a, b, &Proxy::Sensings))) return;
+    if (!Meet(a, b)) return;
     Pair* pair = pairs.emplace_back(std::make_unique<Pair>(&a, &b)).get();
     (solid ? a.Pairs : a.Sensings).push_back(pair);
     (solid ? b.Pairs : b.Sensings).push_back(pair);

@@ -41,7 +41,8 @@ public:
     void DropSleepers();
 
     void CatchUp();
-    /// Catches up, and pairs the colliders that have come near each other.
+    /// Catches up, and pairs the colliders that have come near each other. Every pair is between two colliders that
+    /// take notice of each other, and no two are between the same two.
     void FindPairs();
     void End(Pair& pair);
 
@@ -125,6 +126,7 @@ private:
     std::vector<Link*> links;
     std::vector<std::unique_ptr<Pair>> pairs;
     std::uint64_t lastId = 0;
+    std::uint64_t lastMark = 0;
     bool chainsAreStale = false;
 };
 
