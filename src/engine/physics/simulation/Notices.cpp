@@ -77,6 +77,10 @@ void Notices::PostVolume(const Pair& pair, Step step) {
     }
 }
 
+bool Notices::Hears(const Proxy& proxy, Step step) {
+    return proxy.Collider.Object().Uses(step) || OwnerObject(proxy).Uses(step);
+}
+
 void Notices::Post(Step step, const Proxy& own, const Proxy& other, SceneObject& receiver, Contact contact) {
     if (!receiver.Uses(step)) return;
     contact.Own = own.Collider;

@@ -15,6 +15,8 @@ public:
     /// From the pair's present and previous touching state. Call it for every pair before the states move on.
     void PostContact(const Pair& pair);
     void PostVolume(const Pair& pair, Step step);
+    /// Whether an overlap notice for the collider would reach anybody on its side.
+    static bool Hears(const Proxy& proxy, Step step);
     void Deliver();
 
 private:

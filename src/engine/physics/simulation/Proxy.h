@@ -34,10 +34,12 @@ struct Proxy {
     std::vector<Pair*> Sensings{};  ///< The rest, with a trigger on one side; they never touch.
     std::vector<std::uint64_t> Ignored{};
 
-    bool IsStale = false;          ///< Listed for a new look at its collider.
-    bool IsAltered = true;         ///< More than its pose is out of date.
-    bool SeeksPairs = false;       ///< Listed for a search of its neighbours.
-    std::uint64_t PairedMark = 0;  ///< Set on the partners of a collider while its neighbours are searched.
+    bool IsStale = false;           ///< Listed for a new look at its collider.
+    bool IsAltered = true;          ///< More than its pose is out of date.
+    bool SeeksPairs = false;        ///< Listed for a search of its neighbours.
+    std::uint64_t PairedMark = 0;   ///< Set on the partners of a collider while its neighbours are searched.
+    std::int64_t HeardInStep = -1;  ///< When `HearsStays` was last found out.
+    bool HearsStays = false;        ///< Whether its object or its owner's takes notice of lasting overlaps.
 
     /// Colliders with the same owner are one thing to whoever hears of a contact.
     const void* Owner() const { return Body ? static_cast<const void*>(Body) : this; }

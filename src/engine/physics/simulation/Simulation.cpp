@@ -264,7 +264,7 @@ void Simulation::PostContacts() {
 
 void Simulation::PostVolumes() {
     for (const auto& pair : Stage.Pairs()) {
-        const Proxy &a = *pair->A, &b = *pair->B;
+        Proxy &a = *pair->A, &b = *pair->B;
         const bool sensing = a.IsTrigger || b.IsTrigger;
         const bool near = Tree::LeavesMeet(a, b);
         const bool overlapped = pair->IsOverlapping;
@@ -278,9 +278,19 @@ void Simulation::PostVolumes() {
 
         if (pair->IsOverlapping != overlapped)
             notices.PostVolume(*pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
-        if (pair->IsOverlapping) notices.PostVolume(*pair, Step::VolumeStay);
+        if (pair->IsOverlapping && (HearsStays(*pair->A) || HearsStays(*pair->B))) {
+            notices.PostVolume(*pair, Step::VolumeStay);
+        }
         if (!near && !pair->IsTouching) Stage.End(*pair);
     }
+}
+
+bool Simulation::HearsStays(Proxy& proxy) const {
+    if (proxy.HeardInStep != stepNumber) {
+        proxy.HeardInStep = stepNumber;
+        proxy.HearsStays = Notices::Hears(proxy, Step::VolumeStay);
+    }
+    return proxy.HearsStays;
 }
 
 void Simulation::PutIslandsToSleep() {
