@@ -116,6 +116,40 @@ TEST_F(TriggerTest, ATriggerThatTurnsSolidAroundABodyIsHeardAsAContact) {
     EXPECT_EQ(heard.Exits, 1);
 }
 
+// A listener that drops whatever leaves, like a fighter's sight, depends on this order when one collider leaves as
+// another comes in.
+TEST_F(TriggerTest, OverlapsThatBeginOrEndInOneStepAreHeardInTheOrderTheirPairsWereMade) {
+    std::vector<std::string> heard;
+    struct Log : Component {
+        std::vector<std::string>* Heard = nullptr;
+        void OnVolumeEnter(Collider& other) override { Heard->push_back("+" + other.Object().Name); }
+        void OnVolumeExit(Collider& other) override { Heard->push_back("-" + other.Object().Name); }
+    };
+    // Within reach of the ball's search, but not touching it.
+    const auto beside = [](Vec3 center, std::string name) -> BoxCollider& {
+        return At(center, std::move(name)).Add<BoxCollider>(Vec3{1, 1, 1});
+    };
+    beside({-1.1f, 0, 0}, "Early").SetTrigger(true);
+    BoxCollider& gate = beside({1.1f, 0, 0}, "Gate");
+    RigidBody& ball = Floating({});
+    ball.Object().Add<Log>().Heard = &heard;
+    Steps(3);
+    EXPECT_TRUE(heard.empty());
+
+    // The gate's pair was made between two solid colliders, the last one's after both.
+    gate.SetTrigger(true);
+    beside({0, 0, 1.1f}, "Late").SetTrigger(true);
+    Steps(2);
+    ball.Object().Get<SphereCollider>()->SetRadius(0.7f);
+    Steps();
+    EXPECT_THAT(heard, testing::ElementsAre("+Early", "+Gate", "+Late"));
+
+    heard.clear();
+    ball.Object().Get<SphereCollider>()->SetRadius(0.5f);
+    Steps();
+    EXPECT_THAT(heard, testing::ElementsAre("-Early", "-Gate", "-Late"));
+}
+
 TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
     Block({}, {1, 1, 1});
     for (const float x : {19.f, 21.f}) Floating({x, 0, 0});

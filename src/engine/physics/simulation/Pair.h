@@ -26,6 +26,7 @@ struct Pair {
     bool IsOverlapping = false;
     std::uint32_t SeenVersions = 0;
     std::int64_t ExaminedInStep = -1;
+    std::uint64_t Serial = 0;  ///< Tells the order in which pairs were made.
 
     std::vector<Gap> Touches{};
     std::vector<Load> Loads{};

@@ -263,26 +263,24 @@ void Simulation::PostContacts() {
 }
 
 void Simulation::PostVolumes() {
-    for (const auto& pair : Stage.Pairs()) {
-        Proxy &a = *pair->A, &b = *pair->B;
+    Stage.VisitAllPairs([&](Pair& pair) {
+        Proxy &a = *pair.A, &b = *pair.B;
         const bool sensing = a.IsTrigger || b.IsTrigger;
         const bool near = Tree::LeavesMeet(a, b);
-        const bool overlapped = pair->IsOverlapping;
-        const bool changed = pair->SeenVersions != pair->Versions();
-        pair->SeenVersions = pair->Versions();
+        const bool overlapped = pair.IsOverlapping;
+        const bool changed = pair.SeenVersions != pair.Versions();
+        pair.SeenVersions = pair.Versions();
         if (!sensing || !near) {
-            pair->IsOverlapping = false;
+            pair.IsOverlapping = false;
         } else if (changed) {
-            pair->IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
+            pair.IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
         }
 
-        if (pair->IsOverlapping != overlapped)
-            notices.PostVolume(*pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
-        if (pair->IsOverlapping && (HearsStays(*pair->A) || HearsStays(*pair->B))) {
-            notices.PostVolume(*pair, Step::VolumeStay);
-        }
-        if (!near && !pair->IsTouching) Stage.End(*pair);
-    }
+        if (pair.IsOverlapping != overlapped)
+            notices.PostVolume(pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
+        if (pair.IsOverlapping && (HearsStays(a) || HearsStays(b))) notices.PostVolume(pair, Step::VolumeStay);
+        if (!near && !pair.IsTouching) Stage.End(pair);
+    });
 }
 
 bool Simulation::HearsStays(Proxy& proxy) const {

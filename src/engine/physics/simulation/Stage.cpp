@@ -250,7 +250,8 @@ void Stage::FindPairs() {
 void Stage::PairUp(Proxy& a, Proxy& b) {
     const bool solid = !a.IsTrigger && !b.IsTrigger;
     if (!Meet(a, b)) return;
-    Pair* pair = pairs.emplace_back(std::make_unique<Pair>(&a, &b)).get();
+    Pair* pair = (solid ? pairs : sensings).emplace_back(std::make_unique<Pair>(&a, &b)).get();
+    pair->Serial = ++lastSerial;
     (solid ? a.Pairs : a.Sensings).push_back(pair);
     (solid ? b.Pairs : b.Sensings).push_back(pair);
 }
@@ -267,6 +268,10 @@ void Stage::Resort(Proxy& proxy) {
         EraseNewest(other.Sensings, pair);
         proxy.Pairs.push_back(pair);
         other.Pairs.push_back(pair);
+        const auto bySerial = [](const std::unique_ptr<Pair>& one) { return one->Serial; };
+        const auto owned = std::ranges::lower_bound(sensings, pair->Serial, {}, bySerial);
+        pairs.insert(std::ranges::upper_bound(pairs, pair->Serial, {}, bySerial), std::move(*owned));
+        sensings.erase(owned);
     }
 }
 
