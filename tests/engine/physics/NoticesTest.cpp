@@ -150,6 +150,35 @@ TEST_F(TriggerTest, OverlapsThatBeginOrEndInOneStepAreHeardInTheOrderTheirPairsW
     EXPECT_THAT(heard, testing::ElementsAre("-Early", "-Gate", "-Late"));
 }
 
+// Overlaps well inside or outside a ball are not measured again every step, but small moves add up.
+TEST_F(TriggerTest, ABallHearsOfWhatCreepsOutOrTurnsInAtTheStepItHappens) {
+    SphereCollider& sight = At({}).Add<SphereCollider>(5.f);
+    sight.SetTrigger(true);
+    Listener& heard = sight.Object().Add<Listener>();
+    RigidBody& drifter = Floating({3, 0, 0});
+    // Lying across the way in, a capsule that turns about its middle reaches in with an end.
+    SceneObject& turner = At({0, 0, 5.6f});
+    turner.Add<CapsuleCollider>(0.2f, 2.f, Vec3{}, CapsuleAxis::X);
+    turner.Add<RigidBody>(1.f).SetUseGravity(false);
+    Steps(2);
+    ASSERT_EQ(heard.Entries, 1);
+
+    int exitStep = -1, entryStep = -1;
+    for (int step = 1; step <= 150; ++step) {
+        drifter.Object().SetPosition({3 + 0.02f * static_cast<float>(step), 0, 0});
+        turner.SetRotation(AngleAxis(0.5f * static_cast<float>(step), Axis::Up));
+        Steps();
+        if (heard.Exits == 1 && exitStep < 0) exitStep = step;
+        if (heard.Entries == 2 && entryStep < 0) entryStep = step;
+    }
+    // The ball leaves once its centre is 5.5 m out, after 125 steps.
+    EXPECT_EQ(exitStep, 126);
+    // The near end, 0.8 m from the middle and 0.2 m thick, comes within 5 m once it is turned 34 degrees.
+    EXPECT_EQ(entryStep, 68);
+    EXPECT_EQ(heard.Exits, 1);
+    EXPECT_EQ(heard.Entries, 2);
+}
+
 TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
     Block({}, {1, 1, 1});
     for (const float x : {19.f, 21.f}) Floating({x, 0, 0});

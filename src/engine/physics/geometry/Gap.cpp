@@ -1,5 +1,7 @@
 #include "engine/physics/geometry/Gap.h"
 
+#include <limits>
+
 #include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -207,6 +209,27 @@ bool InsideBall(const Round& outer, const Round& inner) {
            LengthSquared(inner.To - outer.From) < Square(room);
 }
 
+}
+
+float OverlapSlack(const Form& a, const Form& b, bool overlapping) {
+    // Far more than the error of either way of measuring.
+    constexpr float Clearance = 1e-3f;
+    const auto *roundA = a.As<Round>(), *roundB = b.As<Round>();
+    if (!roundA || !roundB) return 0;
+    const bool aIsBall = roundA->From == roundA->To;
+    if (!aIsBall && roundB->From != roundB->To) return 0;
+    const Round& ball = aIsBall ? *roundA : *roundB;
+    const Round& other = aIsBall ? *roundB : *roundA;
+    const float depth = -RoundGap(ball, other).Distance;
+    return std::max(0.f, (overlapping ? depth : -depth) - Clearance);
+}
+
+double Shift(const Form& from, const Form& to) {
+    const auto *before = from.As<Round>(), *after = to.As<Round>();
+    if (!before || !after) return std::numeric_limits<double>::infinity();
+    // Every point of a round form keeps its place along the segment, which moves no more than its ends.
+    return std::max(Distance(before->From, after->From), Distance(before->To, after->To)) +
+           std::abs(before->Radius - after->Radius);
 }
 
 bool Overlap(const Form& a, const Form& b) {

@@ -24,6 +24,9 @@ struct Pair {
     bool IsTouching = false;
     bool WasTouching = false;
     bool IsOverlapping = false;
+    bool FormsOverlap = false;  ///< Whether their forms overlapped when last measured.
+    float Slack = 0;            ///< How much farther they may travel before `FormsOverlap` is measured again.
+    double TravelMeasured = 0;  ///< The travel of both when it was last measured.
     std::uint32_t SeenVersions = 0;
     std::int64_t ExaminedInStep = -1;
     std::uint64_t Serial = 0;  ///< Tells the order in which pairs were made.

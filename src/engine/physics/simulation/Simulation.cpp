@@ -273,7 +273,7 @@ void Simulation::PostVolumes() {
         if (!sensing || !near) {
             pair.IsOverlapping = false;
         } else if (changed) {
-            pair.IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
+            pair.IsOverlapping = Stage::Meet(a, b) && FormsOverlap(pair);
         }
 
         if (pair.IsOverlapping != overlapped)
@@ -281,6 +281,16 @@ void Simulation::PostVolumes() {
         if (pair.IsOverlapping && (HearsStays(a) || HearsStays(b))) notices.PostVolume(pair, Step::VolumeStay);
         if (!near && !pair.IsTouching) Stage.End(pair);
     });
+}
+
+// A crowd in each other's sight makes many pairs that stay as they are for a long while.
+bool Simulation::FormsOverlap(Pair& pair) {
+    const Proxy &a = *pair.A, &b = *pair.B;
+    if (a.Travel + b.Travel - pair.TravelMeasured < pair.Slack) return pair.FormsOverlap;
+    pair.FormsOverlap = a.Bounds.Intersects(b.Bounds) && Overlap(a.Form, b.Form);
+    pair.Slack = OverlapSlack(a.Form, b.Form, pair.FormsOverlap);
+    pair.TravelMeasured = a.Travel + b.Travel;
+    return pair.FormsOverlap;
 }
 
 bool Simulation::HearsStays(Proxy& proxy) const {

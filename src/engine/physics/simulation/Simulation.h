@@ -32,6 +32,8 @@ private:
     void WritePoses();
     void PostContacts();
     void PostVolumes();
+    /// Measures again only where the colliders may have moved far enough to tell otherwise.
+    static bool FormsOverlap(Pair& pair);
     /// Found out once a step for each collider; a crowd in each other's sight makes many pairs of a few colliders.
     bool HearsStays(Proxy& proxy) const;
     void PutIslandsToSleep();

@@ -177,6 +177,7 @@ void Stage::Refresh(Proxy& proxy) {
     if (!IsFinite(bounds.Size())) {
         return Log::Error("The pose or size of the collider {} is not finite", proxy.Collider.Object().Path());
     }
+    proxy.Travel += Shift(proxy.Form, form);
     proxy.Form = form;
     proxy.Bounds = bounds;
     ++proxy.Version;
