@@ -10,6 +10,7 @@ namespace {
 
 /// Holds the layers that do not meet, so that it starts with all meeting. Like the layers' names, it outlives a world.
 std::array<LayerMask, LayerCount> layersApart;
+std::uint32_t layerRulesVersion = 0;
 
 /// The part of the last step's movement that has not been drawn yet.
 Pose UndrawnPart(const Body& body) {
@@ -20,11 +21,16 @@ Pose UndrawnPart(const Body& body) {
 }
 
 void SetLayersMet(int layer, LayerMask others) {
+    ++layerRulesVersion;
     const LayerMask own = LayerMask::Of(layer);
     for (int other = 0; other < LayerCount; ++other) {
         layersApart[other] = others.Has(other) ? layersApart[other] & ~own : layersApart[other] | own;
     }
     layersApart[layer] = ~others;
+}
+
+std::uint32_t LayerRulesVersion() {
+    return layerRulesVersion;
 }
 
 LayerMask LayersMet(int layer) {

@@ -71,6 +71,8 @@ std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Quer
 /// This sets the whole row and column of `layer`. Call it before the first scene.
 void SetLayersMet(int layer, LayerMask others);
 LayerMask LayersMet(int layer);
+/// Goes up whenever which layers meet changes.
+std::uint32_t LayerRulesVersion();
 
 /// Keeps two colliders from meeting until either is switched off.
 void IgnorePair(Collider& a, Collider& b);

@@ -179,6 +179,29 @@ TEST_F(TriggerTest, ABallHearsOfWhatCreepsOutOrTurnsInAtTheStepItHappens) {
     EXPECT_EQ(heard.Entries, 2);
 }
 
+// Deep inside a ball, nothing that moves a little is measured again; what else decides an overlap still counts.
+TEST_F(TriggerTest, ABodyDeepInsideABallIsHeardToLeaveWhenTheyStopTakingNoticeOfEachOther) {
+    SphereCollider& sight = At({}).Add<SphereCollider>(10.f);
+    sight.SetTrigger(true);
+    Listener& heard = sight.Object().Add<Listener>();
+    RigidBody& near = Floating({1, 0, 0});
+    RigidBody& far = Floating({-1, 0, 0});
+    far.Object().SetLayer(5);
+    Steps(2);
+    ASSERT_EQ(heard.Entries, 2);
+
+    Physics::IgnorePair(sight, *near.Object().Get<SphereCollider>());
+    Steps();
+    EXPECT_EQ(heard.Exits, 1);
+
+    // Which layers meet is only looked at again once either has moved, as before.
+    Physics::SetLayersMet(5, {});
+    far.Object().SetPosition({-1.01f, 0, 0});
+    Steps();
+    EXPECT_EQ(heard.Exits, 2);
+    EXPECT_EQ(heard.Entries, 2);
+}
+
 TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
     Block({}, {1, 1, 1});
     for (const float x : {19.f, 21.f}) Floating({x, 0, 0});

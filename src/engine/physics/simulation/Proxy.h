@@ -26,8 +26,9 @@ struct Proxy {
     int Layer = 0;
     bool IsTrigger = false;
     Physics::Body* Body = nullptr;
-    std::uint32_t Version = 0;  ///< Goes up with every change of the above.
-    double Travel = 0;          ///< The sum of the shifts of its form: no point of it has gone farther since.
+    std::uint32_t Version = 0;      ///< Goes up with every change of the above.
+    double Travel = 0;              ///< The sum of the shifts of its form: no point of it has gone farther since.
+    std::uint32_t Alterations = 0;  ///< Goes up whenever more than its pose has changed.
 
     btDbvtNode* Leaf = nullptr;  ///< None until it has had a finite form.
     bool InMovingTree = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/Simulation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/physics/Cost.h"
@@ -263,34 +264,78 @@ void Simulation::PostContacts() {
 }
 
 void Simulation::PostVolumes() {
-    Stage.VisitAllPairs([&](Pair& pair) {
-        Proxy &a = *pair.A, &b = *pair.B;
-        const bool sensing = a.IsTrigger || b.IsTrigger;
-        const bool near = Tree::LeavesMeet(a, b);
-        const bool overlapped = pair.IsOverlapping;
-        const bool changed = pair.SeenVersions != pair.Versions();
-        pair.SeenVersions = pair.Versions();
-        if (!sensing || !near) {
-            pair.IsOverlapping = false;
-        } else if (changed) {
-            pair.IsOverlapping = Stage::Meet(a, b) && FormsOverlap(pair);
+    // Both lists are walked together, so that overlaps are told in the order the pairs were made.
+    const auto& touchables = Stage.Pairs();
+    std::size_t next = 0;
+    const auto walkTouchablesUntil = [&](std::uint64_t serial) {
+        for (; next < touchables.size() && touchables[next]->Serial < serial; ++next) {
+            if (touchables[next]->A) PostVolume(*touchables[next]);
         }
-
-        if (pair.IsOverlapping != overlapped)
-            notices.PostVolume(pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
-        if (pair.IsOverlapping && (HearsStays(a) || HearsStays(b))) notices.PostVolume(pair, Step::VolumeStay);
-        if (!near && !pair.IsTouching) Stage.End(pair);
-    });
+    };
+    for (Sensing& sensing : Stage.Sensings()) {
+        if (!sensing.A) continue;
+        walkTouchablesUntil(sensing.Serial);
+        PostVolume(sensing);
+    }
+    walkTouchablesUntil(std::numeric_limits<std::uint64_t>::max());
+    Stage.DropEndedSensings();
 }
 
-// A crowd in each other's sight makes many pairs that stay as they are for a long while.
-bool Simulation::FormsOverlap(Pair& pair) {
-    const Proxy &a = *pair.A, &b = *pair.B;
-    if (a.Travel + b.Travel - pair.TravelMeasured < pair.Slack) return pair.FormsOverlap;
-    pair.FormsOverlap = a.Bounds.Intersects(b.Bounds) && Overlap(a.Form, b.Form);
-    pair.Slack = OverlapSlack(a.Form, b.Form, pair.FormsOverlap);
-    pair.TravelMeasured = a.Travel + b.Travel;
-    return pair.FormsOverlap;
+// A pair that may touch has only a trigger if one of its colliders has become one since.
+void Simulation::PostVolume(Pair& pair) {
+    Proxy &a = *pair.A, &b = *pair.B;
+    const bool sensing = a.IsTrigger || b.IsTrigger;
+    const bool near = Tree::LeavesMeet(a, b);
+    const bool overlapped = pair.IsOverlapping;
+    const bool changed = pair.SeenVersions != pair.Versions();
+    pair.SeenVersions = pair.Versions();
+    if (!sensing || !near) {
+        pair.IsOverlapping = false;
+    } else if (changed) {
+        pair.IsOverlapping = a.Bounds.Intersects(b.Bounds) && Stage::Meet(a, b) && Overlap(a.Form, b.Form);
+    }
+
+    if (pair.IsOverlapping != overlapped) notices.PostVolume(pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
+    if (pair.IsOverlapping && (HearsStays(a) || HearsStays(b))) notices.PostVolume(pair, Step::VolumeStay);
+    if (!near && !pair.IsTouching) Stage.End(pair);
+}
+
+// A crowd in each other's sight makes many such pairs, most of which stay as they are for a long while: whether the
+// two take notice of each other changes only with an alteration of either, and whether their forms overlap only once
+// they have travelled far enough.
+void Simulation::PostVolume(Sensing& sensing) {
+    Proxy &a = *sensing.A, &b = *sensing.B;
+    const bool near = Tree::LeavesMeet(a, b);
+    const bool overlapped = sensing.IsOverlapping;
+    const std::uint32_t versions = a.Version + b.Version;
+    if (!near) {
+        sensing.IsOverlapping = false;
+    } else if (versions != sensing.SeenVersions) {
+        const std::uint32_t alterations = a.Alterations + b.Alterations + LayerRulesVersion();
+        if (alterations != sensing.SeenAlterations || a.Travel + b.Travel >= sensing.Due) {
+            sensing.SeenAlterations = alterations;
+            Measure(sensing);
+        }
+    }
+    sensing.SeenVersions = versions;
+
+    Pair& pair = *sensing.Owned;
+    if (sensing.IsOverlapping != overlapped) {
+        notices.PostVolume(pair, overlapped ? Step::VolumeExit : Step::VolumeEnter);
+    }
+    if (sensing.IsOverlapping && (HearsStays(a) || HearsStays(b))) notices.PostVolume(pair, Step::VolumeStay);
+    if (!near) Stage.End(pair);
+}
+
+void Simulation::Measure(Sensing& sensing) {
+    const Proxy &a = *sensing.A, &b = *sensing.B;
+    if (!Stage::Meet(a, b)) {
+        sensing.IsOverlapping = false;
+        sensing.Due = std::numeric_limits<double>::infinity();
+        return;
+    }
+    sensing.IsOverlapping = a.Bounds.Intersects(b.Bounds) && Overlap(a.Form, b.Form);
+    sensing.Due = a.Travel + b.Travel + OverlapSlack(a.Form, b.Form, sensing.IsOverlapping);
 }
 
 bool Simulation::HearsStays(Proxy& proxy) const {

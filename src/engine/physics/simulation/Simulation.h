@@ -32,8 +32,9 @@ private:
     void WritePoses();
     void PostContacts();
     void PostVolumes();
-    /// Measures again only where the colliders may have moved far enough to tell otherwise.
-    static bool FormsOverlap(Pair& pair);
+    void PostVolume(Pair& pair);
+    void PostVolume(Sensing& sensing);
+    static void Measure(Sensing& sensing);
     /// Found out once a step for each collider; a crowd in each other's sight makes many pairs of a few colliders.
     bool HearsStays(Proxy& proxy) const;
     void PutIslandsToSleep();

@@ -171,6 +171,7 @@ void Stage::Refresh(Proxy& proxy) {
     const bool placed = proxy.Leaf != nullptr;
     if (altered) Reattach(proxy);
     proxy.IsStale = proxy.IsAltered = false;
+    if (altered) ++proxy.Alterations;
 
     const Form form = proxy.Collider.WorldForm();
     const Bounds bounds = BoundsOf(form);
@@ -251,8 +252,15 @@ void Stage::FindPairs() {
 void Stage::PairUp(Proxy& a, Proxy& b) {
     const bool solid = !a.IsTrigger && !b.IsTrigger;
     if (!Meet(a, b)) return;
-    Pair* pair = (solid ? pairs : sensings).emplace_back(std::make_unique<Pair>(&a, &b)).get();
+    auto made = std::make_unique<Pair>(&a, &b);
+    Pair* pair = made.get();
     pair->Serial = ++lastSerial;
+    if (solid) {
+        pairs.push_back(std::move(made));
+    } else {
+        pair->SensingIndex = sensings.size();
+        sensings.push_back({.A = &a, .B = &b, .Owned = std::move(made), .Serial = pair->Serial});
+    }
     (solid ? a.Pairs : a.Sensings).push_back(pair);
     (solid ? b.Pairs : b.Sensings).push_back(pair);
 }
@@ -269,14 +277,22 @@ void Stage::Resort(Proxy& proxy) {
         EraseNewest(other.Sensings, pair);
         proxy.Pairs.push_back(pair);
         other.Pairs.push_back(pair);
+        Sensing& entry = sensings[std::exchange(pair->SensingIndex, Pair::None)];
+        pair->IsOverlapping = entry.IsOverlapping;
+        pair->SeenVersions = entry.SeenVersions;
         const auto bySerial = [](const std::unique_ptr<Pair>& one) { return one->Serial; };
-        const auto owned = std::ranges::lower_bound(sensings, pair->Serial, {}, bySerial);
-        pairs.insert(std::ranges::upper_bound(pairs, pair->Serial, {}, bySerial), std::move(*owned));
-        sensings.erase(owned);
+        pairs.insert(std::ranges::upper_bound(pairs, pair->Serial, {}, bySerial), std::move(entry.Owned));
+        entry.A = entry.B = nullptr;
+        ++endedSensings;
     }
 }
 
 void Stage::End(Pair& pair) {
+    if (pair.SensingIndex != Pair::None) {
+        Sensing& entry = sensings[std::exchange(pair.SensingIndex, Pair::None)];
+        entry.A = entry.B = nullptr;
+        ++endedSensings;
+    }
     for (Proxy* proxy : {std::exchange(pair.A, nullptr), std::exchange(pair.B, nullptr)}) {
         if (!EraseNewest(proxy->Pairs, &pair)) EraseNewest(proxy->Sensings, &pair);
     }
@@ -291,6 +307,20 @@ bool Stage::Meet(const Proxy& a, const Proxy& b) {
         if (RidesOn(*a.Body, *b.Body) || RidesOn(*b.Body, *a.Body)) return false;
     }
     return !Ignores(a, b) && !Ignores(b, a);
+}
+
+void Stage::DropEndedSensings() {
+    // Seldom enough that it costs little for each that ends; the pairs that stay must be told where they went.
+    if (endedSensings * 4 < sensings.size()) return;
+    std::size_t kept = 0;
+    for (Sensing& entry : sensings) {
+        if (!entry.A) continue;
+        entry.Owned->SensingIndex = kept;
+        if (&sensings[kept] != &entry) sensings[kept] = std::move(entry);
+        ++kept;
+    }
+    sensings.resize(kept);
+    endedSensings = 0;
 }
 
 }

@@ -55,26 +55,9 @@ public:
     /// Those that may touch, oldest first.
     const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
 
-    /// Every live pair, oldest first. Afterwards drops the sensings that have ended, also those the visitor ended.
-    template <class Visit>
-    void VisitAllPairs(Visit&& visit) {
-        std::size_t next = 0, kept = 0;
-        const auto visitUntil = [&](std::uint64_t serial) {
-            for (; next < pairs.size() && pairs[next]->Serial < serial; ++next) {
-                if (pairs[next]->A) visit(*pairs[next]);
-            }
-        };
-        for (std::unique_ptr<Pair>& sensing : sensings) {
-            visitUntil(sensing->Serial);
-            if (!sensing->A) continue;
-            visit(*sensing);
-            if (!sensing->A) continue;
-            if (&sensings[kept] != &sensing) sensings[kept] = std::move(sensing);
-            ++kept;
-        }
-        visitUntil(lastSerial + 1);
-        sensings.resize(kept);
-    }
+    /// Those with a trigger, oldest first, and among them those that have ended since they were last dropped.
+    std::vector<Sensing>& Sensings() { return sensings; }
+    void DropEndedSensings();
 
     /// Colliders on the `layers` whose leaves meet the box.
     template <class Visit>
@@ -147,7 +130,9 @@ private:
     std::vector<Proxy*> staleProxies, seekers;
     std::vector<Link*> links;
     /// Each in order of making; a trigger that turns solid moves its pairs from the second to the first.
-    std::vector<std::unique_ptr<Pair>> pairs, sensings;
+    std::vector<std::unique_ptr<Pair>> pairs;
+    std::vector<Sensing> sensings;
+    std::size_t endedSensings = 0;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastId = 0;
     std::uint64_t lastMark = 0;
