@@ -17,18 +17,22 @@ struct Body;
 struct Pair;
 
 /// A live collider as the simulation knows it.
-struct Proxy {
+struct alignas(64) Proxy {
     Engine::Collider& Collider;
-    std::uint64_t Id;  ///< Never used twice, so it also tells one activation of a collider from the next.
+    // What the search for overlaps reads for each pair in every step comes first, so that it fits on one cache line.
+    std::uint32_t Version = 0;      ///< Goes up with every change of the form, bounds, layer, trigger or body below.
+    std::uint32_t Alterations = 0;  ///< Goes up whenever more than its pose has changed.
+    double Travel = 0;              ///< The sum of the shifts of its form: no point of it has gone farther since.
+    Engine::Bounds LeafBounds{};    ///< Those of its leaf, while it has one.
+    std::int64_t HeardInStep = -1;  ///< When `HearsStays` was last found out.
+    bool HearsStays = false;        ///< Whether its object or its owner's takes notice of lasting overlaps.
 
+    std::uint64_t Id = 0;  ///< Never used twice, so it also tells one activation of a collider from the next.
     Physics::Form Form{};
     Engine::Bounds Bounds{};
     int Layer = 0;
     bool IsTrigger = false;
     Physics::Body* Body = nullptr;
-    std::uint32_t Version = 0;      ///< Goes up with every change of the above.
-    double Travel = 0;              ///< The sum of the shifts of its form: no point of it has gone farther since.
-    std::uint32_t Alterations = 0;  ///< Goes up whenever more than its pose has changed.
 
     btDbvtNode* Leaf = nullptr;  ///< None until it has had a finite form.
     bool InMovingTree = false;
@@ -36,12 +40,10 @@ struct Proxy {
     std::vector<Pair*> Sensings{};  ///< The rest, with a trigger on one side; they never touch.
     std::vector<std::uint64_t> Ignored{};
 
-    bool IsStale = false;           ///< Listed for a new look at its collider.
-    bool IsAltered = true;          ///< More than its pose is out of date.
-    bool SeeksPairs = false;        ///< Listed for a search of its neighbours.
-    std::uint64_t PairedMark = 0;   ///< Set on the partners of a collider while its neighbours are searched.
-    std::int64_t HeardInStep = -1;  ///< When `HearsStays` was last found out.
-    bool HearsStays = false;        ///< Whether its object or its owner's takes notice of lasting overlaps.
+    bool IsStale = false;          ///< Listed for a new look at its collider.
+    bool IsAltered = true;         ///< More than its pose is out of date.
+    bool SeeksPairs = false;       ///< Listed for a search of its neighbours.
+    std::uint64_t PairedMark = 0;  ///< Set on the partners of a collider while its neighbours are searched.
 
     /// Colliders with the same owner are one thing to whoever hears of a contact.
     const void* Owner() const { return Body ? static_cast<const void*>(Body) : this; }

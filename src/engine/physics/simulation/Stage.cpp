@@ -35,7 +35,8 @@ bool EraseNewest(std::vector<T*>& list, const T* item) {
 }
 
 std::unique_ptr<Proxy> Stage::Add(Collider& collider) {
-    auto proxy = std::make_unique<Proxy>(collider, ++lastId);
+    auto proxy = std::make_unique<Proxy>(collider);
+    proxy->Id = ++lastId;
     NoteAltered(*proxy);
     return proxy;
 }
@@ -241,7 +242,7 @@ void Stage::FindPairs() {
         for (const auto* list : {&seeker->Pairs, &seeker->Sensings}) {
             for (const Pair* pair : *list) pair->Other(*seeker).PairedMark = mark;
         }
-        VisitWithin(Tree::LeafBounds(*seeker), LayersMet(seeker->Layer), [&](Proxy& other) {
+        VisitWithin(seeker->LeafBounds, LayersMet(seeker->Layer), [&](Proxy& other) {
             if (other.PairedMark != mark) PairUp(*seeker, other);
         });
         seeker->SeeksPairs = false;

@@ -23,7 +23,7 @@ Tree::Path::Path(const Bounds& box, Vec3 direction) : Low(box.Min), High(box.Max
 bool Tree::Update(Proxy& proxy, Vec3 expectedTravel) {
     const Bounds needed = Grown(proxy.Bounds, TouchMargin);
     if (proxy.Leaf && proxy.Leaf->volume.Contain(VolumeOf(needed)) &&
-        LengthSquared(LeafBounds(proxy).Size() - needed.Size()) < Square(MostSlack)) {
+        LengthSquared(proxy.LeafBounds.Size() - needed.Size()) < Square(MostSlack)) {
         return false;
     }
     btDbvtVolume volume = VolumeOf(Grown(needed, room));
@@ -33,6 +33,7 @@ bool Tree::Update(Proxy& proxy, Vec3 expectedTravel) {
     } else {
         proxy.Leaf = tree.insert(volume, &proxy);
     }
+    proxy.LeafBounds = {FromBullet(volume.Mins()), FromBullet(volume.Maxs())};
     return true;
 }
 

@@ -18,10 +18,12 @@ public:
     /// Builds the tree anew if it has grown much since the last time.
     void Balance();
 
-    static Bounds LeafBounds(const Proxy& proxy) {
-        return {FromBullet(proxy.Leaf->volume.Mins()), FromBullet(proxy.Leaf->volume.Maxs())};
+    /// Edges that only touch count, as they do for the tree.
+    static bool LeavesMeet(const Proxy& a, const Proxy& b) {
+        const Bounds &one = a.LeafBounds, &other = b.LeafBounds;
+        return one.Min.x <= other.Max.x && one.Max.x >= other.Min.x && one.Min.y <= other.Max.y &&
+               one.Max.y >= other.Min.y && one.Min.z <= other.Max.z && one.Max.z >= other.Min.z;
     }
-    static bool LeavesMeet(const Proxy& a, const Proxy& b) { return Intersect(a.Leaf->volume, b.Leaf->volume); }
 
     template <class Visit>
     void VisitWithin(const Bounds& box, Visit&& visit) const {
