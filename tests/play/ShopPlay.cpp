@@ -202,6 +202,20 @@ TEST_F(ShopPlay, GemsMakeUpForMissingMoney) {
     EXPECT_EQ(Counters::Money(), 20);
 }
 
+// The slot a weapon is put into in the shop is called the same in the weapon panel of the street.
+TEST_F(ShopPlay, EachWeaponSlotGoesByOneNameInTheShopAndInTheWeaponPanel) {
+    Counters::SetMoney(1000);
+    Buy(Sidearm);
+    std::vector<std::string> inShop;
+    for (int slot = 1; slot <= 5; ++slot) inShop.push_back(game.TextOf(fmt::format("WeaponSlots/Slot{}/Caption", slot)));
+    game.Tap("WeaponSlots/Slot2");
+    LeaveShop();
+    game.Tap("Hud/Weapon");
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_EQ(game.TextOf(fmt::format("WeaponPanel/Slot{}/Text", slot)), inShop[slot - 1]) << slot;
+    }
+}
+
 TEST_F(ShopPlay, AWeaponGoesIntoAFittingSlotAndALockedOneIsSoldForGems) {
     Counters::SetMoney(1000);
     Counters::SetGems(25);

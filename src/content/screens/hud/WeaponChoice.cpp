@@ -10,7 +10,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr const char* SlotNames[] = {"Fists", "Melee", "Sidearm", "Main", "Heavy", "Any weapon"};
+constexpr const char* SlotNames[] = {"Fists", "Melee", "Sidearm", "Main", "Heavy", "Universal"};
 constexpr const char* PanelKey = "Tab";
 
 void AddSlotButton(SceneObject& grid, int index) {
