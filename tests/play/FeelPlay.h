@@ -4,4 +4,7 @@
 
 /// How the first hour feels: the core verbs tried in the real city, by touch, as a new player would.
 /// Each file of the suite keeps its own helpers; this fixture only starts the player in the world.
-class FeelPlay : public WorldPlayTest {};
+class FeelPlay : public WorldPlayTest {
+protected:
+    using WorldPlayTest::WorldPlayTest;
+};

@@ -13,9 +13,11 @@
 namespace Content {
 namespace {
 
-/// What a player on a sidewalk sees of the city's life.
-class StreetLifePlay : public TrafficPlay {
+/// What a player on a sidewalk sees of the city's life, in a game of each seed.
+class StreetLifePlay : public TrafficPlay, public testing::WithParamInterface<int> {
 protected:
+    StreetLifePlay() : TrafficPlay(GetParam()) {}
+
     void SetUp() override {
         TrafficPlay::SetUp();
         Hero().Immortal = true;
@@ -93,11 +95,13 @@ constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
                               {"park", {-92, 0, -98}, {-170, 0, -170}}};
 
 // Counted by sight from the player's camera on two sidewalks of each district: those walkers who are about from the
-// first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put.
-// Held back: which walkers are in view still turns on the draw. Of seeds 1 to 6 two fail, each in one district: the
-// gardens' houses with 0.3 walking in the first ten seconds and 0.4 of the looks empty (seed 4), the park empty for
-// 0.37 of them (seed 3).
-TEST_F(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
+// first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put. Which
+// walkers are in view turns on the draw, so it is watched in games of several seeds.
+// Held back: seed 4 fails in the gardens' houses (0.3 walking in the first ten seconds, 0.40 of the looks empty).
+// More walkers (one every 16 m of sidewalk in the old town, 20 m in the gardens, 18 m in the park) together with
+// sectors of 80 m passed all five seeds, but those sectors fail other checks; with sectors of 100 m the same walkers
+// fail seeds 1, 4 and 5.
+TEST_P(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
         SCOPED_TRACE(street.Name);
         StandOnTheSidewalk(street.Place);
@@ -124,6 +128,8 @@ TEST_F(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTh
         EXPECT_LE(both(&Mean::Empty), 0.3f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StreetLifePlay, testing::Range(1, 6), testing::PrintToStringParamName());
 
 }
 }

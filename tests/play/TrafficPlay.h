@@ -13,6 +13,7 @@
 /// The streets without offers of help, and the means to put a car somewhere and to take it.
 class TrafficPlay : public WorldPlayTest {
 protected:
+    using WorldPlayTest::WorldPlayTest;
     using Vehicle = Game::DrivableVehicle;
 
     void SetUp() override {

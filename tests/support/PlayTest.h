@@ -8,6 +8,7 @@
 ///     using StreetPlay = WorldPlayTest;
 class PlayTest : public ::testing::Test {
 protected:
+    explicit PlayTest(std::uint64_t seed = 1) : game(seed) {}
     ~PlayTest() override {
         game.Restart();
         ExpectNoErrors(game);
@@ -19,5 +20,6 @@ protected:
 /// Begins with the player standing in the world.
 class WorldPlayTest : public PlayTest {
 protected:
+    using PlayTest::PlayTest;
     void SetUp() override { game.StartInWorld(); }
 };
