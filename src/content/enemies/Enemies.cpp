@@ -138,9 +138,12 @@ const GraphPtr& AnimatorGraph(const KindRow& row) {
     return graph;
 }
 
-Game::NPCBehaviourGraphPtr BehaviourGraph(const KindRow& row) {
+enum class Role { Fighter, Guard };
+
+Game::NPCBehaviourGraphPtr BehaviourGraph(const KindRow& row, Role role) {
     const std::string name = EnumName(row.Name);
-    return row.Dies == Death::Explosion ? EnemyGraphs::Bomber(name, BlastRange) : EnemyGraphs::Fighter(name, row.Reach);
+    if (row.Dies == Death::Explosion) return EnemyGraphs::Bomber(name, BlastRange);
+    return role == Role::Guard ? EnemyGraphs::Guard("Guard" + name, row.Reach) : EnemyGraphs::Fighter(name, row.Reach);
 }
 
 /// Keeps the body on the ground: a ray from a little above the feet.
@@ -198,7 +201,7 @@ Game::EffectDyingHitEntity& AddExplodingHealth(SceneObject& root) {
     return health;
 }
 
-void BuildEnemy(SceneObject& root, const KindRow& row) {
+void BuildEnemy(SceneObject& root, const KindRow& row, Role role) {
     const Look& look = row.Appearance();
     root.SetLayer(Layer::Character);
     root.Add<BlobShadow>().SurfaceLayers = Masks::Scenery;
@@ -228,7 +231,7 @@ void BuildEnemy(SceneObject& root, const KindRow& row) {
     health.NpcShootVectorOffset = {0, 1.3f * look.Scale, 0};
 
     auto& npc = root.Add<Game::NPCBehaviour>();
-    npc.m_BehaviourGraph = BehaviourGraph(row);
+    npc.m_BehaviourGraph = BehaviourGraph(row, role);
     npc.m_Movable = mover;
     npc.m_Attacker = attacker;
     npc.HitEntity = health;
@@ -279,7 +282,14 @@ bool IsHumanoid(Kind kind) {
 
 TemplateOf<NPCBehaviour> Template(Kind kind) {
     const KindRow& row = RowOf(kind);
-    return Template::Shared("Arena" + EnumName(kind), [&row](SceneObject& root) { BuildEnemy(root, row); });
+    return Template::Shared("Arena" + EnumName(kind),
+                            [&row](SceneObject& root) { BuildEnemy(root, row, Role::Fighter); });
+}
+
+TemplateOf<NPCBehaviour> GuardTemplate(Kind kind) {
+    const KindRow& row = RowOf(kind);
+    return Template::Shared("Guard" + EnumName(kind),
+                            [&row](SceneObject& root) { BuildEnemy(root, row, Role::Guard); });
 }
 
 }

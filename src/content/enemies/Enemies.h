@@ -25,6 +25,8 @@ enum class Kind {
 };
 
 TemplateOf<NPCBehaviour> Template(Kind kind);
+/// The same kind posted on guard in the streets: it leaves a passer-by alone and fights a hero who hurts it.
+TemplateOf<NPCBehaviour> GuardTemplate(Kind kind);
 /// The fighters.
 std::span<const Kind> Kinds();
 /// The arena modes' zombies, which fall as ragdolls.

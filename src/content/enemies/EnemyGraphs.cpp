@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "game/characters/damage/HitEntity.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/npc/ai/behaviours/NPCActions.h"
 
 namespace Content::EnemyGraphs {
@@ -72,13 +75,24 @@ NPCBehaviourGraphPtr Cached(const std::string& name, const std::function<NPCBeha
     return graph;
 }
 
-}
+/// Holds once the hero has hurt the NPC: the last blow it took was his and it has not healed since.
+class ProvokedByHeroDecision : public NPCDecision {
+public:
+    bool GetDecision(NPCBehaviour& npc) override {
+        const Ref<HitEntity>& body = npc.HitEntity;
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        if (!body || !players || !players->Player) return false;
+        return body->Health.Current < body->Health.Max && body->LastHitOwner &&
+               body->LastHitOwner.Get() == static_cast<HitEntity*>(players->Player.Get());
+    }
+};
 
-NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
+/// Patrol, chase, face and attack; a patrolling fighter gives chase once `noticed` all hold.
+NPCBehaviourGraphPtr Fight(const std::string& name, const Reach& reach,
+                           std::vector<std::shared_ptr<NPCDecision>> noticed) {
     return Cached(name, [&] {
         const auto chase = Asset<NPCMoveToPlayerAction>();
         const auto face = Asset<NPCRotateToPlayerAction>();
-        const auto noticed = Asset<NearPlayerDistanceDecision>(reach.Notice);
         const auto inReach = Asset<NearPlayerDistanceDecision>(reach.Strike);
         // A little slack, so that a fighter at the edge of its reach does not switch at every step. Facing and
         // striking share it: a fighter that turns within it and struck only inside the reach would stand there.
@@ -92,7 +106,7 @@ NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
             .State("Face", {face})
             // Stopping alone would keep the body walking, so the attack also faces the player.
             .State("Attack", {face, Asset<NPCAttackPlayerAction>(reach.Attack)})
-            .When("Patrol", "Chase", {noticed})
+            .When("Patrol", "Chase", std::move(noticed))
             .When("Chase", "Face", {inReach})
             .Unless("Chase", "Patrol", stillNear)
             .When("Face", "Attack", {stillInReach, aimed})
@@ -101,6 +115,16 @@ NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
             .Unless("Attack", "Face", roughlyAimed)
             .Start("Patrol");
     });
+}
+
+}
+
+NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach) {
+    return Fight(name, reach, {Asset<NearPlayerDistanceDecision>(reach.Notice)});
+}
+
+NPCBehaviourGraphPtr Guard(const std::string& name, const Reach& reach) {
+    return Fight(name, reach, {Asset<NearPlayerDistanceDecision>(reach.Notice), Asset<ProvokedByHeroDecision>()});
 }
 
 NPCBehaviourGraphPtr Bomber(const std::string& name, float blastRange) {

@@ -19,6 +19,10 @@ struct Reach {
 /// Patrol, chase, face and attack. Made once per run and shared by every fighter of the name.
 Game::NPCBehaviourGraphPtr Fighter(const std::string& name, const Reach& reach);
 
+/// The same fighter on guard: it keeps its round, whoever comes by, until the hero hurts it, and then fights him as a
+/// fighter does.
+Game::NPCBehaviourGraphPtr Guard(const std::string& name, const Reach& reach);
+
 /// Chases and, within `blastRange`, blows itself up; its dead state leads back to the chase, where a body taken from
 /// the pool again begins.
 Game::NPCBehaviourGraphPtr Bomber(const std::string& name, float blastRange);

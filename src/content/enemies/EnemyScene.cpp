@@ -37,7 +37,7 @@ void AddEnemies(Scene& scene) {
     for (const Post& post : Guards) {
         SceneObject& spawner = scene.Add("Spawner" + EnumName(post.Guard), gate.Offset(post.Offset),
                                          gate.Rotation() * Euler(0, post.Turn, 0));
-        spawner.Add<Game::NPCSpawner>().m_NPCPrefab = Template(post.Guard);
+        spawner.Add<Game::NPCSpawner>().m_NPCPrefab = GuardTemplate(post.Guard);
     }
 
     const Spot depot = City::At(Landmark::Depot);

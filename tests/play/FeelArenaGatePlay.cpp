@@ -1,0 +1,62 @@
+#include "FeelPlay.h"
+#include "content/city/CityPlaces.h"
+#include "content/enemies/Enemies.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/npc/ai/behaviours/NPCBehaviour.h"
+#include "game/progression/ads/HelpfullAdsManager.h"
+
+using namespace Game;
+using Content::Landmark;
+namespace City = Content::City;
+
+namespace {
+
+Player& Hero() {
+    return *PlayerManager::Instance()->Player;
+}
+
+/// What last hurt the hero, for a failure to show.
+std::string LastHurt() {
+    const Player& hero = Hero();
+    return fmt::format("health {:.0f}/{:.0f}, last {} of {:.1f} from '{}'", hero.Health.Current, hero.Health.Max,
+                       EnumName(hero.LastDamageType), hero.LastDamage,
+                       hero.LastHitOwner ? hero.LastHitOwner->Object().Name : std::string("nobody"));
+}
+
+Ref<NPCBehaviour> GateGuard(const std::string& name) {
+    for (const Ref<NPCBehaviour>& npc : Scenes::FindAll<NPCBehaviour>()) {
+        if (npc->Object().Name.starts_with(name)) return npc;
+    }
+    return {};
+}
+
+}
+
+TEST_F(FeelPlay, AHeroOfTheFirstLevelWaitsAMinuteAtTheArenasGateUnharmed) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    const Content::Spot gate = City::At(Landmark::Arena);
+    // Where the invitation's mark sends him: before the gate, looking at it, with its two guards on their round.
+    game.PlacePlayerAt(gate.Offset({0, 0, 12}), gate.Yaw + 180);
+    ASSERT_TRUE(GateGuard("GuardBrawler") && GateGuard("GuardGunner"));
+    for (int second = 0; second < 60 && !Hero().Dead; ++second) game.Wait(1s);
+    EXPECT_FALSE(Hero().Dead) << LastHurt();
+    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max) << LastHurt();
+}
+
+TEST_F(FeelPlay, AGateGuardLeavesAHeroBesideHimAloneButFightsBackOnceHurt) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    game.Wait(1s);
+    const Ref<NPCBehaviour> guard = GateGuard("GuardBrawler");
+    ASSERT_TRUE(guard);
+    const Vec3 at = guard->Object().Position();
+    const Vec3 front = at + guard->Object().Forward() * 1.2f;
+    game.PlacePlayerAt(front, Yaw(at - front));
+    game.Wait(2s);
+    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max) << "Standing beside him is no offence. " << LastHurt();
+
+    HitEntity& body = *guard->HitEntity;
+    body.OnHit(DamageType::MeleeHit, &Hero(), 8, body.Object().Position() + Vec3{0, 1.2f, 0}, at - front);
+    ASSERT_LT(body.Health.Current, body.Health.Max);
+    EXPECT_TRUE(game.RunUntil([&] { return Hero().LastHitOwner.Get() == guard->HitEntity.Get(); }, 10s)) << LastHurt();
+}
