@@ -1,6 +1,7 @@
 #include "FeelPlay.h"
 #include "content/city/CityPlaces.h"
 #include "content/enemies/Enemies.h"
+#include "game/characters/extras/EnemyAI.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/npc/ai/behaviours/NPCBehaviour.h"
@@ -24,6 +25,12 @@ std::string LastHurt() {
                        hero.LastHitOwner ? hero.LastHitOwner->Object().Name : std::string("nobody"));
 }
 
+/// How far ahead of the depot's landmark, out towards its gate, the point lies; the hangar's back is 35 m behind it.
+float AheadOfDepot(Vec3 point) {
+    const Content::Spot depot = City::At(Landmark::Depot);
+    return (Inverse(depot.Rotation()) * (point - depot.Position)).z;
+}
+
 Ref<NPCBehaviour> GateGuard(const std::string& name) {
     for (const Ref<NPCBehaviour>& npc : Scenes::FindAll<NPCBehaviour>()) {
         if (npc->Object().Name.starts_with(name)) return npc;
@@ -33,15 +40,28 @@ Ref<NPCBehaviour> GateGuard(const std::string& name) {
 
 }
 
-TEST_F(FeelPlay, AHeroOfTheFirstLevelWaitsAMinuteAtTheArenasGateUnharmed) {
+TEST_F(FeelPlay, AHeroOfTheFirstLevelWaitsAMinuteAtTheArenasGateUnharmedWhileTheDepotsWormsStayInTheirYard) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
     const Content::Spot gate = City::At(Landmark::Arena);
     // Where the invitation's mark sends him: before the gate, looking at it, with its two guards on their round.
     game.PlacePlayerAt(gate.Offset({0, 0, 12}), gate.Yaw + 180);
     ASSERT_TRUE(GateGuard("GuardBrawler") && GateGuard("GuardGunner"));
-    for (int second = 0; second < 60 && !Hero().Dead; ++second) game.Wait(1s);
+    const std::vector<Ref<EnemyAI>> yard = Scenes::FindAll<EnemyAI>(Engine::Inactive::Include);
+    ASSERT_FALSE(yard.empty());
+
+    float deepestOut = -Infinity;  // The nearest that any of the yard's enemies came to the depot's gate.
+    bool awake = false;            // The yard wakes with the streets round the gate, and its worms crawl.
+    for (int second = 0; second < 60 && !Hero().Dead; ++second) {
+        game.Wait(1s);
+        for (const Ref<EnemyAI>& enemy : yard) {
+            awake = awake || enemy->Object().IsActive();
+            deepestOut = std::max(deepestOut, AheadOfDepot(enemy->Object().Position()));
+        }
+    }
+    EXPECT_TRUE(awake);
     EXPECT_FALSE(Hero().Dead) << LastHurt();
     EXPECT_EQ(Hero().Health.Current, Hero().Health.Max) << LastHurt();
+    EXPECT_LT(deepestOut, -33) << "The depot's enemies came round the hangar towards the gate";
 }
 
 TEST_F(FeelPlay, AGateGuardLeavesAHeroBesideHimAloneButFightsBackOnceHurt) {

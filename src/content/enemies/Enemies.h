@@ -43,7 +43,7 @@ Engine::Template ZombieTemplate();
 /// The depot's demonstration enemies chase the hero wherever he is, so they rest while their sector does.
 inline constexpr const char* DemoYardName = "DemoYard";
 
-/// Two guards that patrol before the arena, and a yard of demonstration enemies in the depot.
+/// Two guards that patrol before the arena, and a yard of demonstration enemies kept behind the depot's hangar.
 void AddEnemies(Scene& scene);
 
 }

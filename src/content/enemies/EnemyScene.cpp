@@ -1,5 +1,6 @@
 #include "content/city/CityPlaces.h"
 #include "content/enemies/Enemies.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "game/npc/ai/behaviours/NPCBehaviour.h"
 
 namespace Content::Enemies {
@@ -30,6 +31,11 @@ constexpr Lair Yard[] = {
     {true, {-4, 0, -44}, 30}, {true, {4, 0, -44}, 330},
 };
 
+// They chase the hero wherever he is while the yard is awake, and it wakes with the streets round the depot and the
+// arena's gate. A band across the yard just behind the hangar is closed to their way, so that they come no nearer
+// than its edge; a hero who goes round the hangar to fight them is within their reach again.
+constexpr Vec3 LairEdge{0, 2, -36.5f}, LairEdgeSize{56, 4, 1.5f};
+
 }
 
 void AddEnemies(Scene& scene) {
@@ -42,6 +48,8 @@ void AddEnemies(Scene& scene) {
 
     const Spot depot = City::At(Landmark::Depot);
     SceneObject& yard = scene.Add(DemoYardName, depot.Position, depot.Rotation());
+    NavMeshObstacle& edge = yard.AddChild("LairEdge", LairEdge).Add<NavMeshObstacle>();
+    edge.Size = LairEdgeSize;
     for (const Lair& lair : Yard) {
         const Engine::Template& kind = lair.IsWorm ? CaveWormTemplate() : ZombieTemplate();
         SceneObject& enemy = kind.AddTo(yard);
