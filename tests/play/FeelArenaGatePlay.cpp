@@ -40,28 +40,41 @@ Ref<NPCBehaviour> GateGuard(const std::string& name) {
 
 }
 
-TEST_F(FeelPlay, AHeroOfTheFirstLevelWaitsAMinuteAtTheArenasGateUnharmedWhileTheDepotsWormsStayInTheirYard) {
-    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
-    const Content::Spot gate = City::At(Landmark::Arena);
-    // Where the invitation's mark sends him: before the gate, looking at it, with its two guards on their round.
-    game.PlacePlayerAt(gate.Offset({0, 0, 12}), gate.Yaw + 180);
-    ASSERT_TRUE(GateGuard("GuardBrawler") && GateGuard("GuardGunner"));
-    const std::vector<Ref<EnemyAI>> yard = Scenes::FindAll<EnemyAI>(Engine::Inactive::Include);
-    ASSERT_FALSE(yard.empty());
+// A new player stands about where he was sent, doing nothing: before the arena's gate, where the invitation's mark
+// leads him past its two guards, and before the depot's gate, where the mechs are. The depot's yard is awake at both.
+TEST_F(FeelPlay, AHeroOfTheFirstLevelWaitsAtTheArenasGateAndAtTheDepotsGateUnharmedWhileTheDepotsWormsStayInTheYard) {
+    const Content::Spot arena = City::At(Landmark::Arena), depot = City::At(Landmark::Depot);
+    const struct {
+        const char* Where;
+        Vec3 Place;
+        float Yaw;
+    } waits[] = {
+        {"before the arena", arena.Offset({0, 0, 12}), arena.Yaw + 180},
+        {"before the depot", depot.Offset({0, 0, 28}), depot.Yaw + 180},
+    };
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(wait.Where);
+        game.RestartInWorld();
+        Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+        game.PlacePlayerAt(wait.Place, wait.Yaw);
+        ASSERT_TRUE(GateGuard("GuardBrawler") && GateGuard("GuardGunner"));
+        const std::vector<Ref<EnemyAI>> yard = Scenes::FindAll<EnemyAI>(Engine::Inactive::Include);
+        ASSERT_FALSE(yard.empty());
 
-    float deepestOut = -Infinity;  // The nearest that any of the yard's enemies came to the depot's gate.
-    bool awake = false;            // The yard wakes with the streets round the gate, and its worms crawl.
-    for (int second = 0; second < 60 && !Hero().Dead; ++second) {
-        game.Wait(1s);
-        for (const Ref<EnemyAI>& enemy : yard) {
-            awake = awake || enemy->Object().IsActive();
-            deepestOut = std::max(deepestOut, AheadOfDepot(enemy->Object().Position()));
+        float deepestOut = -Infinity;  // The nearest that any of the yard's enemies came to the depot's gate.
+        bool awake = false;
+        for (int second = 0; second < 75 && !Hero().Dead; ++second) {
+            game.Wait(1s);
+            for (const Ref<EnemyAI>& enemy : yard) {
+                awake = awake || enemy->Object().IsActive();
+                deepestOut = std::max(deepestOut, AheadOfDepot(enemy->Object().Position()));
+            }
         }
+        EXPECT_TRUE(awake);
+        EXPECT_FALSE(Hero().Dead) << LastHurt();
+        EXPECT_EQ(Hero().Health.Current, Hero().Health.Max) << LastHurt();
+        EXPECT_LT(deepestOut, -33) << "The depot's enemies came round the hangar towards the gate";
     }
-    EXPECT_TRUE(awake);
-    EXPECT_FALSE(Hero().Dead) << LastHurt();
-    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max) << LastHurt();
-    EXPECT_LT(deepestOut, -33) << "The depot's enemies came round the hangar towards the gate";
 }
 
 TEST_F(FeelPlay, AGateGuardLeavesAHeroBesideHimAloneButFightsBackOnceHurt) {
