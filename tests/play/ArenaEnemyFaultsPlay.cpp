@@ -48,7 +48,9 @@ Ref<Animator> CorpseOf(NPCBehaviour& npc, const std::function<void()>& kill) {
 
 TEST_F(ArenaEnemyPlay, AGuardPatrolsNoticesChasesLosesTheHeroAndWalksItsRoundAgain) {
     const Spot gate = City::At(Landmark::Arena);
-    NPCBehaviour& guard = NearestInUse(gate.Position, "Brawler");
+    NPCBehaviour& guard = NearestInUse(gate.Position, "GuardBrawler");
+    // A guard gives chase only to a hero who has hurt him.
+    guard.HitEntity->OnHit(DamageType::MeleeHit, &Hero(), 5, guard.Object().Position(), {0, 0, 1});
     EXPECT_LT(Distance(guard.Object().Position(), gate.Position), 25);
     EXPECT_EQ(StateOf(guard), "Patrol");
     const Vec3 start = guard.Object().Position();
@@ -261,7 +263,7 @@ TEST_F(ArenaEnemyPlay, AGunnerStrikesInTimeWithItsShotsAndOnlyTheBlowBegunLandsA
 
 TEST_F(ArenaEnemyPlay, DemonstrationEnemiesComeForTheHeroAndEachCorpseCountsOnce) {
     // Behind the hangar, where they lie in wait.
-    game.PlacePlayerAt(Landmark::Depot, {0, 0, -37});
+    game.PlacePlayerAt(Landmark::Depot, {0, 0, -40});
     Hero().Health.Setup(1000, 1000);
     ASSERT_TRUE(game.RunUntil([&] { return game.PlayerHealth() < 1000; }, 20s));
     EXPECT_EQ(Hero().LastDamageType, DamageType::Bullet);
