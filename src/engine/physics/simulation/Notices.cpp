@@ -52,6 +52,18 @@ bool IsStillLive(const Ref<Collider>& collider, std::uint64_t id) {
     return collider && collider->AsProxy() && collider->AsProxy()->Id == id;
 }
 
+/// Keeps the room of an ordinary step, but hands back what a burst took, such as a crowd that appears at once in each
+/// other's sight.
+template <class Notice>
+void Empty(std::vector<Notice>& queue) {
+    constexpr std::size_t KeptRoom = 4096;
+    if (queue.capacity() > KeptRoom && queue.size() < queue.capacity() / 4) {
+        queue = {};
+    } else {
+        queue.clear();
+    }
+}
+
 }
 
 void Notices::PostContact(const Pair& pair) {
@@ -71,9 +83,14 @@ void Notices::PostContact(const Pair& pair) {
 
 void Notices::PostVolume(const Pair& pair, Step step) {
     for (const Proxy* own : {pair.A, pair.B}) {
+        const Proxy& other = pair.Other(*own);
+        const auto post = [&](SceneObject& receiver) {
+            if (receiver.Uses(step))
+                overlaps.push_back({step, own->Id, other.Id, own->Collider, other.Collider, receiver});
+        };
         SceneObject& object = own->Collider.Object();
-        Post(step, *own, pair.Other(*own), object, {});
-        if (&OwnerObject(*own) != &object) Post(step, *own, pair.Other(*own), OwnerObject(*own), {});
+        post(object);
+        if (&OwnerObject(*own) != &object) post(OwnerObject(*own));
     }
 }
 
@@ -87,30 +104,39 @@ void Notices::Post(Step step, const Proxy& own, const Proxy& other, SceneObject&
     contact.Other = other.Collider;
     contact.OtherObject = OwnerObject(other);
     if (other.Body) contact.OtherBody = other.Body->Owner;
-    queue.push_back({step, contact, own.Id, other.Id, receiver});
+    touches.push_back({step, contact, own.Id, other.Id, receiver});
 }
 
 void Notices::Deliver() {
-    for (const Notice& notice : queue) Deliver(notice);
-    queue.clear();
+    for (const TouchNotice& notice : touches) Deliver(notice);
+    for (const OverlapNotice& notice : overlaps) Deliver(notice);
+    Empty(touches);
+    Empty(overlaps);
 }
 
-void Notices::Deliver(const Notice& notice) {
+void Notices::Deliver(const TouchNotice& notice) {
     const Contact& contact = notice.About;
     if (!notice.Receiver || !IsStillLive(contact.Own, notice.OwnId)) return;
-    // A blow stays a blow when the other side is gone, but an entry would never be followed by its exit.
-    const bool needsOther = notice.Kind == Step::VolumeEnter || notice.Kind == Step::VolumeStay;
-    if (needsOther && !IsStillLive(contact.Other, notice.OtherId)) return;
-
     notice.Receiver->Send(notice.Kind, [&](Component& component) {
         if (!contact.Other) return;
         switch (notice.Kind) {
             case Step::Contact: return component.OnContact(contact);
             case Step::ContactStay: return component.OnContactStay(contact);
-            case Step::ContactEnd: return component.OnContactEnd(contact);
-            case Step::VolumeEnter: return component.OnVolumeEnter(*contact.Other);
-            case Step::VolumeStay: return component.OnVolumeStay(*contact.Other);
-            default: return component.OnVolumeExit(*contact.Other);
+            default: return component.OnContactEnd(contact);
+        }
+    });
+}
+
+void Notices::Deliver(const OverlapNotice& notice) {
+    if (!notice.Receiver || !IsStillLive(notice.Own, notice.OwnId)) return;
+    // A blow stays a blow when the other side is gone, but an entry would never be followed by its exit.
+    if (notice.Kind != Step::VolumeExit && !IsStillLive(notice.Other, notice.OtherId)) return;
+    notice.Receiver->Send(notice.Kind, [&](Component& component) {
+        if (!notice.Other) return;
+        switch (notice.Kind) {
+            case Step::VolumeEnter: return component.OnVolumeEnter(*notice.Other);
+            case Step::VolumeStay: return component.OnVolumeStay(*notice.Other);
+            default: return component.OnVolumeExit(*notice.Other);
         }
     });
 }

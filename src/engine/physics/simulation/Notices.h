@@ -20,17 +20,28 @@ public:
     void Deliver();
 
 private:
-    struct Notice {
+    /// Contacts are all posted before overlaps, so two queues keep the order in which they were posted.
+    struct TouchNotice {
         Step Kind;
         Contact About;
         std::uint64_t OwnId, OtherId;
         Ref<SceneObject> Receiver;
     };
 
-    void Post(Step step, const Proxy& own, const Proxy& other, SceneObject& receiver, Contact contact);
-    static void Deliver(const Notice& notice);
+    /// An overlap carries no point, normal or speed; a crowd stepping into each other's sight posts tens of thousands.
+    struct OverlapNotice {
+        Step Kind;
+        std::uint64_t OwnId, OtherId;
+        Ref<Collider> Own, Other;
+        Ref<SceneObject> Receiver;
+    };
 
-    std::vector<Notice> queue;
+    void Post(Step step, const Proxy& own, const Proxy& other, SceneObject& receiver, Contact contact);
+    static void Deliver(const TouchNotice& notice);
+    static void Deliver(const OverlapNotice& notice);
+
+    std::vector<TouchNotice> touches;
+    std::vector<OverlapNotice> overlaps;
 };
 
 }
