@@ -281,10 +281,21 @@ double FlightOverDowntown(GameDriver& game) {
     return meter.WholeFrameLow.Median();
 }
 
+/// The most memory that the process has held since it started or since `ForgetPeak`.
 double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Starts the peak afresh from what the process holds now. False where the system cannot.
+bool ForgetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    return static_cast<bool>(clear << "5" << std::flush);
 }
 
 /// Leaves the draw calls of the worst frames in `callsFolder`, unless it is empty.
@@ -298,7 +309,12 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     FightThePolice(game, meter);
     DriveAcrossTown(game, meter);
     const double eighty = GangFight(game, 40);
+    // No scene of the game holds that many people, so their memory is told apart from the game's own peak.
+    double gamePeak = PeakMegabytes();
+    const bool peakForgotten = ForgetPeak();
     const double hundredSixty = GangFight(game, 80);
+    const double crowdPeak = PeakMegabytes();
+    if (!ForgetPeak() || !peakForgotten) gamePeak = crowdPeak;
     const auto [withoutEnemies, withEnemies] = FightOfFiftyEnemies(game);
     const double arenaLoad = ArenaLoad(game);
     const double arenaRound = ArenaRound(game);
@@ -327,7 +343,8 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
         {"menu_load_s", menuLoad},
         {"world_load_s", worldLoad},
         {"arena_load_s", arenaLoad},
-        {"peak_rss_mb", PeakMegabytes()},
+        {"peak_rss_mb", std::max(gamePeak, PeakMegabytes())},
+        {"peak_rss_mb_160_npcs", crowdPeak},
     };
 }
 
