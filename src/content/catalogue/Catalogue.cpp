@@ -4,6 +4,7 @@
 namespace Content {
 
 void AddCatalogue(Scene& scene) {
+    const Shelves::PicturesInBackground pictures;
     SceneObject& catalogue = scene.Add("Catalogue");
     catalogue.Add<ItemsManager>();
     Shelves::AddArms(scene, catalogue);

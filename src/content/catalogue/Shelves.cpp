@@ -9,6 +9,8 @@ namespace {
 
 constexpr int PicturePixels = 192;
 
+PortraitBatch* background = nullptr;
+
 SpritePtr Cached(const std::string& name, PortraitView view, const std::function<TexturePtr(PortraitView)>& draw) {
     static std::map<std::string, SpritePtr> pictures;
     SpritePtr& picture = pictures[name];
@@ -55,7 +57,19 @@ SpritePtr PictureOf(const std::string& name, const MeshPtr& mesh, PortraitView v
 }
 
 SpritePtr PictureOf(const Template& model, PortraitView view) {
-    return Cached(model.Name(), view, [&](PortraitView sized) { return DrawPortrait(model.Prototype(), sized); });
+    return Cached(model.Name(), view, [&](PortraitView sized) {
+        return background ? background->Add(model.Prototype(), sized) : DrawPortrait(model.Prototype(), sized);
+    });
+}
+
+PicturesInBackground::PicturesInBackground() {
+    if (background) Fail("Pictures are already painted in the background");
+    background = &batch;
+}
+
+PicturesInBackground::~PicturesInBackground() {
+    batch.Finish();
+    background = nullptr;
 }
 
 }

@@ -53,6 +53,18 @@ void ShowOnCounter(GameItem& item, Template model);
 SpritePtr PictureOf(const std::string& name, const MeshPtr& mesh, PortraitView view = {});
 SpritePtr PictureOf(const Template& model, PortraitView view = {});
 
+/// While one stands, the pictures of templates are painted in the background, and it waits for them as it goes.
+class PicturesInBackground {
+public:
+    PicturesInBackground();
+    PicturesInBackground(const PicturesInBackground&) = delete;
+    PicturesInBackground& operator=(const PicturesInBackground&) = delete;
+    ~PicturesInBackground();
+
+private:
+    PortraitBatch batch;
+};
+
 /// By its name in the wardrobe.
 GameItemAccessory& StockAccessory(SceneObject& shelf, std::string_view model, const Offer& offer);
 

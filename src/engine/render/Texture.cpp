@@ -33,6 +33,17 @@ Texture Texture::Generate(int width, int height, const std::function<Color(Vec2)
     return texture;
 }
 
+Texture Texture::Later(int width, int height, std::function<Texture()> paint) {
+    if (width < 1 || height < 1) throw std::invalid_argument("A texture needs at least one pixel");
+    Texture later(1, 1);
+    later.width = width;
+    later.height = height;
+    std::vector<Rgba8>().swap(later.pixels);
+    later.repaint = std::move(paint);
+    later.released = later.paintsOnce = true;
+    return later;
+}
+
 std::span<Rgba8> Texture::EditRows(int first, int count) {
     if (first < 0 || count < 0 || count > height - first) throw std::out_of_range("Rows outside the texture");
     const bool unchanged = changed.First == changed.End;
@@ -95,6 +106,7 @@ void Texture::Restore() const {
     if (again.width != width || again.height != height) throw std::logic_error("A repainted texture changed its size");
     pixels = std::move(again.pixels);
     released = false;
+    if (std::exchange(paintsOnce, false)) repaint = nullptr;
 }
 
 }

@@ -39,6 +39,8 @@ public:
 
     /// Asks `shade` for the colour at the uv of every pixel's centre.
     static Texture Generate(int width, int height, const std::function<Color(Vec2)>& shade);
+    /// A picture of this size that `paint` makes at the first read or write of its pixels, and that keeps them.
+    static Texture Later(int width, int height, std::function<Texture()> paint);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -86,8 +88,9 @@ private:
     int height;
     mutable std::vector<Rgba8> pixels;
     mutable RowRange changed;
-    std::function<Texture()> repaint;
+    mutable std::function<Texture()> repaint;
     mutable bool released = false;
+    mutable bool paintsOnce = false;
 };
 
 inline TexturePtr Share(Texture texture) {

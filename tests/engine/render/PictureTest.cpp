@@ -171,6 +171,25 @@ TEST_F(PictureTest, APictureThatLetsGoOfItsPixelsOnceDrawnPaintsThemAgainWhenAsk
     EXPECT_EQ(paintings, 3);
 }
 
+TEST_F(PictureTest, APicturePaintedLaterIsPaintedAtItsFirstDrawingAndKeepsItsPixels) {
+    int paintings = 0;
+    Texture later = Texture::Later(2, 2, [&] {
+        ++paintings;
+        return Quarters();
+    });
+    later.Filter = TextureFilter::Nearest;
+    const TexturePtr picture = Share(std::move(later));
+    EXPECT_EQ(picture->Size(), Vec2(2, 2));
+    EXPECT_EQ(paintings, 0);
+    const MaterialPtr material = Unlit(Colors::White);
+    material->Picture = picture;
+    Place(Primitives::Quad(), {0, 0, 5}, material, 4);
+    EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Red));
+    EXPECT_THAT(At({-1, 1, 5}), Is(Colors::Red));
+    EXPECT_EQ(picture->At(1, 0), Pack(Colors::Green));
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(PictureTest, TheHigherOfTwoMapSpritesCoversTheLower) {
     camera.Orthographic = true;
     const SpritePtr sprite = MakeSprite(Share(Texture(100, 100, Pack(Colors::White))));
@@ -274,10 +293,19 @@ TEST_F(PictureTest, APortraitFitsTheShownPartsOfAPrototypeOnAClearGround) {
         hidden.Add<MeshRenderer>(Primitives::Cube());
         hidden.SetActive(false);
     });
-    const TexturePtr picture = DrawPortrait(signal.Prototype(), {.Width = 40, .Height = 40, .Yaw = 180, .Pitch = 0});
+    const PortraitView view{.Width = 40, .Height = 40, .Yaw = 180, .Pitch = 0};
+    const TexturePtr picture = DrawPortrait(signal.Prototype(), view);
     EXPECT_EQ(picture->At(20, 4), Pack(Colors::Red));
     EXPECT_EQ(picture->At(20, 35), Pack(Colors::Green));
     EXPECT_EQ(picture->At(5, 20).A, 0);
+
+    PortraitBatch batch;
+    const TexturePtr painted = batch.Add(signal.Prototype(), view);
+    const TexturePtr turned = batch.Add(signal.Prototype(), {.Width = 40, .Height = 30, .Yaw = 90});
+    batch.Finish();
+    EXPECT_TRUE(std::ranges::equal(painted->Pixels(), picture->Pixels()));
+    EXPECT_EQ(turned->Size(), Vec2(40, 30));
+    EXPECT_FALSE(std::ranges::equal(turned->Pixels(), DrawPortrait(signal.Prototype(), view)->Pixels()));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Workers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -65,7 +66,11 @@ void LightAndFit(std::vector<Patch>& patches, Vec2 size, float margin) {
 
 class Rasterizer {
 public:
-    Rasterizer(int width, int height) : Picture(width, height), depths(Picture.Pixels().size(), Infinity) {}
+    Rasterizer(int width, int height)
+        : width(width),
+          height(height),
+          pixels(static_cast<std::size_t>(width) * height),
+          depths(pixels.size(), Infinity) {}
 
     void Draw(const Patch& patch) {
         const Mesh& mesh = patch.Geometry;
@@ -75,7 +80,13 @@ public:
         }
     }
 
-    Texture Picture;
+    Vec2 Size() const { return {width, height}; }
+
+    Texture Picture() const {
+        Texture picture(width, height);
+        std::ranges::copy(pixels, picture.EditRows(0, height).begin());
+        return picture;
+    }
 
 private:
     static float SignedArea(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
@@ -93,65 +104,96 @@ private:
         if (area == 0 || (area < 0 && !material.TwoSided)) return;
         const Vec3 min = glm::min(a.Position, glm::min(b.Position, c.Position));
         const Vec3 max = glm::max(a.Position, glm::max(b.Position, c.Position));
-        for (int y = std::max(ToInt(min.y), 0); y < std::min(CeilToInt(max.y), Picture.Height()); ++y) {
-            for (int x = std::max(ToInt(min.x), 0); x < std::min(CeilToInt(max.x), Picture.Width()); ++x) {
+        for (int y = std::max(ToInt(min.y), 0); y < std::min(CeilToInt(max.y), height); ++y) {
+            for (int x = std::max(ToInt(min.x), 0); x < std::min(CeilToInt(max.x), width); ++x) {
                 const Vec2 at = Vec2(x, y) + 0.5f;
                 const Vec3 share = Vec3{SignedArea(at, b.Position, c.Position), SignedArea(a.Position, at, c.Position),
                                         SignedArea(a.Position, b.Position, at)} /
                                    area;
                 if (share.x < 0 || share.y < 0 || share.z < 0) continue;
-                const auto mix = [&](float Color::* channel) {
+                // What lies behind a solid pixel needs no colour.
+                const std::size_t pixel = static_cast<std::size_t>(y) * width + x;
+                const float depth = Dot(share, {a.Position.z, b.Position.z, c.Position.z});
+                if (depth > depths[pixel]) continue;
+                const auto mix = [&](float Color::*channel) {
                     return Dot(share, {a.Tint.*channel, b.Tint.*channel, c.Tint.*channel});
                 };
                 const Color tint{mix(&Color::R), mix(&Color::G), mix(&Color::B), mix(&Color::A)};
-                Plot(x, y, Dot(share, {a.Position.z, b.Position.z, c.Position.z}),
-                     tint * Sample(material, a.Uv * share.x + b.Uv * share.y + c.Uv * share.z));
+                Plot(pixel, depth, tint * Sample(material, a.Uv * share.x + b.Uv * share.y + c.Uv * share.z));
             }
         }
     }
 
-    void Plot(int x, int y, float depth, Color color) {
-        float& nearest = depths[static_cast<std::size_t>(y) * Picture.Width() + x];
-        if (depth > nearest || color.A <= 0) return;
-        if (color.A > 0.99f) nearest = depth;
-        const Color under = Unpack(Picture.At(x, y));
+    void Plot(std::size_t pixel, float depth, Color color) {
+        if (color.A <= 0) return;
+        if (color.A > 0.99f) depths[pixel] = depth;
+        const Color under = Unpack(pixels[pixel]);
         const float alpha = Lerp(under.A, 1, color.A);
-        Picture.Set(x, y, Pack(Lerp(under, color, color.A / alpha).WithAlpha(alpha)));
+        pixels[pixel] = Pack(Lerp(under, color, color.A / alpha).WithAlpha(alpha));
     }
 
+    int width;
+    int height;
+    std::vector<Rgba8> pixels;
     std::vector<float> depths;
 };
 
-TexturePtr Draw(std::vector<Patch> patches, const PortraitView& view) {
+Texture Paint(std::vector<Patch> patches, const PortraitView& view) {
     Rasterizer canvas(view.Width * Oversampling, view.Height * Oversampling);
-    LightAndFit(patches, canvas.Picture.Size(), view.Margin);
+    LightAndFit(patches, canvas.Size(), view.Margin);
     std::ranges::stable_partition(patches, [](const Patch& patch) {
         return patch.Surface->Blend == Blending::Opaque && patch.Surface->Tint.A == 1;
     });
     for (const Patch& patch : patches) canvas.Draw(patch);
-    return Share(canvas.Picture.Reduced(Oversampling));
+    return canvas.Picture().Reduced(Oversampling);
 }
 
 Quat WorldToView(const PortraitView& view) {
     return Inverse(Euler(view.Pitch, view.Yaw, view.Roll));
 }
 
-}
-
-TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view) {
+std::vector<Patch> PatchesOf(const SceneObject& model, const PortraitView& view) {
     std::vector<Patch> patches;
     for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
         if (renderer->Mesh && renderer->IsEnabled())
             AddPatches(patches, *renderer, WorldToView(view) * Inverse(model.Rotation()));
     }
-    return Draw(std::move(patches), view);
+    return patches;
+}
+
+}
+
+TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view) {
+    return Share(Paint(PatchesOf(model, view), view));
 }
 
 TexturePtr DrawPortrait(const Mesh& mesh, const PortraitView& view) {
     std::vector<Patch> patches{{Mesh{}, &PlainMaterial()}};
     const MeshPart whole{0, static_cast<std::uint32_t>(mesh.Indices.size())};
     patches[0].Geometry.Append(mesh, whole, Pose{.Rotation = WorldToView(view)}.Matrix());
-    return Draw(std::move(patches), view);
+    return Share(Paint(std::move(patches), view));
+}
+
+TexturePtr PortraitBatch::Add(const SceneObject& model, const PortraitView& view) {
+    std::vector<Patch> patches = PatchesOf(model, view);
+    // A picture that was let go is made again here, since the workers may only read it.
+    for (const Patch& patch : patches) {
+        if (patch.Surface->Picture) patch.Surface->Picture->Pixels();
+    }
+    auto painted = std::make_shared<std::promise<TexturePtr>>();
+    std::shared_future<TexturePtr> picture = pending.emplace_back(painted->get_future().share());
+    Workers::Run([painted, patches = std::move(patches), view]() mutable {
+        try {
+            painted->set_value(Share(Paint(std::move(patches), view)));
+        } catch (...) {
+            painted->set_exception(std::current_exception());
+        }
+    });
+    return Share(Texture::Later(view.Width, view.Height, [picture] { return *picture.get(); }));
+}
+
+void PortraitBatch::Finish() {
+    for (const std::shared_future<TexturePtr>& picture : std::exchange(pending, {})) picture.wait();
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <vector>
 
 #include "engine/render/Assets.h"
 
@@ -24,5 +26,23 @@ TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view = {})
 
 /// The same for one mesh in its vertex colours.
 TexturePtr DrawPortrait(const Mesh& mesh, const PortraitView& view = {});
+
+/// Portraits painted by the background workers while the caller goes on. Each model is taken as it stands when it is
+/// added. Its materials and the pictures they show must stay as they are until the batch has finished.
+class PortraitBatch {
+public:
+    PortraitBatch() = default;
+    PortraitBatch(const PortraitBatch&) = delete;
+    PortraitBatch& operator=(const PortraitBatch&) = delete;
+    ~PortraitBatch() { Finish(); }
+
+    /// Of its final size at once; reading its pixels waits for them.
+    TexturePtr Add(const SceneObject& model, const PortraitView& view = {});
+    /// Waits for every portrait added so far.
+    void Finish();
+
+private:
+    std::vector<std::shared_future<TexturePtr>> pending;
+};
 
 }
