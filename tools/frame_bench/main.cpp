@@ -292,7 +292,7 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// Starts the peak afresh from what the process holds now. False where the system cannot.
+/// Starts the peak afresh from what the process holds now. False where the system cannot, and the peak goes on.
 bool ForgetPeak() {
     std::ofstream clear("/proc/self/clear_refs");
     return static_cast<bool>(clear << "5" << std::flush);
@@ -309,16 +309,15 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
     FightThePolice(game, meter);
     DriveAcrossTown(game, meter);
     const double eighty = GangFight(game, 40);
-    // No scene of the game holds that many people, so their memory is told apart from the game's own peak.
-    double gamePeak = PeakMegabytes();
-    const bool peakForgotten = ForgetPeak();
-    const double hundredSixty = GangFight(game, 80);
-    const double crowdPeak = PeakMegabytes();
-    if (!ForgetPeak() || !peakForgotten) gamePeak = crowdPeak;
     const auto [withoutEnemies, withEnemies] = FightOfFiftyEnemies(game);
     const double arenaLoad = ArenaLoad(game);
     const double arenaRound = ArenaRound(game);
     const double flight = FlightOverDowntown(game);
+    // No scene of the game holds that many people, so their memory is told apart from the game's own peak.
+    const double gamePeak = PeakMegabytes();
+    const bool peakForgotten = ForgetPeak();
+    const double hundredSixty = GangFight(game, 80);
+    const double crowdPeak = PeakMegabytes();
     if (!game.Errors().empty()) Fail(game.Errors().front());
     if (meter.ListCalls) {
         std::filesystem::create_directories(callsFolder);
@@ -343,7 +342,7 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
         {"menu_load_s", menuLoad},
         {"world_load_s", worldLoad},
         {"arena_load_s", arenaLoad},
-        {"peak_rss_mb", std::max(gamePeak, PeakMegabytes())},
+        {"peak_rss_mb", peakForgotten ? gamePeak : crowdPeak},
         {"peak_rss_mb_160_npcs", crowdPeak},
     };
 }
