@@ -3,8 +3,7 @@
 namespace Engine {
 
 /// Hands memory that has been freed back to the system, where the allocator keeps it otherwise: after large pictures
-/// have been let go, and after a scene has gone. Costs a walk over the heap (a few milliseconds), so not for every
-/// frame.
+/// have been let go. Costs a walk over the heap, so not for every frame.
 void ReturnFreedMemory();
 
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/loading/SceneLoader.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Memory.h"
 #include "engine/scene/World.h"
 #include "engine/scene/loading/SceneGraph.h"
 #include "engine/scene/time/Clock.h"
@@ -111,8 +110,6 @@ void SceneLoader::UnloadAt(std::size_t index) {
     scenes.erase(scenes.begin() + index);
     Graph().FinishFrame();
     if (!name.empty()) ForScene(name, [&] { Unloaded(name); });
-    // The allocator would keep what the scene held, and the next scene would be laid over it.
-    ReturnFreedMemory();
 }
 
 }
