@@ -1,5 +1,8 @@
 #include "engine/physics/simulation/Notices.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/simulation/Body.h"
 
@@ -52,16 +55,14 @@ bool IsStillLive(const Ref<Collider>& collider, std::uint64_t id) {
     return collider && collider->AsProxy() && collider->AsProxy()->Id == id;
 }
 
-/// Keeps the room of an ordinary step, but hands back what a burst took, such as a crowd that appears at once in each
-/// other's sight.
+/// Hands back the room that a burst took, such as a crowd that appears at once in each other's sight, once the
+/// queue has needed far less for a while. `most` is the longest it has been since the last review.
 template <class Notice>
-void Empty(std::vector<Notice>& queue) {
+void Fit(std::vector<Notice>& queue, std::size_t most) {
     constexpr std::size_t KeptRoom = 4096;
-    if (queue.capacity() > KeptRoom && queue.size() < queue.capacity() / 4) {
-        queue = {};
-    } else {
-        queue.clear();
-    }
+    if (queue.capacity() <= std::max(KeptRoom, 2 * most)) return;
+    queue = {};
+    queue.reserve(most);
 }
 
 }
@@ -108,10 +109,17 @@ void Notices::Post(Step step, const Proxy& own, const Proxy& other, SceneObject&
 }
 
 void Notices::Deliver() {
+    constexpr int StepsPerReview = 250;
     for (const TouchNotice& notice : touches) Deliver(notice);
     for (const OverlapNotice& notice : overlaps) Deliver(notice);
-    Empty(touches);
-    Empty(overlaps);
+    mostTouches = std::max(mostTouches, touches.size());
+    mostOverlaps = std::max(mostOverlaps, overlaps.size());
+    touches.clear();
+    overlaps.clear();
+    if (++stepsSinceReview < StepsPerReview) return;
+    Fit(touches, std::exchange(mostTouches, 0));
+    Fit(overlaps, std::exchange(mostOverlaps, 0));
+    stepsSinceReview = 0;
 }
 
 void Notices::Deliver(const TouchNotice& notice) {

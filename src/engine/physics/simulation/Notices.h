@@ -42,6 +42,8 @@ private:
 
     std::vector<TouchNotice> touches;
     std::vector<OverlapNotice> overlaps;
+    std::size_t mostTouches = 0, mostOverlaps = 0;
+    int stepsSinceReview = 0;
 };
 
 }
