@@ -1,10 +1,13 @@
 #include "QuestPlay.h"
 
+#include "engine/ui/controls/Button.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/missions/quests/UniversalReward.h"
 #include "game/progression/items/GameItemWeapon.h"
+#include "game/ui/UniversalYesNoPanel.h"
+#include "game/ui/marks/UIMarkManager.h"
 
 using namespace Game;
 using testing::IsSupersetOf;
@@ -72,4 +75,34 @@ TEST_F(QuestPlay, OnlyAPositiveAmountAnItemOrAStandingIsAReward) {
     const UniversalReward cap{.ItemRewardID = ItemId::Cap};
     EXPECT_TRUE(standing.IsHaveReward());
     EXPECT_TRUE(cap.IsHaveReward());
+}
+
+TEST_F(QuestPlay, OnePanelAtATimeTheRewardAfterTheLastWordsAndTheHospitalsOfferAfterTheReward) {
+    const auto offered = [] { return UniversalYesNoPanel::Instance()->Content->IsActive(); };
+    Begin("FirstSteps");
+    WalkInto(UIMarkManager::Instance()->TargetStaticMark()->Position());
+    ASSERT_TRUE(DialogManager::Instance()->IsPlaying());
+    game.RunFrames(3);
+    EXPECT_FALSE(game.Shows("Mission complete"));
+    ReadDialogs();
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("Mission complete"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Collect();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // A level gained by the blow that fells the hero is announced while he lies dead.
+    HelpfullAdsManager::Instance()->HelpTimerLength = 0;
+    Hero().Die();
+    game.Wait(0.5s);
+    for (int level = 1; level <= 20; ++level) Hub().Event.GetLevelEvent(level);
+    ASSERT_TRUE(game.Shows("Achievment unlocked"));
+    game.Wait(12s);
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(game.CanTap("Collect"));
+    Collect();
+    ASSERT_TRUE(game.RunUntil(offered, 10s));
+    EXPECT_FALSE(game.Shows("Achievment unlocked"));
+    game.Tap(UniversalYesNoPanel::Instance()->NoButton->Object().Name);
+    EXPECT_TRUE(game.RunUntil([] { return Hero().IsLive(); }, 20s));
 }

@@ -6,6 +6,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/core/GameplayUtils.h"
+#include "game/missions/quests/ui/QwestCompletePanel.h"
 
 namespace Game {
 
@@ -14,6 +15,11 @@ namespace {
 bool PlayerIsDead() {
     const Ref<PlayerManager> manager = PlayerManager::Instance();
     return manager && manager->Player && manager->Player->Dead;
+}
+
+bool MayShow() {
+    return *UniversalYesNoPanel::CanShow &&
+           !(QwestCompletePanel::HasInstance() && QwestCompletePanel::Instance()->IsShown());
 }
 
 void SetIcon(const Button& button, const SpritePtr& sprite) {
@@ -35,7 +41,7 @@ void UniversalYesNoPanel::DisplayOffer(const std::optional<std::string>& header,
     SetIcon(*YesButton, dead ? ShowAdsSprite : yesSprite);
     SetIcon(*NoButton, dead ? LoseMoneySprite : noSprite);
 
-    if (*CanShow) {
+    if (MayShow()) {
         Show();
     } else if (!delayedShow.IsRunning()) {
         delayedShow = Start(ShowWhenAllowed());
@@ -43,7 +49,7 @@ void UniversalYesNoPanel::DisplayOffer(const std::optional<std::string>& header,
 }
 
 Routine UniversalYesNoPanel::ShowWhenAllowed() {
-    while (!*CanShow) co_await NextFrame();
+    while (!MayShow()) co_await NextFrame();
     Show();
 }
 

@@ -13,7 +13,7 @@ namespace Game {
 /// The one dialog for every question. It pauses the game while it is up, and a new offer replaces the one on screen.
 class UniversalYesNoPanel : public Component {
 public:
-    /// While false, offers wait.
+    /// While false, offers wait; they also wait for a reward panel to close.
     static inline PerRun<bool> CanShow{true};
 
     Ref<SceneObject> Content;
@@ -28,6 +28,8 @@ public:
     SpritePtr LoseMoneySprite;
 
     static Ref<UniversalYesNoPanel> Instance() { return instance; }
+
+    bool IsShown() const { return Content && Content->IsActiveSelf(); }
 
     /// The chosen action runs while the game is still paused.
     void DisplayOffer(const std::optional<std::string>& header, std::string message, Callback<> onYesAction,

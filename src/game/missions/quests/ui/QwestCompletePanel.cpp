@@ -5,16 +5,29 @@
 #include "engine/ui/text/Label.h"
 #include "game/core/GameplayUtils.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/missions/dialogs/DialogManager.h"
 #include "game/missions/quests/UniversalReward.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/UniversalYesNoPanel.h"
 
 namespace Game {
 
+namespace {
+
+/// A dialog or a yes/no offer already holds the screen: the reward waits for it, so that no two panels stack.
+bool AnotherPanelIsUp() {
+    if (DialogManager::InstanceExists() && DialogManager::Instance()->IsPlaying()) return true;
+    const Ref<UniversalYesNoPanel> offer = UniversalYesNoPanel::Instance();
+    return offer && offer->IsShown();
+}
+
+}
+
 void QwestCompletePanel::ShowCompletedQwestInfo(std::string_view header, const UniversalReward& reward) {
     if (!reward.IsHaveReward()) return;
-    MissionCompletePanel->SetActive(true);
+    MissionCompletePanel->SetActive(!AnotherPanelIsUp());
     BackButton::BackButtonsActive = false;
     HeaderText->Text = header;
 
@@ -55,7 +68,9 @@ void QwestCompletePanel::ShowCompletedQwestInfo(std::string_view header, const U
 }
 
 void QwestCompletePanel::OnFrame() {
-    if (!rewardShow || timeWasFreezed || GameplayUtils::OnPause()) return;
+    if (!rewardShow) return;
+    if (!MissionCompletePanel->IsActiveSelf() && !AnotherPanelIsUp()) MissionCompletePanel->SetActive(true);
+    if (timeWasFreezed || GameplayUtils::OnPause()) return;
     GameplayUtils::PauseGame();
     timeWasFreezed = true;
 }

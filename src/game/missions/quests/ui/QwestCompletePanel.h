@@ -44,6 +44,7 @@ public:
     void AddImageInfo(SpritePtr sprite);
     QwestCompleteLineContent& CreateNewLine(const TemplateOf<QwestCompleteLineContent>& sample);
 
+    /// Also while the panel waits for a dialog or an offer to close.
     bool IsShown() const { return rewardShow; }
 
 protected:
