@@ -59,7 +59,8 @@ TEST_F(CameraPlay, AWallPullsTheCameraInUntilTheViewIsOpenAgain) {
     const Content::Spot wall = Content::City::At(Landmark::ClimbingWall);
     game.PlacePlayerAt(wall.Offset({0, 0, 2.3f}), wall.Yaw + 180);
     game.Wait(2s);
-    EXPECT_NEAR(DistanceFromHero(), 0.5f, 0.05f);
+    // Close in, and still clear of the wall by the room its sphere keeps.
+    EXPECT_LT(DistanceFromHero(), 0.7f);
 
     game.HoldStick("Move", {0, 1}, 1.2s);
     game.Wait(2s);

@@ -1,8 +1,14 @@
 #include "FeelPlay.h"
 #include "content/city/CityPlaces.h"
+#include "content/people/People.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/collision/TransparencyManager.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/world/traffic/TrafficManager.h"
 
@@ -21,6 +27,19 @@ float Heading() {
 
 Vec3 Feet() {
     return PlayerManager::Instance()->Player->Object().Position();
+}
+
+/// What of the world the player sees of his hero: the solid things that are not faded on the line from the lens
+/// to the hero's chest.
+std::vector<std::string> InTheWayOfTheHero() {
+    const Vec3 eye = Lens().Position(), chest = Feet() + Vec3{0, 1.3f, 0};
+    std::vector<std::string> found;
+    for (const RayHit& hit :
+         Physics::RaycastAll(eye, chest - eye, Distance(eye, chest), {LayerMask::All(), Triggers::Ignore})) {
+        const bool hero = hit.Body() == PlayerManager::Instance()->Player->MainRigidbody();
+        if (!hero && TransparencyManager::GetAlpha(hit.Object()) == 1) found.push_back(hit.Object().Name);
+    }
+    return found;
 }
 
 /// The open lawn, with nobody about and no offers of help.
@@ -57,3 +76,20 @@ TEST_F(FeelPlay, HoldingASideKeyRunsAlongALineNotRoundACircle) {
     game.KeyUp("D");
     EXPECT_NEAR(DeltaAngle(early, late), 0, 25);
 }
+
+TEST_F(FeelPlay, APasserByOrAnOfficerBetweenTheCameraAndTheHeroDoesNotHideHim) {
+    OnTheLawn(game);
+    const Vec3 towardTheLens = Normalized(Flat(Lens().Position() - Feet()));
+    for (const char* look : {"Shopper", "Officer"}) {
+        for (const float gap : {1.5f, 2.5f}) {
+            SCOPED_TRACE(fmt::format("{} {} m behind the hero", look, gap));
+            BaseNPC& person = PoolManager::Instance()->GetFromPool(Content::People::Named(look),
+                                                                   Feet() + towardTheLens * gap, Quat{});
+            game.Wait(1.5s);
+            EXPECT_THAT(InTheWayOfTheHero(), testing::IsEmpty());
+            PoolManager::Instance()->ReturnToPool(person.Object());
+            game.Wait(1.5s);
+        }
+    }
+}
+
