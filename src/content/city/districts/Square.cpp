@@ -96,11 +96,27 @@ Site TownHall(RandomSource& random) {
     return site;
 }
 
-Site MarketStall(Color cloth, RandomSource& random) {
+constexpr Color StallCloths[]{Palette::Red, Palette::Teal, Palette::Orange, Palette::Blue};
+
+/// Its own object, so that the camera can fade it when the hero shops beneath it.
+Template StallCanopy(int cloth) {
+    static const std::array<Template, std::size(StallCloths)> canopies = [] {
+        std::array<Template, std::size(StallCloths)> made;
+        for (size_t i = 0; i < made.size(); ++i) {
+            const Shape canopy =
+                StripedCloth({{-1.4f, 2.2f}, {-1.4f, 2.4f}, {0, 3}, {1.4f, 2.4f}}, 3.7f, StallCloths[i]);
+            made[i] = SeenThroughCloth("StallCanopy", canopy, {3.7f, 0.8f, 2.8f}, {0, 2.6f, 0});
+        }
+        return made;
+    }();
+    return canopies.at(cloth);
+}
+
+Site MarketStall(int cloth, RandomSource& random) {
     constexpr Color Produce[]{Palette::Red, Palette::Orange, Palette::Yellow, Palette::Green, Palette::Purple};
     Site site;
     site.AddSolid(Standing(Block({3.2f, LowVault, 1.5f})).Paint(Palette::Wood).ShadeBase(LowVault));
-    site.Trim.Add(StripedCloth({{-1.4f, 2.2f}, {-1.4f, 2.4f}, {0, 3}, {1.4f, 2.4f}}, 3.7f, cloth));
+    site.Stand(StallCanopy(cloth), {});
     site.Trim.Add(
         Lathe({{0.05f, 0}, {0.05f, 2.65f}}, 4).Move({1.6f, 0, 0.75f}).MirrorX().MirrorZ().Paint(Palette::DarkWood));
     for (float x : {-1.15f, -0.38f, 0.38f, 1.15f}) {
@@ -174,8 +190,7 @@ Site SquareBlock(Vec2 size, RandomSource& random) {
     square.Add(Grove({24, 18}, Tree::Cherry, random), {23, 25});
     square.Add(Grove({16, 14}, Tree::Lime, random), {27, -28});
 
-    constexpr Color Cloths[]{Palette::Red, Palette::Teal, Palette::Orange, Palette::Blue};
-    for (int i = 0; i < 4; ++i) square.Add(MarketStall(Cloths[i], random), {-19.5f - 4.2f * i, -14.f + 0.8f * i}, 10);
+    for (int i = 0; i < 4; ++i) square.Add(MarketStall(i, random), {-19.5f - 4.2f * i, -14.f + 0.8f * i}, 10);
     square.Add(Grove({14, 12}, Tree::Maple, random), {-30, 3});
     square.Add(Crate(), {-30, -19});
     square.Landmarks[Landmark::MediumWall] = {{-30, 0, -21.6f}, 0};
