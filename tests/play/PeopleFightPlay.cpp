@@ -3,6 +3,8 @@
 #include "content/vehicles/Cars.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/characters/factions/FactionsManager.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -191,4 +193,22 @@ TEST_F(PeoplePlay, OneDraggedFromACarPlaysTheExitOutThenCriesAndFlees) {
     ASSERT_TRUE(game.RunUntil([&] { return !motor.CantMove(); }, 3s));
     game.Wait(1.5s);
     EXPECT_GT(PaceOf(npc), 3);
+}
+
+// No star is lit by one blow, yet an officer within reach of its alarm fights the hero from then on, as long as he
+// is about; an officer who saw nothing leaves a hero without stars alone, however near.
+TEST_F(PeoplePlay, AnOfficerLeavesAHeroWithoutStarsAloneUntilHeSeesHimStrikeSomeone) {
+    const auto hurt = [] { return Hero().Health.Current < Hero().Health.Max; };
+    const BaseNPC& officer = Spawn("Officer", {2.5f, 0, 3});
+    game.Wait(10s);
+    EXPECT_FALSE(hurt());
+    EXPECT_NE(officer.CurrentControllerType(), Mood::Smart);
+
+    BaseNPC& passerBy = Spawn("Clerk", {0, 0, 1.3f});
+    passerBy.ChangeController(Mood::Simple);
+    game.RunFrames(2);
+    game.Hold("Fire", 0.3s);
+    ASSERT_TRUE(game.RunUntil(hurt, 5s));
+    EXPECT_EQ(officer.CurrentControllerType(), Mood::Smart);
+    EXPECT_EQ(FactionsManager::Instance()->CopRelationSlider->Value(), 0);
 }
