@@ -2,9 +2,12 @@
 
 #include "content/quests/Quests.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/quests/ui/DirectionArrow.h"
 #include "game/ui/map/MarkForMiniMap.h"
+#include "game/ui/map/MiniMap.h"
 #include "game/ui/marks/UIMarkManager.h"
 
 using namespace Game;
@@ -26,6 +29,42 @@ TEST_F(QuestPlay, TheGameReadsTheStoryAsItsNodesWriteIt) {
         for (const auto& other : Hub().allQwests) {
             if (other == quest) continue;
             EXPECT_GT(Distance(quest->StartPosition, other->StartPosition), 6) << other->Name;
+        }
+    }
+}
+
+TEST_F(QuestPlay, TheQuestsOnOfferStandApartOnTheFullMapZoomedIn) {
+    AfterFinishing({"FirstSteps"});
+    game.Tap("Minimap");
+    const MiniMap& map = *MiniMap::Instance();
+    for (int turn = 0; turn < 40 && map.MiniMapCamera->OrthographicSize > map.MinOrthographicSize; ++turn) {
+        game.TurnWheel(game.Find("FullMap")->ScreenRect().Center(), 1);
+        game.RunFrames(2);
+    }
+    ASSERT_EQ(map.MiniMapCamera->OrthographicSize, map.MinOrthographicSize);
+
+    // The icon of each quest on offer, found where its mark stands on the map.
+    std::vector<Ref<SpriteRenderer>> icons;
+    std::vector<std::string> names;
+    for (const auto& quest : Hub().availableQwests) {
+        if (!quest) continue;
+        const Vec3 mark = Flat(quest->MarkForMiniMap->Object().Position());
+        Ref<SpriteRenderer> nearest;
+        for (const Ref<SpriteRenderer>& icon : Scenes::FindAll<SpriteRenderer>()) {
+            if (icon->Object().Name != "MapIcon" || Distance(Flat(icon->Object().Position()), mark) > 1) continue;
+            nearest = icon;
+        }
+        ASSERT_TRUE(nearest) << quest->Name;
+        icons.push_back(nearest);
+        names.push_back(quest->Name);
+    }
+    ASSERT_GE(icons.size(), 5u);
+    for (size_t a = 0; a < icons.size(); ++a) {
+        for (size_t b = a + 1; b < icons.size(); ++b) {
+            const Bounds one = icons[a]->WorldBounds(), other = icons[b]->WorldBounds();
+            const bool overlap = one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.z < other.Max.z &&
+                                 other.Min.z < one.Max.z;
+            EXPECT_FALSE(overlap) << names[a] << " and " << names[b];
         }
     }
 }

@@ -85,8 +85,12 @@ class RingPlaces {
 public:
     Vec3 Beside(Landmark landmark, Vec3 offset) { return Beside(Near(landmark, offset)); }
     Vec3 Beside(Vec3 wanted) {
-        constexpr float FromLandmarks = 15, FromRings = 10;
-        for (const Spot& spot : City::Nearest(SpotKind::Sidewalk, wanted, 20)) {
+        constexpr float FromLandmarks = 15;
+        // A quest's mark is some 48 m across on the full map at its closest, so that two marks never cover each
+        // other there; finding that much room takes a longer walk along the sidewalks.
+        constexpr float FromRings = 48;
+        constexpr int SpotsTried = 60;
+        for (const Spot& spot : City::Nearest(SpotKind::Sidewalk, wanted, SpotsTried)) {
             const auto near = [&](Vec3 other, float distance) { return Distance(spot.Position, other) < distance; };
             if (std::ranges::any_of(EnumValues<Landmark>(),
                                     [&](Landmark l) { return near(City::At(l).Position, FromLandmarks); }))
