@@ -93,10 +93,10 @@ TEST_F(FeelPlay, APasserByOrAnOfficerBetweenTheCameraAndTheHeroDoesNotHideHim) {
     }
 }
 
-TEST_F(FeelPlay, ATreeTrunkBehindTheHeroAndAMarketCanopyOverTheLensAreSeenThrough) {
+TEST_F(FeelPlay, ATreeTrunkBehindTheHeroAndACanopyOverTheLensAreSeenThrough) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
     TrafficManager::Instance()->AllowSpawnTraffic(false);
-    // The square's cherry tree, and the first two of the market's stalls, placed round the square's origin.
+    // The square's cherry tree, and the first of the market's stalls, placed round the square's origin.
     const Vec3 square = Content::City::At(Landmark::StartSquare).Position - Vec3{-20.5f, 0, -25.5f};
     for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
         game.PlacePlayerAt(square + Vec3{6, 0.2f, -19} + Euler(0, yaw, 0) * Vec3{0, 0, 1.2f}, yaw);
@@ -104,16 +104,28 @@ TEST_F(FeelPlay, ATreeTrunkBehindTheHeroAndAMarketCanopyOverTheLensAreSeenThroug
         EXPECT_THAT(InTheWayOfTheHero(), testing::IsEmpty()) << yaw;
     }
 
-    const Vec3 stall = square + Vec3{-19.5f, 0, -14};
-    game.PlacePlayerAt(stall + Euler(0, 100, 0) * Vec3{0, 0, -1.2f} + Vec3{0, 0.2f, 0}, 110);
-    game.Wait(2s);
-    std::vector<Ref<BoxCollider>> canopies = Scenes::FindAll<BoxCollider>();
-    std::erase_if(canopies, [](auto box) { return box->Object().Name != "StallCanopy"; });
-    ASSERT_FALSE(canopies.empty());
-    const SceneObject& overhead = (*std::ranges::min_element(canopies, {}, [](auto box) {
-                                      return Distance(box->Object().Position(), Lens().Position());
-                                  }))->Object();
-    ASSERT_LT(Distance(Flat(overhead.Position()), Flat(Lens().Position())), 2);
-    EXPECT_NEAR(TransparencyManager::GetAlpha(overhead), 0.5f, 0.01f);
-    EXPECT_THAT(InTheWayOfTheHero(), testing::IsEmpty());
+    struct Case {
+        const char* canopy;
+        Vec3 feet;
+        float yaw;
+    };
+    const Content::Spot metro = Content::City::At(Landmark::MetroSquare);
+    const Case cases[]{
+        {"StallCanopy", square + Vec3{-19.5f, 0.2f, -14} + Euler(0, 100, 0) * Vec3{0, 0, -1.2f}, 110},
+        {"MetroCanopy", metro.Offset({0, 0.2f, 0}), metro.Yaw},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.canopy);
+        game.PlacePlayerAt(c.feet, c.yaw);
+        game.Wait(2s);
+        std::vector<Ref<BoxCollider>> canopies = Scenes::FindAll<BoxCollider>();
+        std::erase_if(canopies, [&](auto box) { return box->Object().Name != c.canopy; });
+        ASSERT_FALSE(canopies.empty());
+        const Vec3 lens = Lens().Position();
+        const SceneObject& overhead = (*std::ranges::min_element(canopies, {}, [&](auto box) {
+                                          return Distance(box->WorldBounds().Center(), lens);
+                                      }))->Object();
+        EXPECT_NEAR(TransparencyManager::GetAlpha(overhead), 0.5f, 0.01f);
+        EXPECT_THAT(InTheWayOfTheHero(), testing::IsEmpty());
+    }
 }

@@ -105,7 +105,7 @@ Template StallCanopy(int cloth) {
         for (size_t i = 0; i < made.size(); ++i) {
             const Shape canopy =
                 StripedCloth({{-1.4f, 2.2f}, {-1.4f, 2.4f}, {0, 3}, {1.4f, 2.4f}}, 3.7f, StallCloths[i]);
-            made[i] = SeenThroughCloth("StallCanopy", canopy, {3.7f, 0.8f, 2.8f}, {0, 2.6f, 0});
+            made[i] = SeenThroughCanopy("StallCanopy", canopy, {3.7f, 0.8f, 2.8f}, {0, 2.6f, 0});
         }
         return made;
     }();
