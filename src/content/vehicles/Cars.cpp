@@ -85,9 +85,7 @@ SceneObject& AddWheels(SceneObject& root, const CarModel& model) {
         const float carried = model.Mass / 2 * (front ? -model.Outline.RearAxle : model.Outline.FrontAxle) / wheelbase;
         WheelCollider& wheel = mount.Add<WheelCollider>();
         wheel.Radius = CarWheelRadius;
-        wheel.SuspensionDistance = SuspensionTravel;
-        wheel.Spring = carried * -Physics::Gravity.y / SuspensionSag;
-        wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
+        SetSuspension(wheel, carried, SuspensionTravel, SuspensionSag, DampingRatio);
         wheel.SideGrip = model.Grip * (front ? 1 : RearGripMargin);
         wheel.PeakSlipAngle = front ? FrontSlipAngle : RearSlipAngle;
         if (model.Dress == CarDress::Police) wheel.SteerLock = ChaserSteerLock;

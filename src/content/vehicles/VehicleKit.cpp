@@ -6,6 +6,8 @@
 #include "content/scenes/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/characters/sensors/WaterSensor.h"
 #include "game/core/sound/BaseSoundController.h"
 #include "game/vehicles/DriverStatus.h"
@@ -35,6 +37,12 @@ BoxCollider& AddSensorBox(SceneObject& root, std::string name, int layer, const 
 Color BurntPaint(Vec3 point) {
     const float rust = std::sin(point.z * 3.1f + point.x * 2) * std::sin(point.y * 7 + point.z * 1.3f);
     return Lerp(Palette::Black.Shaded(1.5f), Palette::Rust.Shaded(0.75f), rust);
+}
+
+void SetSuspension(WheelCollider& wheel, float carried, float travel, float sag, float dampingRatio) {
+    wheel.SuspensionDistance = travel;
+    wheel.Spring = carried * -Physics::Gravity.y / sag;
+    wheel.Damper = 2 * dampingRatio * std::sqrt(wheel.Spring * carried);
 }
 
 BoxCollider& AddBox(SceneObject& object, const Bounds& box) {

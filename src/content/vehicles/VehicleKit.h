@@ -5,6 +5,7 @@
 namespace Engine {
 class AudioSource;
 class BoxCollider;
+class WheelCollider;
 }
 
 namespace Game {
@@ -24,6 +25,9 @@ AudioSource& AddVehicleSpeaker(SceneObject& parent, std::string name, float volu
 /// `lamp` is the red one; the blue one is its mirror image. (Siren.cpp)
 void AddSiren(SceneObject& root, const Bounds& lamp);
 BoxCollider& AddBox(SceneObject& object, const Bounds& box);
+/// Springs a wheel so that the weight it carries, in kg, sinks it by `sag` of its `travel`, damped at `dampingRatio`
+/// of critical.
+void SetSuspension(WheelCollider& wheel, float carried, float travel, float sag, float dampingRatio);
 /// The colour of a burnt-out body at `point` of its mesh: soot over patches of rust.
 Color BurntPaint(Vec3 point);
 

@@ -119,9 +119,7 @@ SceneObject& AddWheels(SceneObject& root) {
         const float carried = Mass / 2;
         WheelCollider& wheel = mount.Add<WheelCollider>();
         wheel.Radius = WheelRadius;
-        wheel.SuspensionDistance = SuspensionTravel;
-        wheel.Spring = carried * -Physics::Gravity.y / SuspensionSag;
-        wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
+        SetSuspension(wheel, carried, SuspensionTravel, SuspensionSag, DampingRatio);
         wheel.ForwardGrip = 1.1f;
         wheel.SideGrip = 1.3f;
         wheel.PeakSlipAngle = 8;

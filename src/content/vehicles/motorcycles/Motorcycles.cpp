@@ -73,9 +73,7 @@ SceneObject& AddWheels(SceneObject& root, const MotorcycleModel& model) {
         const float carried = Mass / 2 * (front ? 0.9f : 1.1f);
         WheelCollider& wheel = mount.Add<WheelCollider>();
         wheel.Radius = model.WheelRadius;
-        wheel.SuspensionDistance = SuspensionTravel;
-        wheel.Spring = carried * -Physics::Gravity.y / SuspensionSag;
-        wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
+        SetSuspension(wheel, carried, SuspensionTravel, SuspensionSag, DampingRatio);
         wheel.ForwardGrip = 1.1f;
         wheel.SideGrip = front ? 1.25f : 1.35f;
         wheel.PeakSlipAngle = front ? 10 : 6;

@@ -157,9 +157,7 @@ WheelCollider& AddWheel(SceneObject& mount) {
     const float carried = Mass / (2 * WheelZ.size());
     WheelCollider& wheel = mount.Add<WheelCollider>();
     wheel.Radius = WheelRadius;
-    wheel.SuspensionDistance = SuspensionTravel;
-    wheel.Spring = carried * -Physics::Gravity.y / SuspensionSag;
-    wheel.Damper = 2 * DampingRatio * std::sqrt(wheel.Spring * carried);
+    SetSuspension(wheel, carried, SuspensionTravel, SuspensionSag, DampingRatio);
     wheel.ForwardGrip = 1.2f;
     wheel.SideGrip = SideGrip;
     wheel.PeakSlipAngle = 8;
