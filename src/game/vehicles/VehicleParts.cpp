@@ -63,4 +63,18 @@ bool SetTwoWheelerBrakes(WheelCollider& front, WheelCollider& rear, float motorI
     return false;
 }
 
+void FindTwoWheelerWheels(DrivableVehicle& vehicle, Ref<WheelCollider>& front, Ref<WheelCollider>& rear) {
+    const Ref<SteeringWheels> steering = vehicle.Object().GetInChildren<SteeringWheels>();
+    for (const Ref<WheelCollider>& wheel : vehicle.Object().GetAllInChildren<WheelCollider>()) {
+        const bool isFront = steering && !steering->Wheels.empty() && steering->Wheels.front() == wheel;
+        (isFront ? front : rear) = wheel;
+    }
+}
+
+void ParkTwoWheeler(Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float brake) {
+    rear->MotorTorque = 0;
+    front->BrakeTorque = rear->BrakeTorque = brake;
+    front = rear = nullptr;
+}
+
 }

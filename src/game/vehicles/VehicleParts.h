@@ -72,5 +72,9 @@ protected:
 /// A two-wheeler's brakes from its pedal axis: a light drag while the pedal rests, both brakes, the rear the harder,
 /// while it is pulled back without reversing, and none while it drives. Says whether it brakes.
 bool SetTwoWheelerBrakes(WheelCollider& front, WheelCollider& rear, float motorInput, bool reversing, float brake);
+/// A two-wheeler's wheels: the front one is the first of its steering wheels, and any other is the rear one.
+void FindTwoWheelerWheels(DrivableVehicle& vehicle, Ref<WheelCollider>& front, Ref<WheelCollider>& rear);
+/// Leaves a two-wheeler standing at the end of a ride, with no drive and both brakes on, and forgets its wheels.
+void ParkTwoWheeler(Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float brake);
 
 }

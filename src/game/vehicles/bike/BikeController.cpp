@@ -31,11 +31,7 @@ void BikeController::Init(Game::DrivableVehicle& drivableVehicle) {
     MainRigidbody->MaxAngularSpeed = MaxAngularVelocity;
     mainDrivableVehicle = drivableVehicle;
 
-    const Ref<SteeringWheels> steering = drivableVehicle.Object().GetInChildren<SteeringWheels>();
-    for (const Ref<WheelCollider>& wheel : drivableVehicle.Object().GetAllInChildren<WheelCollider>()) {
-        const bool isFront = steering && !steering->Wheels.empty() && steering->Wheels.front() == wheel;
-        (isFront ? FrontWheelCollider : RearWheelCollider) = wheel;
-    }
+    FindTwoWheelerWheels(drivableVehicle, FrontWheelCollider, RearWheelCollider);
     const Ref<DrivableBike> bike = drivableVehicle.Object().Get<DrivableBike>();
     if (const Ref<BikeAnimatorController> seating = Object().Get<BikeAnimatorController>(); seating && bike)
         seating->Init(bike->animator());
@@ -57,9 +53,7 @@ void BikeController::DeInit(std::function<void()> callbackAfterDeInit) {
     MainRigidbody->ResetInertia();
 
     MotorInput = 0;
-    RearWheelCollider->MotorTorque = 0;
-    FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake;
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    ParkTwoWheeler(FrontWheelCollider, RearWheelCollider, Brake);
     if (const Ref<BikeAnimatorController> seating = Object().Get<BikeAnimatorController>()) seating->DeInit();
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

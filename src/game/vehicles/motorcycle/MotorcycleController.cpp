@@ -49,11 +49,7 @@ void MotorcycleController::Init(Game::DrivableVehicle& drivableVehicle) {
     MainRigidbody->MaxAngularSpeed = MaxAngularVelocity;
     mainDrivableVehicle = drivableVehicle;
 
-    const Ref<SteeringWheels> steering = drivableVehicle.Object().GetInChildren<SteeringWheels>();
-    for (const Ref<WheelCollider>& wheel : drivableVehicle.Object().GetAllInChildren<WheelCollider>()) {
-        const bool isFront = steering && !steering->Wheels.empty() && steering->Wheels.front() == wheel;
-        (isFront ? FrontWheelCollider : RearWheelCollider) = wheel;
-    }
+    FindTwoWheelerWheels(drivableVehicle, FrontWheelCollider, RearWheelCollider);
     FrontWheelController = FrontWheelCollider->Object().Get<SimpleWheelController>();
     RearWheelController = RearWheelCollider->Object().Get<SimpleWheelController>();
     FrontWheelController->WheelPoint = motorcycleSpecific->FrontWheelPoint;
@@ -105,9 +101,7 @@ void MotorcycleController::DeInit(std::function<void()> callbackAfterDeInit) {
     MainRigidbody->ResetInertia();
 
     MotorInput = 0;
-    RearWheelCollider->MotorTorque = 0;
-    FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake;
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    ParkTwoWheeler(FrontWheelCollider, RearWheelCollider, Brake);
     if (std::exchange(drowningShown, false)) DangerIndicator::Instance()->Deactivate();
     CarController::DeInit(std::move(callbackAfterDeInit));
 }
