@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/core/pool/PoolManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 namespace Game {
@@ -75,6 +77,19 @@ void ParkTwoWheeler(Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float b
     rear->MotorTorque = 0;
     front->BrakeTorque = rear->BrakeTorque = brake;
     front = rear = nullptr;
+}
+
+void MountGun(SceneObject& gun, SceneObject& point) {
+    gun.SetParent(point, Keep::Local);
+    gun.SetLocalPosition({});
+    gun.SetLocalRotation({});
+}
+
+void DismountGun(RangedWeapon& gun, const Tracked& listener) {
+    gun.InflictDamageEvent.UnsubscribeAll(&listener);
+    gun.PerformAttackEvent.UnsubscribeAll(&listener);
+    gun.DeInit();
+    PoolManager::Instance()->ReturnToPool(gun);
 }
 
 }

@@ -12,6 +12,7 @@ class WheelCollider;
 namespace Game {
 
 class DrivableVehicle;
+class RangedWeapon;
 
 class VehicleSound : public Component {
 public:
@@ -76,5 +77,11 @@ bool SetTwoWheelerBrakes(WheelCollider& front, WheelCollider& rear, float motorI
 void FindTwoWheelerWheels(DrivableVehicle& vehicle, Ref<WheelCollider>& front, Ref<WheelCollider>& rear);
 /// Leaves a two-wheeler standing at the end of a ride, with no drive and both brakes on, and forgets its wheels.
 void ParkTwoWheeler(Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float brake);
+
+/// Seats a vehicle's gun at the origin of `point`.
+void MountGun(SceneObject& gun, SceneObject& point);
+/// Takes a vehicle's gun down at the end of a ride: `listener` hears no more of its shots and hits, and the gun goes
+/// back to its pool.
+void DismountGun(RangedWeapon& gun, const Tracked& listener);
 
 }

@@ -10,6 +10,7 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/input/Controls.h"
 #include "game/input/panels/ControlPanels.h"
+#include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/helicopter/DrivableHelicopter.h"
 #include "game/vehicles/helicopter/HelicopterController.h"
@@ -44,24 +45,15 @@ void HelicopterGunController::Init(DrivableHelicopter& drivableHelicopter, Playe
 }
 
 void HelicopterGunController::TakeWeapon(RangedWeapon& weapon, SceneObject& point, Player& driver) {
-    SceneObject& gun = weapon.Object();
-    gun.SetParent(point, Keep::Local);
-    gun.SetLocalPosition({});
-    gun.SetLocalRotation({});
-    gun.SetActive(true);
+    MountGun(weapon.Object(), point);
+    weapon.Object().SetActive(true);
     weapon.Init();
     weapon.SetWeaponOwner(driver);
 }
 
 void HelicopterGunController::DeInit() {
-    PoolManager& pool = *PoolManager::Instance();
-    for (const Ref<RangedWeapon> weapon : {minigunInstance, launcherInstance.As<RangedWeapon>()}) {
-        if (!weapon) continue;
-        weapon->InflictDamageEvent.UnsubscribeAll(this);
-        weapon->PerformAttackEvent.UnsubscribeAll(this);
-        weapon->DeInit();
-        pool.ReturnToPool(weapon);
-    }
+    for (const Ref<RangedWeapon> weapon : {minigunInstance, launcherInstance.As<RangedWeapon>()})
+        if (weapon) DismountGun(*weapon, *this);
     minigunInstance = nullptr;
     launcherInstance = nullptr;
     currentHelicopter = nullptr;

@@ -11,20 +11,11 @@
 #include "game/core/sound/PointSoundManager.h"
 #include "game/input/Controls.h"
 #include "game/input/panels/ControlPanels.h"
+#include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/mech/DrivableMech.h"
 
 namespace Game {
-namespace {
-
-void MountAt(SceneObject& weapon, SceneObject& parent) {
-    weapon.SetParent(parent, Keep::Local);
-    weapon.SetLocalPosition({});
-    weapon.SetLocalRotation({});
-}
-
-}
-
 void MechGunController::OnCreated() {
     if (!audioSource) audioSource = Object().Get<AudioSource>();
 }
@@ -42,7 +33,7 @@ void MechGunController::MountLauncher() {
     if (!LauncherPrefab) return;
     SceneObject& muzzle = *currentMech->LauncherPoint1;
     RangeWeaponProjectile& launcher = PoolManager::Instance()->GetFromPool(LauncherPrefab);
-    MountAt(launcher.Object(), *muzzle.Parent());
+    MountGun(launcher.Object(), *muzzle.Parent());
     launcher.Muzzle = muzzle;
     launcher.BaseRigidbody = currentMech->MainRigidbody();
     launcher.Init();
@@ -54,7 +45,7 @@ void MechGunController::MountLauncher() {
 Ref<RangedWeapon> MechGunController::MountLaser(SceneObject& point, bool soundsShots) {
     if (!RangedWeaponPrefab) return nullptr;
     RangedWeapon& laser = PoolManager::Instance()->GetFromPool(RangedWeaponPrefab);
-    MountAt(laser.Object(), point);
+    MountGun(laser.Object(), point);
     laser.Init();
     laser.SetWeaponOwner(Driver());
     laser.InflictDamageEvent.Subscribe(this, &MechGunController::LaserHit);
@@ -66,16 +57,10 @@ Ref<RangedWeapon> MechGunController::MountLaser(SceneObject& point, bool soundsS
 }
 
 void MechGunController::DeInit() {
-    PoolManager& pool = *PoolManager::Instance();
     for (const Ref<RangedWeapon>& weapon :
          {std::exchange(rangedWeapon1, nullptr), std::exchange(rangedWeapon2, nullptr),
-          Ref<RangedWeapon>(std::exchange(rangeWeaponProjectile, nullptr))}) {
-        if (!weapon) continue;
-        weapon->InflictDamageEvent.UnsubscribeAll(this);
-        weapon->PerformAttackEvent.UnsubscribeAll(this);
-        weapon->DeInit();
-        pool.ReturnToPool(weapon);
-    }
+          Ref<RangedWeapon>(std::exchange(rangeWeaponProjectile, nullptr))})
+        if (weapon) DismountGun(*weapon, *this);
     currentMech = nullptr;
     vehStatus = nullptr;
 }

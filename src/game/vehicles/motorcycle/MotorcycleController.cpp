@@ -178,7 +178,8 @@ void MotorcycleController::Drive() {
 
 void MotorcycleController::BrakeOrCoast() {
     isBraking = SetTwoWheelerBrakes(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
-    if (isBraking && AnyWheelGrounded()) MainRigidbody->AddForce(mainDrivableVehicle->Object().Forward() * (MotorInput * Brake));
+    if (isBraking && AnyWheelGrounded())
+        MainRigidbody->AddForce(mainDrivableVehicle->Object().Forward() * (MotorInput * Brake));
 }
 
 void MotorcycleController::OnLateFrame() {
