@@ -116,7 +116,7 @@ MeshPtr BowlMesh() {
 /// The crowd: rows of seated figures in bright shirts, in four blocks that each sway on their own beat.
 MeshPtr CrowdMesh(int block) {
     static constexpr Color Shirts[] = {Red, Orange, Yellow, Teal, Blue, Purple, Pink, White, Green, Amber};
-    static constexpr Color Skins[] = {Color::Hex(0xF3CBAA), Color::Hex(0xDDA57A), Color::Hex(0x7F5236)};
+    static constexpr Color Skins[] = {Fair, Tan, Umber};
     RandomSource random(17 + static_cast<std::uint64_t>(block));
     Shape crowd;
     const float step = 360.f / Segments;

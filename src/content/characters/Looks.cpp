@@ -40,8 +40,6 @@ constexpr Physique Giant{.Chest = 1.5f,
                          .HandSize = 1.75f};
 }
 
-constexpr Color Fair = Color::Hex(0xF3CBAA), Tan = Color::Hex(0xDDA57A), Bronze = Color::Hex(0xB67C52),
-                Umber = Color::Hex(0x7F5236);
 constexpr Color Raven = Color::Hex(0x25211F), Chestnut = Color::Hex(0x5E3B24), Blond = Color::Hex(0xDDB45E),
                 Copper = Color::Hex(0xB5532A), Silver = Color::Hex(0xC9C7C2);
 constexpr Color Denim = Color::Hex(0x46638F), Khaki = Color::Hex(0xBBA67C), Wine = Color::Hex(0xB0475A),

@@ -28,7 +28,6 @@ constexpr Physique Colossal{.Chest = 1.45f,
                             .HandSize = 1.55f};
 constexpr Physique Gaunt{.Chest = 0.88f, .Waist = 0.82f, .Hips = 0.9f, .Arms = 0.84f, .Legs = 0.9f, .Jaw = 0.9f};
 
-constexpr Color Fair = Color::Hex(0xF3CBAA), Tan = Color::Hex(0xDDA57A), Umber = Color::Hex(0x7F5236);
 constexpr Color Ashen = Color::Hex(0x9DAE8F), Rot = Color::Hex(0x5B6B4C), Rags = Color::Hex(0x6E6254);
 
 }

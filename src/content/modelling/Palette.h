@@ -62,6 +62,12 @@ inline constexpr Color Navy = Color::Hex(0x24386B);
 inline constexpr Color Purple = Color::Hex(0x7F56C2);
 inline constexpr Color Pink = Color::Hex(0xE96BA0);
 
+// Skin
+inline constexpr Color Fair = Color::Hex(0xF3CBAA);
+inline constexpr Color Tan = Color::Hex(0xDDA57A);
+inline constexpr Color Bronze = Color::Hex(0xB67C52);
+inline constexpr Color Umber = Color::Hex(0x7F5236);
+
 // Light and fire
 inline constexpr Color Lamplight = Color::Hex(0xFFF0C2);
 inline constexpr Color Spark = Color::Hex(0xFFD873);
