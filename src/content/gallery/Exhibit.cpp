@@ -1,6 +1,7 @@
 #include "content/gallery/Exhibit.h"
 
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/World.h"
 
 namespace Content {
 namespace {
@@ -18,6 +19,11 @@ void Studio::Model(const Template& model) {
 
 void Studio::Model(const std::string& name, const MeshPtr& mesh) {
     Model(name, [&](SceneObject& root) { root.Add<MeshRenderer>(mesh); });
+}
+
+void RunWorld(float seconds) {
+    constexpr float Frame = 1.f / 60;
+    for (float time = 0; time < seconds; time += Frame) World::Current().RunFrame(Frame);
 }
 
 Exhibit::Exhibit(const char* name, void (*show)(Studio&)) : Name(name), Show(show) {

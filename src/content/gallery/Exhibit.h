@@ -75,6 +75,9 @@ public:
     virtual void Sound(const std::string& name, const Engine::AudioClipPtr& clip) = 0;
 };
 
+/// Runs the current world for `seconds` of game time at sixty frames a second, for pictures of a scene in motion.
+void RunWorld(float seconds);
+
 /// Enters content in the gallery by being defined, in any source file of `content`:
 ///
 ///     const Exhibit cars("cars", [](Studio& studio) {

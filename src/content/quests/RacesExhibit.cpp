@@ -13,10 +13,6 @@ namespace {
 constexpr float Frame = 1.f / 60;
 constexpr int DowntownLaps = 1;
 
-void Run(float seconds) {
-    for (float time = 0; time < seconds; time += Frame) World::Current().RunFrame(Frame);
-}
-
 void RunUntil(RaceState state, float limit = 30) {
     for (float time = 0; time < limit && RaceManager::Instance()->GetState() != state; time += Frame)
         World::Current().RunFrame(Frame);
@@ -24,7 +20,7 @@ void RunUntil(RaceState state, float limit = 30) {
 
 void Click(const std::string& button) {
     InterfacePart(Scenes::Active(), button).Get<Button>()->Clicked();
-    Run(0.3f);
+    RunWorld(0.3f);
 }
 
 void StartTheRace() {
@@ -36,14 +32,14 @@ void StartTheRace() {
 void FinishTheRace() {
     StartTheRace();
     RunUntil(RaceState::Race);
-    Run(4);
+    RunWorld(4);
     RaceManager& races = *RaceManager::Instance();
     DrivableVehicle& car = *races.GetPlayerVehicle();
     for (int lap = 0; lap < races.GetLaps() && races.GetState() == RaceState::Race; ++lap) {
         for (const Ref<SceneObject>& checkpoint : races.GetCurrentRace()->GetCheckPoints()) {
             car.Object().SetPosition(checkpoint->Position() + Vec3{0, 0.5f, 0});
             car.MainRigidbody()->SetVelocity({});
-            Run(0.1f);
+            RunWorld(0.1f);
         }
     }
 }
@@ -52,18 +48,18 @@ void Unlock(std::string_view name) {
     for (const Ref<Achievement>& achievement : GameEventManager::Instance()->allAchievements) {
         if (achievement->achievementName == name) achievement->AchievComplite();
     }
-    Run(0.3f);
+    RunWorld(0.3f);
 }
 
 const Exhibit races("races", [](Studio& studio) {
     studio.Screen("countdown", "Game", [] {
         StartTheRace();
-        Run(1.2f);
+        RunWorld(1.2f);
     });
     studio.Screen("racing", "Game", [] {
         StartTheRace();
         RunUntil(RaceState::Race);
-        Run(3);
+        RunWorld(3);
     });
     studio.Screen("results", "Game", FinishTheRace);
     studio.Screen("unlocked", "Game", [] { Unlock("Regular Customer"); });

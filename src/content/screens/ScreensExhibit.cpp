@@ -12,15 +12,10 @@ namespace Content {
 
 namespace {
 
-void Run(float seconds) {
-    constexpr float Frame = 1.f / 60;
-    for (float time = 0; time < seconds; time += Frame) World::Current().RunFrame(Frame);
-}
-
 std::function<void()> Clicking(std::vector<std::string> buttons, float seconds = 0.3f) {
     return [=] {
         for (const std::string& button : buttons) InterfacePart(Scenes::Active(), button).Get<Button>()->Clicked();
-        Run(seconds);
+        RunWorld(seconds);
     };
 }
 
@@ -39,13 +34,13 @@ void CrowdTheHud() {
     UIMarkManager::Instance()->TargetStaticMark() = target;
     UIMarkManager::Instance()->AddDinamicMark(Scenes::FindObject("MapMarks/Garage"), "Kill");
     WorldHealthBar().Instantiate(City::At(Landmark::StartSquare).Offset({2, 2, 3})).Get<WorldStatBar>()->Setup(100, 65);
-    Run(0.8f);
+    RunWorld(0.8f);
     Time::SetScale(0);
     DangerIndicator::Instance()->Activate("Turn back");
 }
 
 const Exhibit screens("screens", [](Studio& studio) {
-    studio.Screen("benchmark", "PerformanceDetecting", [] { Run(4.5f); });
+    studio.Screen("benchmark", "PerformanceDetecting", [] { RunWorld(4.5f); });
     studio.Screen("settings", "Menu", Clicking({"OpenSettings"}));
     studio.Screen("levels", "Menu", Clicking({"OpenLevels"}));
     studio.Screen("credits", "Menu", Clicking({"OpenCredits"}, 8));
@@ -60,7 +55,7 @@ const Exhibit screens("screens", [](Studio& studio) {
     studio.Screen("question", "Game", Clicking({"PauseButton", "Exit"}));
     studio.Screen("win", "Game", [] {
         UIGame::Instance()->Win();
-        Run(0.3f);
+        RunWorld(0.3f);
     });
 });
 
