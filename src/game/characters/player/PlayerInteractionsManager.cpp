@@ -39,8 +39,7 @@ bool PlayerInteractionsManager::IsPlayerInMetro() {
 }
 
 Ref<Player> PlayerInteractionsManager::Player() const {
-    const Ref<PlayerManager> manager = PlayerManager::Instance();
-    return manager ? manager->Player : nullptr;
+    return PlayerManager::CurrentPlayer();
 }
 
 Vec3 PlayerInteractionsManager::GetPlayerPosition() const {

@@ -33,6 +33,11 @@ public:
 
     /// None in a scene without a player.
     static Ref<PlayerManager> Instance() { return Scenes::FindCached(instance); }
+    /// The current body; none in a scene without a player. It can be swapped while its askers live on.
+    static Ref<Game::Player> CurrentPlayer() {
+        const Ref<PlayerManager> manager = Instance();
+        return manager ? manager->Player : nullptr;
+    }
 
     SceneObject& PlayerRagdoll();
     /// What enemies aim at: the body, its ragdoll, or its hit box in a vehicle.

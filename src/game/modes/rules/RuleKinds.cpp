@@ -22,12 +22,6 @@ namespace Game {
 
 namespace {
 
-/// The player's body as it is now: it can be swapped while a rule lives on.
-Ref<Player> CurrentPlayer() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? players->Player : nullptr;
-}
-
 Routine WaitAFrameAndListenAgain() {
     co_await NextFrame();
     if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance()) deaths->ResetDeadEventTriggered();
@@ -134,7 +128,7 @@ void LoadSceneInterpreter::RuleEnd() {
 }
 
 void TeleportLoadSceneInterpreter::ReviveThePlayer() {
-    const Ref<Player> player = CurrentPlayer();
+    const Ref<Player> player = PlayerManager::CurrentPlayer();
     if (player && player->IsDead()) player->Resurrect();
 }
 
@@ -159,7 +153,7 @@ void TeleportLoadSceneInterpreter::OnLoaded() {
 }
 
 bool TeleportLoadSceneInterpreter::PlayerInPosition() const {
-    const Ref<Player> player = CurrentPlayer();
+    const Ref<Player> player = PlayerManager::CurrentPlayer();
     return player && Distance(player->Object().Position(), playerPoint.position) < 1;
 }
 
@@ -232,7 +226,7 @@ void ZombiePosionInterpreter::RuleProcess() {
         ZombiePosionTimer::Value(ZombiePosionTimer::Value() + Time::Delta());
     }
     if (!ZombiePosionTimer::Activate()) return;
-    const Ref<Player> player = CurrentPlayer();
+    const Ref<Player> player = PlayerManager::CurrentPlayer();
     if (!player || player->IsDead()) return;
     player->Health.Change(-(PercentDamagePerSecond * player->Health.Max * Time::Delta()));
     // A change of the stat alone would leave him standing with no health at all.

@@ -11,15 +11,6 @@
 
 namespace Game {
 
-namespace {
-
-Ref<Player> CurrentPlayer() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? players->Player : nullptr;
-}
-
-}
-
 Ref<Animator> DoorAnimator::MyAnimator() {
     if (!m_Animator) m_Animator = Object().Get<Animator>();
     return m_Animator;
@@ -69,7 +60,7 @@ void DoorAnimator::OnLateFrame() {
 }
 
 bool DoorOpenerOnlyPlayer::CheckPlayerCollider(const Collider& collider) {
-    const Ref<Player> player = CurrentPlayer();
+    const Ref<Player> player = PlayerManager::CurrentPlayer();
     return player && &collider.Object() == &player->Object();
 }
 
@@ -85,9 +76,8 @@ bool DoorOpenerOnlyPlayer::StillInDoorway(const Collider& collider) const {
 
 bool DoorOpenerOnlyPlayer::CheckCarsLack() {
     // A car that blows up or goes back to its pool in the doorway never reports leaving it.
-    std::erase_if(bigDynamicColliders, [this](const Ref<Collider>& collider) {
-        return !collider || !StillInDoorway(*collider);
-    });
+    std::erase_if(bigDynamicColliders,
+                  [this](const Ref<Collider>& collider) { return !collider || !StillInDoorway(*collider); });
     return bigDynamicColliders.empty();
 }
 
@@ -99,8 +89,8 @@ void DoorOpenerOnlyPlayer::TurnSoundOn() {
 
 void DoorOpenerOnlyPlayer::OnVolumeEnter(Collider& other) {
     if (IsDebug) Log::Info("Enter");
-    if (LayerIsBigDynamic(other.Object().Layer()) && std::ranges::find(bigDynamicColliders, Ref(other)) ==
-                                                         bigDynamicColliders.end())
+    if (LayerIsBigDynamic(other.Object().Layer()) &&
+        std::ranges::find(bigDynamicColliders, Ref(other)) == bigDynamicColliders.end())
         bigDynamicColliders.push_back(other);
     if (CheckPlayerCollider(other) && CanOpen()) OpenDoor();
 }
@@ -121,7 +111,7 @@ void DoorOpenerAnimatablePlayer::OnDestroyed() {
 }
 
 bool DoorOpenerAnimatablePlayer::CanEnterAnimate() {
-    const Ref<Player> player = CurrentPlayer();
+    const Ref<Player> player = PlayerManager::CurrentPlayer();
     return player && player->IsEnabled();
 }
 

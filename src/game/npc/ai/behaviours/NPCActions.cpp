@@ -9,8 +9,7 @@ namespace Game {
 namespace {
 
 Ref<Player> LookUpPlayer(Ref<Player>& cached) {
-    if (cached) return cached;
-    if (const Ref<PlayerManager> manager = PlayerManager::Instance()) cached = manager->Player;
+    if (!cached) cached = PlayerManager::CurrentPlayer();
     return cached;
 }
 
