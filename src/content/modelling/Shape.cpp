@@ -328,6 +328,17 @@ MeshPtr Shape::Build(std::vector<Mat4> inverseBindPoses) const {
     return Share(std::move(mesh));
 }
 
+MeshPtr BuildInParts(std::initializer_list<const Shape*> shapes) {
+    Mesh whole;
+    for (const Shape* shape : shapes) {
+        const Mesh mesh = shape->ToMesh();
+        const MeshPart all{0, static_cast<std::uint32_t>(mesh.Indices.size())};
+        whole.Parts.push_back({static_cast<std::uint32_t>(whole.Indices.size()), all.IndexCount});
+        whole.Append(mesh, all, Mat4{});
+    }
+    return Share(std::move(whole));
+}
+
 Shape::Face Shape::FaceAt(size_t firstIndex) const {
     const Vec3 a = Points[Indices[firstIndex]].Position, b = Points[Indices[firstIndex + 1]].Position,
                c = Points[Indices[firstIndex + 2]].Position;

@@ -125,4 +125,7 @@ private:
     bool skinned = false;
 };
 
+/// One mesh with a part for each shape, in their order, so that each can be given a material of its own.
+MeshPtr BuildInParts(std::initializer_list<const Shape*> shapes);
+
 }

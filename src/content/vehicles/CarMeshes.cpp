@@ -13,14 +13,7 @@ namespace Content {
 namespace {
 
 MeshPtr BuildParts(const CarPart& part) {
-    Mesh whole;
-    for (const Shape* shape : {&part.Paint, &part.Trim, &part.Glass}) {
-        const Mesh mesh = shape->ToMesh();
-        const MeshPart all{0, static_cast<std::uint32_t>(mesh.Indices.size())};
-        whole.Parts.push_back({static_cast<std::uint32_t>(whole.Indices.size()), all.IndexCount});
-        whole.Append(mesh, all, Mat4{});
-    }
-    return Share(std::move(whole));
+    return BuildInParts({&part.Paint, &part.Trim, &part.Glass});
 }
 
 CarPart MirroredPart(CarPart part) {

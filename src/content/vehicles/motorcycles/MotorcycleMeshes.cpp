@@ -24,14 +24,7 @@ struct Parts {
 };
 
 MeshPtr BuildParts(const Parts& parts) {
-    Mesh whole;
-    for (const Shape* shape : {&parts.Paint, &parts.Trim}) {
-        const Mesh mesh = shape->ToMesh();
-        const MeshPart all{0, static_cast<std::uint32_t>(mesh.Indices.size())};
-        whole.Parts.push_back({static_cast<std::uint32_t>(whole.Indices.size()), all.IndexCount});
-        whole.Append(mesh, all, Mat4{});
-    }
-    return Share(std::move(whole));
+    return BuildInParts({&parts.Paint, &parts.Trim});
 }
 
 /// Cross-sections stood across z: (z, half width, bottom, top).
