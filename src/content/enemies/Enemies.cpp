@@ -267,17 +267,8 @@ std::span<const Kind> Kinds() {
     return all;
 }
 
-std::span<const Kind> Zombies() {
-    static constexpr Kind all[] = {ZombieWalker, ZombieRunner, ZombieHulk};
-    return all;
-}
-
 std::vector<AnimatedAttackDataPtr> Attacks(Kind kind) {
     return {AttackData(RowOf(kind).Attack)};
-}
-
-bool IsHumanoid(Kind kind) {
-    return RowOf(kind).Dies == Death::Ragdoll;
 }
 
 TemplateOf<NPCBehaviour> Template(Kind kind) {

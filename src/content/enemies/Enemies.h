@@ -29,12 +29,8 @@ TemplateOf<NPCBehaviour> Template(Kind kind);
 TemplateOf<NPCBehaviour> GuardTemplate(Kind kind);
 /// The fighters.
 std::span<const Kind> Kinds();
-/// The arena modes' zombies, which fall as ragdolls.
-std::span<const Kind> Zombies();
 /// The attack set that the kind's graph plays, for a game mode's modifiers to hand out.
 std::vector<std::shared_ptr<Game::AnimatedAttackData>> Attacks(Kind kind);
-/// Those that fall as ragdolls.
-bool IsHumanoid(Kind kind);
 
 /// The demonstration enemies: a cave worm and a zombie, walking on the navigation mesh.
 Engine::Template CaveWormTemplate();

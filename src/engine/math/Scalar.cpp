@@ -32,11 +32,6 @@ float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
-float MoveTowardsAngle(float from, float to, float maxStep) {
-    const float turn = DeltaAngle(from, to);
-    return std::abs(turn) < maxStep ? to : MoveTowards(from, from + turn, maxStep);
-}
-
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     Vec3 speed{velocity, 0, 0};
     const Vec3 result = SmoothDamp(Vec3{from, 0, 0}, Vec3{to, 0, 0}, speed, smoothTime, deltaTime, maxSpeed);

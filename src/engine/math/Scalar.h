@@ -75,7 +75,6 @@ float MoveTowards(float from, float to, float maxStep);
 /// The shortest turn between two angles, in -180..180 degrees.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float from, float to, float maxStep);
 
 /// Critically damped approach that never overshoots. The caller keeps `velocity` between calls.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = Infinity);

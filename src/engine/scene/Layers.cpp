@@ -27,8 +27,4 @@ int LayerNamed(std::string_view name) {
     return static_cast<int>(found - names.begin());
 }
 
-const std::string& LayerName(int layer) {
-    return names.at(layer);
-}
-
 }

@@ -29,6 +29,5 @@ struct LayerMask {
 void NameLayer(int layer, std::string name);
 /// Throws for a name that no layer has.
 int LayerNamed(std::string_view name);
-const std::string& LayerName(int layer);
 
 }
