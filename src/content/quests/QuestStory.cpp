@@ -18,6 +18,7 @@ namespace Content {
 namespace {
 
 using enum Landmark;
+namespace Id = ItemId;
 using Lines = std::initializer_list<std::pair<const char*, const char*>>;
 
 /// How far behind a race's start line its quest ring is looked for, in metres along the road.
@@ -106,17 +107,12 @@ private:
     std::vector<Vec3> used;
 };
 
-std::vector<Story> Chapters() {
-    namespace Id = ItemId;
-    std::vector<Story> story;
-    RingPlaces rings;
-    const auto Beside = [&rings](Landmark landmark, Vec3 offset) { return rings.Beside(landmark, offset); };
-
-    // Old Town: the first friend, the first errand, and a ledger that the red gang wants back.
+/// Old Town: the first friend, the first errand, and a ledger that the red gang wants back.
+void OldTownChapters(std::vector<Story>& story, RingPlaces& rings) {
     story.push_back({
         .Name = "FirstSteps",
         .Title = "A Hand for the Hospital",
-        .Start = Beside(StartSquare, {18, 0, 20}),
+        .Start = rings.Beside(StartSquare, {18, 0, 20}),
         .Reward = {.ExperienceReward = 150, .MoneyReward = 300},
         .Lay = [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Run to the hospital", Near(Hospital)); },
         .StartDialog = DialogText("FirstStepsStart", {{Mara, "You're the one who jumps off roofs? Good."},
@@ -129,7 +125,7 @@ std::vector<Story> Chapters() {
         .Name = "DoctorsKit",
         .Parent = "FirstSteps",
         .Title = "The Doctor's Kit",
-        .Start = Beside(Hospital, {-20, 0, 8}),
+        .Start = rings.Beside(Hospital, {-20, 0, 8}),
         .Reward = {.ExperienceReward = 200, .RelationRewards = {{Faction::Civilian, 5}}},
         .Lay =
             [](Tasks& tasks) {
@@ -147,7 +143,7 @@ std::vector<Story> Chapters() {
         .Name = "RedLedger",
         .Parent = "DoctorsKit",
         .Title = "The Red Ledger",
-        .Start = Beside(Alley, {0, 0, 25}),
+        .Start = rings.Beside(Alley, {0, 0, 25}),
         .Reward = {.ExperienceReward = 400,
                    .MoneyReward = 800,
                    .RelationRewards = {{Faction::Police, 4}, {Faction::Mafia, -8}}},
@@ -168,7 +164,7 @@ std::vector<Story> Chapters() {
         .Name = "EvidenceRun",
         .Parent = "RedLedger",
         .Title = "Evidence Run",
-        .Start = Beside(StartSquare, {-22, 0, 18}),
+        .Start = rings.Beside(StartSquare, {-22, 0, 18}),
         .Reward = {.ExperienceReward = 300, .ItemRewardID = Id::Cap, .RelationRewards = {{Faction::Police, 6}}},
         .Lay =
             [](Tasks& tasks) { tasks.Add<ReachPointTaskNode>("Hand the ledger to Sgt Brandt", Near(PoliceStation)); },
@@ -177,13 +173,15 @@ std::vector<Story> Chapters() {
         .EndDialog = DialogText("EvidenceRunEnd", {{Brandt, "This is enough for twenty warrants."},
                                                    {Brandt, "Here, wear this. Our lads will know you."}}),
     });
+}
 
-    // The garage and the docks: a car for Tobin, a race to the port, and a yard that needs clearing.
+/// The garage and the docks: a car for Tobin, a race to the port, and a yard that needs clearing.
+void GarageAndDocksChapters(std::vector<Story>& story, RingPlaces& rings) {
     story.push_back({
         .Name = "TobinsCustomer",
         .Parent = "FirstSteps",
         .Title = "Tobin's Customer",
-        .Start = Beside(Garage, {20, 0, 20}),
+        .Start = rings.Beside(Garage, {20, 0, 20}),
         .Reward = {.ExperienceReward = 250, .MoneyReward = 600},
         .Lay =
             [](Tasks& tasks) {
@@ -207,7 +205,7 @@ std::vector<Story> Chapters() {
         .Name = "HarbourRush",
         .Parent = "TobinsCustomer",
         .Title = "Harbour Rush",
-        .Start = Beside(Garage, {-24, 0, 22}),
+        .Start = rings.Beside(Garage, {-24, 0, 22}),
         .Reward = {.ExperienceReward = 350, .MoneyReward = 10, .RewardInGems = true},
         .Lay =
             [](Tasks& tasks) {
@@ -230,7 +228,7 @@ std::vector<Story> Chapters() {
         .Name = "CraneYard",
         .Parent = "HarbourRush",
         .Title = "The Crane Yard",
-        .Start = Beside(CargoPort, {25, 0, 15}),
+        .Start = rings.Beside(CargoPort, {25, 0, 15}),
         .Reward = {.ExperienceReward = 600,
                    .MoneyReward = 1200,
                    .ItemRewardID = Id::Of(WeaponNameList::Shotgun),
@@ -246,13 +244,15 @@ std::vector<Story> Chapters() {
                                                      {Quill, "Take this. Bring it back empty."}}),
         .EndDialog = DialogText("CraneYardEnd", {{Quill, "The yard is ours again. Keep the shotgun."}}),
     });
+}
 
-    // The park and the beach: practice, laps and a lifeguard's thanks.
+/// The park and the beach: practice, laps and a lifeguard's thanks.
+void ParkAndBeachChapters(std::vector<Story>& story, RingPlaces& rings) {
     story.push_back({
         .Name = "StreetRhythm",
         .Parent = "FirstSteps",
         .Title = "Street Rhythm",
-        .Start = Beside(Lawn, {0, 0, 45}),
+        .Start = rings.Beside(Lawn, {0, 0, 45}),
         .Reward = {.ExperienceReward = 300, .MoneyReward = 400},
         .Lay =
             [](Tasks& tasks) {
@@ -267,7 +267,7 @@ std::vector<Story> Chapters() {
         .Name = "BatterUp",
         .Parent = "StreetRhythm",
         .Title = "Batter Up",
-        .Start = Beside(Lawn, {-45, 0, 0}),
+        .Start = rings.Beside(Lawn, {-45, 0, 0}),
         .Reward = {.ExperienceReward = 400, .MoneyReward = 500},
         .Lay =
             [](Tasks& tasks) {
@@ -282,7 +282,7 @@ std::vector<Story> Chapters() {
         .Name = "LifeguardLaps",
         .Parent = "FirstSteps",
         .Title = "Lifeguard Laps",
-        .Start = Beside(Lawn, {45, 0, 0}),
+        .Start = rings.Beside(Lawn, {45, 0, 0}),
         .Reward = {.ExperienceReward = 120, .MoneyReward = 200},
         .Lay =
             [](Tasks& tasks) {
@@ -297,13 +297,15 @@ std::vector<Story> Chapters() {
             },
         .Repeatable = true,
     });
+}
 
-    // The arena: a promoter who has heard about the hero from the market.
+/// The arena: a promoter who has heard about the hero from the market.
+void ArenaChapters(std::vector<Story>& story, RingPlaces& rings) {
     story.push_back({
         .Name = "ArenaInvite",
         .Parent = "FirstSteps",
         .Title = "An Invitation to the Arena",
-        .Start = Beside(StartSquare, {-20, 0, -22}),
+        .Start = rings.Beside(StartSquare, {-20, 0, -22}),
         .Reward = {.ExperienceReward = 200, .MoneyReward = 300},
         .Lay =
             [](Tasks& tasks) {
@@ -326,13 +328,15 @@ std::vector<Story> Chapters() {
                                                    {Ludo, "Every round you last earns chips for my roulette."},
                                                    {Ludo, "Come back when you want more."}}),
     });
+}
 
-    // The Gardens and the towers: a courier's shortcut over the roofs.
+/// The Gardens and the towers: a courier's shortcut over the roofs.
+void GardensChapters(std::vector<Story>& story, RingPlaces& rings) {
     story.push_back({
         .Name = "RoofShortcut",
         .Parent = "FirstSteps",
         .Title = "Nico's Shortcut",
-        .Start = Beside(MetroGardens, {20, 0, 15}),
+        .Start = rings.Beside(MetroGardens, {20, 0, 15}),
         .Reward = {.ExperienceReward = 250, .MoneyReward = 300},
         .Lay =
             [](Tasks& tasks) {
@@ -351,7 +355,7 @@ std::vector<Story> Chapters() {
         .Name = "DepotJob",
         .Parent = "RoofShortcut",
         .Title = "The Depot Job",
-        .Start = Beside(MetroDowntown, {-20, 0, 15}),
+        .Start = rings.Beside(MetroDowntown, {-20, 0, 15}),
         .Reward = {.ExperienceReward = 450, .MoneyReward = 900, .RelationRewards = {{Faction::Gang, -6}}},
         .Lay =
             [](Tasks& tasks) {
@@ -373,9 +377,11 @@ std::vector<Story> Chapters() {
                                                     {Nico, "Any Drayman will do. Nobody checks plates at the depot."}}),
         .EndDialog = DialogText("DepotJobEnd", {{Nico, "My uncle says you can have free parcels for life."}}),
     });
+}
 
-    // Tobin's street races, one quest for each circuit, to be run again and again. The ring stands on the pavement
-    // behind the grid; the race task comes first, so that the offer follows the greeting at once.
+/// Tobin's street races, one quest for each circuit, to be run again and again. The ring stands on the pavement
+/// behind the grid; the race task comes first, so that the offer follows the greeting at once.
+void RaceChapters(std::vector<Story>& story, RingPlaces& rings) {
     const std::vector<RaceOffer> races = RaceOffers();
     const char* const greetings[] = {"Once round the old town. Mind the market.",
                                      "Twice round the towers. The hospital is used to us.",
@@ -390,12 +396,23 @@ std::vector<Story> Chapters() {
             .Start = rings.Beside(race.Start - race.Ahead * RaceRingBehind),
             .Reward = {.ExperienceReward = race.FirstPrize / 4, .MoneyReward = race.FirstPrize},
             .Lay = [number](Tasks& tasks) { tasks.Add<RaceTaskNode>("Win the race").raceNumber = number; },
-            .StartDialog = DialogText(race.Name + "Start", {{Tobin, "Fancy a race? Bring nothing, I'll lend you a car."},
-                                                            {Tobin, greeting}}),
+            .StartDialog = DialogText(
+                race.Name + "Start", {{Tobin, "Fancy a race? Bring nothing, I'll lend you a car."}, {Tobin, greeting}}),
             .EndDialog = DialogText(race.Name + "End", {{Tobin, "Not bad. Not bad at all."}}),
             .Repeatable = true,
         });
     }
+}
+
+std::vector<Story> Chapters() {
+    std::vector<Story> story;
+    RingPlaces rings;
+    OldTownChapters(story, rings);
+    GarageAndDocksChapters(story, rings);
+    ParkAndBeachChapters(story, rings);
+    ArenaChapters(story, rings);
+    GardensChapters(story, rings);
+    RaceChapters(story, rings);
     return story;
 }
 
