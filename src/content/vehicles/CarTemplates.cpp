@@ -117,9 +117,7 @@ void BuildWreck(SceneObject& root, const CarModel& model) {
         wreck.LeftWheels.push_back(AddLooseWheel(root, model, -1, front));
         wreck.RightWheels.push_back(AddLooseWheel(root, model, 1, front));
     }
-    SceneObject& blaze = root.AddChild("Blaze", {0, 0.8f, 0.5f});
-    AddFire(blaze, 1.5f);
-    for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+    AddWreckBlaze(root, {0, 0.8f, 0.5f}, 1.5f);
 }
 
 void BuildController(SceneObject& root) {

@@ -5,6 +5,7 @@
 #include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
@@ -43,6 +44,13 @@ void SetSuspension(WheelCollider& wheel, float carried, float travel, float sag,
     wheel.SuspensionDistance = travel;
     wheel.Spring = carried * -Physics::Gravity.y / sag;
     wheel.Damper = 2 * dampingRatio * std::sqrt(wheel.Spring * carried);
+}
+
+void AddWreckBlaze(SceneObject& wreck, Vec3 at, float size, float smoke) {
+    SceneObject& blaze = wreck.AddChild("Blaze", at);
+    AddFire(blaze, size);
+    if (smoke > 0) AddSmoke(blaze, smoke);
+    for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
 }
 
 BoxCollider& AddBox(SceneObject& object, const Bounds& box) {

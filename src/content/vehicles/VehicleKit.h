@@ -31,6 +31,10 @@ void SetSuspension(WheelCollider& wheel, float carried, float travel, float sag,
 /// The colour of a burnt-out body at `point` of its mesh: soot over patches of rust.
 Color BurntPaint(Vec3 point);
 
+/// A wreck's fire of `size` at `at`, with smoke of `smoke` above it unless that is 0, burning from the moment the wreck
+/// appears.
+void AddWreckBlaze(SceneObject& wreck, Vec3 at, float size, float smoke = 0);
+
 /// Centred on a seated driver's hips. For the player and for puppets.
 Template DriverHitBoxTemplate();
 /// The same, for the player, whom quest points know by it.

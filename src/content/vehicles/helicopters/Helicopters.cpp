@@ -252,9 +252,7 @@ Template Helicopters::Wreck() {
         body.AngularDrag = 0.6f;
         body.MaxAngularSpeed = 4;
         wreck.Add<DestroyedCar>();
-        SceneObject& blaze = wreck.AddChild("Blaze", {0, 2.2f, -0.5f});
-        AddFire(blaze, 2);
-        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+        AddWreckBlaze(wreck, {0, 2.2f, -0.5f}, 2);
     });
 }
 

@@ -299,10 +299,7 @@ Template Mechs::Wreck(VehicleList name) {
         body.AngularDrag = 0.8f;
         body.MaxAngularSpeed = 3;
         wreck.Add<DestroyedCar>();
-        SceneObject& blaze = wreck.AddChild("Blaze", {0, hull.Max.y * 0.8f, 0});
-        AddFire(blaze, 1.4f);
-        AddSmoke(blaze, 1.2f);
-        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+        AddWreckBlaze(wreck, {0, hull.Max.y * 0.8f, 0}, 1.4f, 1.2f);
     });
 }
 

@@ -258,9 +258,7 @@ Template Motorcycles::Wreck(VehicleList name) {
         body.AngularDrag = 0.6f;
         body.MaxAngularSpeed = 4;
         wreck.Add<DestroyedCar>();
-        SceneObject& blaze = wreck.AddChild("Blaze", {0, 0.6f, 0});
-        AddFire(blaze, 0.8f);
-        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+        AddWreckBlaze(wreck, {0, 0.6f, 0}, 0.8f);
     });
 }
 

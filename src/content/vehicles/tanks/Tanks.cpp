@@ -277,9 +277,7 @@ Template Wreck() {
         body.AngularDrag = 0.8f;
         body.MaxAngularSpeed = 3;
         wreck.Add<DestroyedCar>();
-        SceneObject& blaze = wreck.AddChild("Blaze", {0.3f, 1.8f, -0.6f});
-        AddFire(blaze, 1.6f);
-        for (const auto& layer : blaze.GetAllInChildren<ParticleSystem>()) layer->PlayOnActivation = true;
+        AddWreckBlaze(wreck, {0.3f, 1.8f, -0.6f}, 1.6f);
     });
 }
 
