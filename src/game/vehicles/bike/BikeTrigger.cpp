@@ -23,6 +23,17 @@ void BikeTrigger::Init() {
     controller = vehicle ? vehicle->controller : nullptr;
 }
 
+void BikeTrigger::StartRide() {
+    Object().SetActive(true);
+    SetEnabled(true);
+    Init();
+}
+
+void BikeTrigger::EndRide() {
+    SetEnabled(false);
+    Object().SetActive(false);
+}
+
 void BikeTrigger::OnVolumeEnter(Collider& other) {
     // A trigger that is switched off may still hear of pairs that began before.
     if (!IsEnabled()) return;

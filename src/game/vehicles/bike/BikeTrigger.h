@@ -13,6 +13,10 @@ public:
 
     /// Takes the controller of the vehicle that it is mounted on.
     void Init();
+    /// Switches the trigger on for a ride, volume and all, and takes the controller.
+    void StartRide();
+    /// Switches it off, volume too, so that traffic does not pay for what a parked two-wheeler would feel.
+    void EndRide();
 
 protected:
     void OnCreated() override;

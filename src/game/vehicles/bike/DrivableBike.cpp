@@ -14,17 +14,12 @@ Ref<Animator> DrivableBike::animator() const {
 
 void DrivableBike::Drive(Player& driver) {
     DrivableVehicle::Drive(driver);
-    if (!BikeTrigger) return;
-    BikeTrigger->Object().SetActive(true);
-    BikeTrigger->SetEnabled(true);
-    BikeTrigger->Init();
+    if (BikeTrigger) BikeTrigger->StartRide();
 }
 
 void DrivableBike::GetOut() {
     DrivableVehicle::GetOut();
-    if (!BikeTrigger) return;
-    BikeTrigger->SetEnabled(false);
-    BikeTrigger->Object().SetActive(false);
+    if (BikeTrigger) BikeTrigger->EndRide();
 }
 
 void DrivableBike::OnContact(const Contact& contact) {

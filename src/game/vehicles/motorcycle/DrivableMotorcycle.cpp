@@ -66,18 +66,12 @@ void DrivableMotorcycle::Drive(Player& driver) {
     DrivableVehicle::Drive(driver);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ConstraintsSetup(true);
-    if (!BikeTrigger) return;
-    // Its volume is off too while nobody rides, so that traffic does not pay for what it feels.
-    BikeTrigger->Object().SetActive(true);
-    BikeTrigger->SetEnabled(true);
-    BikeTrigger->Init();
+    if (BikeTrigger) BikeTrigger->StartRide();
 }
 
 void DrivableMotorcycle::GetOut() {
     DrivableVehicle::GetOut();
-    if (!BikeTrigger) return;
-    BikeTrigger->SetEnabled(false);
-    BikeTrigger->Object().SetActive(false);
+    if (BikeTrigger) BikeTrigger->EndRide();
 }
 
 void DrivableMotorcycle::StopVehicle() {
