@@ -3,6 +3,8 @@
 #include "content/quests/Quests.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/quests/ui/DirectionArrow.h"
@@ -67,6 +69,27 @@ TEST_F(QuestPlay, TheQuestsOnOfferStandApartOnTheFullMapZoomedIn) {
             EXPECT_FALSE(overlap) << names[a] << " and " << names[b];
         }
     }
+}
+
+// The camera behind the hero looks the way the arrow points; the arrow must still show its length there, and not only
+// the round end of its head.
+TEST_F(QuestPlay, TheQuestArrowReadsAsAnArrowFromBehindTheHero) {
+    Begin("FirstSteps");
+    const Vec3 target = UIMarkManager::Instance()->TargetStaticMark()->Position();
+    const Vec3 away = Normalized(Flat(target - Hero().Object().Position()));
+    game.PlacePlayerAt(WithY(target - away * 80.f, Hero().Object().Position().y), Yaw(away));
+    game.Wait(1.5s);
+
+    const MeshRenderer& arrow = *DirectionArrow::Instance()->Object().GetInChildren<MeshRenderer>();
+    const Camera& view = *Camera::Main();
+    Vec2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    for (const Vertex& vertex : arrow.Mesh->Vertices) {
+        const Vec2 point(view.WorldToScreenPoint(arrow.Object().TransformPoint(vertex.Position)));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const Vec2 size = high - low;
+    EXPECT_GT(size.y, 1.5f * size.x) << size.x << " by " << size.y << " pixels";
 }
 
 TEST_F(QuestPlay, AChainRunsFromItsFirstRingToItsRewardAndARestartKeepsWhatWasFinished) {

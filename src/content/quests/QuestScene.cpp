@@ -65,11 +65,14 @@ Template QuestVehiclePointTemplate() {
     });
 }
 
-/// A round arrow along its forward axis, a shaft and a head: it reads as an arrow from behind, from above and from the
-/// side, where a flat one seen from the low camera is only a slab.
+/// A round arrow, a shaft and a head, that points ahead along its forward axis with its nose raised: the camera behind
+/// the hero looks along the way to the target, and would see a level arrow end on, as a disc. Raised, it reads as an
+/// arrow pointing up the screen from behind, and as one pointing ahead from the side and from above.
 MeshPtr ArrowMesh() {
-    static const MeshPtr mesh = Rod({0, 0, -0.4f}, {0, 0, 0.04f}, 0.07f, 10)
-                                    .Add(Rod({0, 0, 0}, {0, 0, 0.44f}, 0.21f, 0, 14))
+    constexpr float NoseUp = 50 * DegToRad;
+    const Vec3 along{0, std::sin(NoseUp), std::cos(NoseUp)};
+    static const MeshPtr mesh = Rod(along * -0.4f, along * 0.04f, 0.07f, 10)
+                                    .Add(Rod({}, along * 0.5f, 0.2f, 0, 14))
                                     .Paint(Palette::Amber)
                                     .Glow(0.5f)
                                     .Build();
