@@ -3,6 +3,7 @@
 #include "content/city/fixtures/Props.h"
 #include "content/people/People.h"
 #include "content/weapons/Weapons.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/camera/CameraManager.h"
@@ -87,6 +88,44 @@ TEST_F(FeelPlay, APunchAtAPersonWithinReachLandsEvenBesideTheHero) {
         EXPECT_GT(Lost(person), 0) << "at " << place.x << ", " << place.z;
         PoolManager::Instance()->ReturnToPool(person.Object().Root());
         game.Wait(0.5s);
+    }
+}
+
+// A person of the start square, struck where the blow reaches, stays in the world and in one piece while he runs off:
+// he is not sent back to his pool, his body keeps drawing where he stands, and he never jumps. Slow devices draw 10
+// frames a second.
+TEST_F(FeelPlay, APersonStruckOnTheSquareRunsOffInPlainSight) {
+    constexpr float Fastest = 8;  // m/s; a fleeing person sprints at about 5.
+    for (const float rate : {60.f, 10.f}) {
+        SCOPED_TRACE(rate);
+        game.FramesPerSecond = rate;
+        game.RestartInWorld();
+        const Vec3 start = PlayerManager::Instance()->Player->Object().Position();
+        Ref<BaseNPC> person;
+        for (const Ref<BaseNPC>& npc : Scenes::FindAll<BaseNPC>()) {
+            const auto away = [&](const Ref<BaseNPC>& one) { return Distance(one->Object().Position(), start); };
+            if (npc->Object().IsActive() && (!person || away(npc) < away(person))) person = npc;
+        }
+        ASSERT_TRUE(person);
+        SceneObject& body = person->Object();
+        const Vec3 stood = body.Position();
+        game.PlacePlayerAt(stood - Vec3{std::sin(30 * DegToRad), 0, std::cos(30 * DegToRad)} * 1.1f, 0);
+        game.Wait(0.5s);
+        const HumanoidStatusNPC& status = *body.GetInChildren<HumanoidStatusNPC>();
+        const Ref<SkinnedMeshRenderer> skin = body.GetInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(skin);
+
+        Attack(game, 1);
+        Vec3 last = body.Position();
+        for (int frame = 0; frame < 2 * rate; ++frame) {
+            game.RunFrames(1);
+            ASSERT_TRUE(body.IsActive() && skin->IsLive()) << "frame " << frame;
+            EXPECT_LT(Distance(skin->WorldBounds().Center(), body.Position()), 1.5f) << "frame " << frame;
+            EXPECT_LT(Distance(body.Position(), last), Fastest / rate) << "frame " << frame;
+            last = body.Position();
+        }
+        EXPECT_GT(Lost(status), 0);
+        EXPECT_GT(Distance(body.Position(), stood), 3);
     }
 }
 
