@@ -29,13 +29,16 @@ void AddEvenly(PrefabDistribution& distribution, const Templates& templates, flo
 
 SceneObject& AddNeighbourhoods(SceneObject& parent) {
     using enum Crowd;
+    // Only crowds whose standing with the hero lets them walk calmly: the traffic hands one of a hostile crowd the
+    // hero as his target wherever it puts him, often a hundred metres off and out of sight, and he hunts the hero
+    // from there. The green gang keeps to its yard in the docks.
     // clang-format off
     const Neighbourhood neighbourhoods[] = {
         {"Square",      { -10,  -10}, {{Civilian, 88}, {Police, 12}}},
         {"Old harbour", {  10, -210}, {{Civilian, 55}, {Police,  5}, {RedGang, 40}}},
         {"Downtown",    { 190,  190}, {{Civilian, 65}, {Police, 15}, {PurpleGang, 20}}},
         {"Gardens",     {-210,  160}, {{Civilian, 97}, {Police,  3}}},
-        {"Docks",       { 230, -230}, {{Civilian, 45}, {PurpleGang, 35}, {Thugs, 20}}},
+        {"Docks",       { 230, -230}, {{Civilian, 65}, {PurpleGang, 35}}},
         {"Park",        {-210,  -90}, {{Civilian, 95}, {Police,  5}}},
     };
     // clang-format on
