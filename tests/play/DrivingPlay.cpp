@@ -167,10 +167,13 @@ TEST_F(TrafficPlay, ADriverHasNoCrosshairAndNoWeaponButton) {
     EXPECT_TRUE(game.IsShown("WeaponPanel"));
 }
 
+// Ten for each metre per second of the impact, of which the hull shrugs off its share.
 TEST_F(TrafficPlay, AWallStopsACarAndCostsTenHealthForEachMetrePerSecond) {
     const Spot ground = OpenGround();
     Vehicle& car = ParkAt(ground);
     GetIn();
+    const float kept = 1 - car.GetVehicleStatus()->Defence.GetValue(DamageType::Collision);
+    EXPECT_LT(kept, 1);
     AddWall(ground.Offset({0, 2, 3}), {200, 4, 0.3f});
     const auto ram = [&](Vec3 velocity) {
         car.Object().SetPositionAndRotation(ground.Position, LookRotation(velocity));
@@ -181,7 +184,7 @@ TEST_F(TrafficPlay, AWallStopsACarAndCostsTenHealthForEachMetrePerSecond) {
     ram({0, 0, 3});
     EXPECT_EQ(HealthOf(car), 1000);
     ram({0, 0, 30});
-    EXPECT_NEAR(HealthOf(car), 700, 8);
+    EXPECT_NEAR(HealthOf(car), 1000 - 300 * kept, 8 * kept);
     EXPECT_FALSE(IsOut("ScrapeSparks"));
     ram({20, 0, 5});
     EXPECT_TRUE(IsOut("ScrapeSparks"));
@@ -198,8 +201,9 @@ TEST_F(TrafficPlay, AKerbDoesNoDamageAndTwoCarsThatCollideDamageEachOtherOnce) {
     game.Wait(0.5s);
     EXPECT_EQ(HealthOf(car), 900);
     game.Wait(0.4s);
-    EXPECT_NEAR(900 - HealthOf(car), 365, 20);
-    EXPECT_NEAR(1400 - HealthOf(other), 365, 20);
+    const float kept = 1 - car.GetVehicleStatus()->Defence.GetValue(DamageType::Collision);
+    EXPECT_NEAR(900 - HealthOf(car), 365 * kept, 20 * kept);
+    EXPECT_NEAR(1400 - HealthOf(other), 365 * kept, 20 * kept);
     EXPECT_GT(other.Speed(), 30);
     EXPECT_EQ(other.GetVehicleStatus()->LastHitOwner, car.CurrentDriver);
 }

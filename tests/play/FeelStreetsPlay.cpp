@@ -7,6 +7,8 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleStatus.h"
+#include "game/world/traffic/TrafficManager.h"
 
 using namespace Content;
 
@@ -63,4 +65,28 @@ TEST_F(FeelPlay, TheSeaHasAnEdgeThatStopsACarButNotAWalker) {
     game.HoldStick("Move", {0, 1}, 6s);
     EXPECT_TRUE(Interactions().Player()->IsInWater);
     EXPECT_GT(game.PlayerPosition().z, 285);
+}
+
+// A new driver runs off the road now and then: from the street at 60 km/h, straight over the kerb into whatever lines
+// the pavement, in eight places across the town. The smallest car comes through all eight bumps smoking, not burning.
+TEST_F(FeelPlay, TheSmallestCarComesThroughEightBumpsOffTheRoadWithoutCatchingFire) {
+    Game::TrafficManager::Instance()->AllowSpawnTraffic(false);
+    const std::vector<Spot> pavements = City::Spread(City::Spots(SpotKind::Sidewalk), 8, 1);
+    const auto street = [](const Spot& pavement) { return Spot{pavement.Offset({0, 0, 2.5f}), pavement.Yaw}; };
+    Game::DrivableVehicle& car = DriveFrom(game, street(pavements.front()), Game::VehicleList::Pipit);
+    Game::VehicleStatus& status = *car.GetVehicleStatus();
+    int bumps = 0;
+    for (const Spot& pavement : pavements) {
+        const float before = status.Health.Current;
+        const Spot start = street(pavement);
+        car.Object().SetPositionAndRotation(start.Position, start.Rotation());
+        car.MainRigidbody()->SetVelocity(start.Rotation() * Vec3{0, 0, 60 / 3.6f});
+        game.Wait(3s);
+        bumps += status.Health.Current < before;
+    }
+    EXPECT_EQ(bumps, 8);
+    EXPECT_TRUE(car.IsLive());
+    EXPECT_GT(status.Health.Current, 0.2f * status.Health.Max);
+    EXPECT_EQ(Interactions().LastDrivableVehicle, &car);
+    EXPECT_TRUE(Interactions().inVehicle);
 }

@@ -23,6 +23,11 @@ namespace Content {
 namespace {
 
 constexpr float GroundClearance = 0.28f;  ///< Of the hull: a kerb passes under it, even under braking.
+/// Of a crash's damage, what the hull shrugs off. An ordinary bump at 40 to 60 km/h, into a kerb, a lamp, a wall or
+/// another car, costs 80 to 150 before it (twice that when the car meets two things at once), so that a car of 850
+/// to 1400 caught fire after five or six of a new driver's bumps, and sometimes after three. Bullets and blasts are
+/// not softened.
+constexpr float CrashDefence = 0.6f;
 constexpr float CentreOfMassHeight = 0.28f;
 /// Above its top speed a car keeps its motor torque, so only drag holds it there.
 constexpr float AirDrag = 0.1f;
@@ -114,6 +119,7 @@ VehicleStatus& AddHull(SceneObject& root, const CarModel& model) {
     const Bounds hull{{-side, GroundClearance, -outline.Nose()}, {side, waist, outline.Nose()}};
     VehicleStatus& status = AddVehicleStatus(root, hull, model.Health, {0, waist, outline.FrontAxle + 0.2f});
     status.MainCollider->Material.Friction = CarHullFriction;
+    status.Defence.SetValue(DamageType::Collision, CrashDefence);
     status.DestroyReplace = CarWreckTemplate(model);
     status.Explosion = Explosions::Wreck();
 
