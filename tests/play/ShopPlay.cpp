@@ -392,6 +392,29 @@ TEST_F(ShopPlay, ThePowerThatIsPutInASlotGetsItsButton) {
     EXPECT_TRUE(game.RunUntil([] { return Hero().IsFlying(); }, 2s));
 }
 
+// Flight is let go of with the same button that starts it, and the drop from 60 m would kill a hero of the first
+// level; the landing that he comes down on unhurt is to be had with flight, at no further price.
+TEST_F(ShopPlay, AHeroWhoCanJustAffordFlightAlsoTakesTheLandingAndLetsGoHighUpUnhurt) {
+    Counters::SetMoney(Item(ItemId::Flight).ShopVariables.price);
+    Buy(ItemId::Flight);
+    game.Tap("Equip");
+    game.Tap("Active/Slot1");
+    Select(ItemId::SuperLanding);
+    game.Tap("Equip");
+    game.Tap("Passive/Slot0");
+    LeaveShop();
+    game.Wait(1s);
+
+    game.Tap("Fly");
+    ASSERT_TRUE(game.RunUntil([] { return Hero().IsFlying(); }, 2s));
+    Hero().Object().Translate({0, 60, 0});
+    game.Wait(0.5s);
+    game.Tap("Fly");
+    EXPECT_TRUE(game.RunUntil([] { return !Hero().IsFlying(); }, 1s));
+    ASSERT_TRUE(game.RunUntil(IsStanding, 8s));
+    EXPECT_EQ(game.PlayerHealth(), Hero().Health.Max);
+}
+
 TEST_F(ShopPlay, TheBruteLastsAMinuteOutsideTheShopAndThenRecharges) {
     const auto isBrute = [] { return !PlayerManager::Instance()->PlayerIsDefault(); };
     game.FramesPerSecond = 20;

@@ -48,8 +48,9 @@ void StockActivePowers(Scene& scene, SceneObject& shelf) {
 
     auto& flight = StockPower<GameItemFly>(
         shelf, Slot::Active,
-        {ItemId::Flight, "Flight", Cash(1000), "Take off from anywhere. Sprint to cross the island."}, Icon::Fly,
-        PreviewAnimType::IronFly);
+        {ItemId::Flight, "Flight", Cash(1000),
+         "Take off anywhere, sprint across the island. Let go up high only with the hero landing."},
+        Icon::Fly, PreviewAnimType::IronFly);
     flight.FlyButton = ControlButton(scene, "OnGroundControls/Fly");
 }
 
@@ -59,8 +60,11 @@ void StockPassivePowers(SceneObject& shelf) {
     StockPower<GameItemWallClimb>(
         shelf, Passive, {ItemId::WallClimb, "Wall climbing", Free, "On the house. Jump at a wall and keep going up."},
         Icon::Up, ClimbWalls);
+    // Free, as flight would be a trap without it: letting go of flight drops the hero, and a drop from 30 m kills
+    // him until his health is raised.
     StockPower<GameItemSuperLanding>(
-        shelf, Passive, {ItemId::SuperLanding, "Hero landing", Cash(500), "Come down from any height on one knee."},
+        shelf, Passive,
+        {ItemId::SuperLanding, "Hero landing", Free, "On the house. Come down from any height on one knee."},
         Icon::Down, SuperLanding);
     StockPower<GameItemSuperLanding>(
         shelf, Passive, {606, "Shock wave", Cash(2500), "A hero landing flattens whatever stands near.", 3}, Icon::Bolt,
