@@ -2,6 +2,7 @@
 
 #include "FeelPlay.h"
 #include "content/city/CityPlaces.h"
+#include "engine/scene/time/Time.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/npc/BaseNPC.h"
@@ -54,3 +55,24 @@ TEST_P(FeelPlayDocks, NobodyComesForAHeroWhoStrollsTheDocksFromFartherThanHeCoul
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FeelPlayDocks, testing::Range(1, 4), testing::PrintToStringParamName());
+
+// The map stops the game: in the thick of the fight behind the depot's hangar, where the enemies that lie in wait
+// there fire on a schedule of their own, ten seconds on the open map cost the hero nothing, again and again.
+TEST_F(FeelPlay, TheOpenMapHoldsAFightAtTheDocks) {
+    Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
+    game.PlacePlayerAt(Content::Landmark::Depot, {0, 0, -40});
+    Hero().Health.Setup(1000, 1000);
+    ASSERT_TRUE(game.RunUntil([] { return Hero().Health.Current < 1000; }, 20s));
+    float lostMeanwhile = 0;  // While the map is shut, so that the fight is known to go on.
+    for (int look = 0; look < 3; ++look) {
+        game.Tap("Minimap");
+        const float before = Hero().Health.Current;
+        game.RunFrames(600);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Hero().Health.Current, before);
+        game.Tap("Map/Back");
+        game.Wait(2s);
+        lostMeanwhile += before - Hero().Health.Current;
+    }
+    EXPECT_GT(lostMeanwhile, 0);
+}
