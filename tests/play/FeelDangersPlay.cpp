@@ -18,10 +18,6 @@ Player& Hero() {
     return *PlayerManager::Instance()->Player;
 }
 
-Vec3 Feet() {
-    return Hero().Object().Position();
-}
-
 }
 
 /// The docks' streets in games of several seeds, since who the traffic brings turns on the draw.
@@ -39,7 +35,7 @@ TEST_P(FeelPlayDocks, NobodyComesForAHeroWhoStrollsTheDocksFromFartherThanHeCoul
     const auto look = [&] {
         for (const Ref<SmartHumanoidController>& brain : Scenes::FindAll<SmartHumanoidController>()) {
             if (brain->EnemyTarget() != &Hero()) continue;
-            hunters.try_emplace(brain.Get(), Distance(brain->Object().Position(), Feet()));
+            hunters.try_emplace(brain.Get(), Distance(brain->Object().Position(), Hero().Object().Position()));
         }
     };
     game.Wait(10s);  // The traffic sets itself up.
