@@ -24,9 +24,9 @@ namespace {
 
 constexpr float GroundClearance = 0.28f;  ///< Of the hull: a kerb passes under it, even under braking.
 /// Of a crash's damage, what the hull shrugs off. An ordinary bump at 40 to 60 km/h, into a kerb, a lamp, a wall or
-/// another car, costs 80 to 150 before it (twice that when the car meets two things at once), so that a car of 850
-/// to 1400 caught fire after five or six of a new driver's bumps, and sometimes after three. Bullets and blasts are
-/// not softened.
+/// another car, costs 80 to 150 before it (twice that when the car meets two things at once), so that without it a
+/// car of 850 to 1400 caught fire after five to ten of a new driver's bumps, and the smallest was wrecked after four
+/// when two of them counted twice. Bullets and blasts are not softened.
 constexpr float CrashDefence = 0.6f;
 constexpr float CentreOfMassHeight = 0.28f;
 /// Above its top speed a car keeps its motor torque, so only drag holds it there.
