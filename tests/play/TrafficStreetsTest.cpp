@@ -10,10 +10,13 @@
 #include "game/vehicles/DriverStatus.h"
 #include "game/vehicles/DummyDriver.h"
 #include "game/vehicles/ai/Autopilot.h"
+#include "game/vehicles/ai/Drivers.h"
 #include "game/vehicles/ai/TouringCar.h"
+#include "game/world/roads/RoadPoint.h"
 #include "game/world/roads/TrafficLight.h"
 #include "game/world/traffic/TrafficDriver.h"
 #include "game/world/traffic/TrafficManager.h"
+#include "game/world/traffic/VehicleDriversWeight.h"
 
 namespace Content {
 namespace {
@@ -59,6 +62,47 @@ protected:
         game.Wait(6s);
         Traffic().MaxCountVehicles = 0;
         return *car;
+    }
+
+    /// A crossing of the city's roads that these cars alone come to, each along a straight arm of its own.
+    struct LoneCrossing {
+        RoadPoint Middle;
+        std::array<RoadPoint, 4> Ends;  ///< From the east, clockwise.
+
+        explicit LoneCrossing(Vec3 at) {
+            Middle.Point = at;
+            Middle.LineCount = 2;
+            for (int i = 0; i < 4; ++i) {
+                Ends[i].Point = at + Euler(0, -90.f + 90.f * i, 0) * Vec3{0, 0, -City::RoadLength};
+                Ends[i].LineCount = 2;
+                Ends[i].RoadLinks.push_back({&Middle});
+                Middle.RoadLinks.push_back({&Ends[i]});
+            }
+        }
+    };
+
+    /// A car with its traffic driver, in lane 1 from `from` to `to`, `short_` metres before `to`.
+    static Vehicle& SendACar(const RoadPoint& from, const RoadPoint& to, float short_) {
+        Vec3 start, end;
+        Traffic().CalcTargetPoint(&from, &to, 1, start, end);
+        const Vec3 along = Normalized(end - start);
+        const Vec3 at =
+            start + along * (Distance(from.Point, to.Point) - short_) - Axis::Up * TrafficManager::LinePointUpShift;
+        const auto& prefab = Cars::Of(VehicleList::Burgess);
+        Vehicle& car = PoolManager::Instance()->GetFromPool(prefab, at, LookRotation(along));
+        SeatPuppet(car, Traffic().VehicleDriversWeight->GetVehicleDriver(prefab));
+        TrafficDriver& driver = *SeatDriver(car, Traffic().TrafficDriverPrefab).Get<TrafficDriver>();
+        PoolManager::Instance()->AddBeforeReturnEvent(driver, {&driver, [&driver](SceneObject&) { driver.DeInit(); }});
+        driver.Init(*car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, &from, &to, 1);
+        return car;
+    }
+
+    /// The light that stops the traffic coming from `from`.
+    static TrafficLight& LightFor(const RoadPoint& from, const RoadPoint& crossing) {
+        const Vec3 stopLine = crossing.Point + Normalized(from.Point - crossing.Point) * City::StopLine;
+        return *std::ranges::min(Scenes::FindAll<TrafficLight>(), {}, [&](const Ref<TrafficLight>& light) {
+            return Distance(light->Object().Position(), stopLine);
+        });
     }
 
     Vehicle& StandBeforeACar() {
@@ -158,6 +202,32 @@ TEST_F(TrafficPlayStreets, CarsWaitAtRedAndLeaveAtGreen) {
     ASSERT_TRUE(game.RunUntil([&] { return light->CurrentColor() == TrafficLight::TrafficLightColor::Green; }, 14s));
     EXPECT_THAT(car->Object().Position(), IsNear(waitedAt, 1.5f));
     EXPECT_TRUE(game.RunUntil([&] { return Distance(car->Object().Position(), waitedAt) > 4; }, 9s));
+}
+
+// The car that came first but waits at its red light does not keep the one that has green from crossing.
+TEST_F(TrafficPlayStreets, ACarAtARedLightLetsTheCrossTrafficGoOnGreen) {
+    Traffic().MaxCountVehicles = 0;
+    Traffic().MaxCountPedestrians = 0;
+    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
+    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
+    LoneCrossing crossing(middle);
+    const RoadPoint &east = crossing.Ends[0], &south = crossing.Ends[1];
+    TrafficLight& eastLight = LightFor(east, crossing.Middle);
+    using enum TrafficLight::TrafficLightColor;
+    // Just turned red, it stays so for 10 s, and the cross traffic's light green.
+    TrafficLight::TrafficLightColor before = eastLight.CurrentColor();
+    ASSERT_TRUE(
+        game.RunUntil([&] { return std::exchange(before, eastLight.CurrentColor()) == Yellow && before == Red; }, 30s));
+    ASSERT_EQ(LightFor(south, crossing.Middle).CurrentColor(), Green);
+
+    Vehicle& waiting = SendACar(east, crossing.Middle, 32);
+    game.Wait(1s);
+    Vehicle& crossingOver = SendACar(south, crossing.Middle, 35);
+    const auto across = [&] { return Distance(crossingOver.Object().Position(), middle) < City::StopLine - 3; };
+    EXPECT_TRUE(game.RunUntil(across, 8s));
+    EXPECT_EQ(eastLight.CurrentColor(), Red);
+    EXPECT_LT(SpeedOf(waiting), 0.5f);
+    EXPECT_GT(Distance(waiting.Object().Position(), middle), City::StopLine);
 }
 
 TEST_F(TrafficPlayStreets, TakingACarDragsItsDriverOutAndIsACrime) {

@@ -154,12 +154,20 @@ void TrafficDriver::CountDownBlocking() {
 }
 
 // Two cars whose paths met in a crossing would each wait for the other for ever, so one lane at a time may use it:
-// first come, first served.
+// first come, first served. A car held up short of the crossing, by a red light or by the queue before one, keeps no
+// one from a green light: it leaves the queue, and joins it again at the back once its road is clear.
 void TrafficDriver::AskForPassage() {
     if (passage.Crossing != toPoint && passage.Crossing != fromPoint) {
         GiveUpPassage();
         if (!toPoint->IsCrossing()) return;
         passage = {toPoint, fromPoint, line};
+    }
+    if (roadBlocked && passage.Crossing == toPoint) {
+        LeaveQueue();
+        return;
+    }
+    if (!passage.Queued) {
+        passage.Queued = true;
         arrivals->push_back(this);
     }
     if (passage.Granted) return;
@@ -172,7 +180,13 @@ void TrafficDriver::AskForPassage() {
 }
 
 void TrafficDriver::GiveUpPassage() {
+    LeaveQueue();
     passage = {};
+}
+
+void TrafficDriver::LeaveQueue() {
+    passage.Queued = false;
+    passage.Granted = false;
     std::erase_if(*arrivals, [&](const Ref<TrafficDriver>& driver) { return !driver || driver == this; });
 }
 

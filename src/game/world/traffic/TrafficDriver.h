@@ -50,6 +50,7 @@ private:
         const RoadPoint* Crossing = nullptr;
         const RoadPoint* Approach = nullptr;
         int Line = 0;
+        bool Queued = false;  ///< Among the arrivals; a car held up short of the crossing is not.
         bool Granted = false;
     };
 
@@ -60,6 +61,7 @@ private:
     void CountDownBlocking();
     void AskForPassage();
     void GiveUpPassage();
+    void LeaveQueue();
     bool WaitsAside(const DrivableVehicle& other) const;
     Course FollowLane();
     float CalcCurrentCruiseVel() const;
