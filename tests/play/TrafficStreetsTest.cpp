@@ -386,5 +386,23 @@ TEST_F(TrafficPlayStreets, TheVanGoesRoundTheWharves) {
     EXPECT_GT(HealthOf(*van), 0.9f * van->GetVehicleStatus()->Health.Max);
 }
 
+TEST_F(TrafficPlayStreets, TheVanSetsOffAgainAfterItHasGoneBackToItsPool) {
+    game.PlacePlayerAt({160, 0.2f, -286});
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<Autopilot>() != nullptr; }, 4s));
+    const Ref<Vehicle> first = Scenes::Find<Autopilot>()->Object().GetInParents<Vehicle>();
+    const Vec3 start = Scenes::Find<TouringCar>()->Object().Position();
+    // As when the hero has left it behind at the far end of its round, looking away from where it sets off.
+    game.PlacePlayerAt({160, 0.2f, -286}, Yaw(Vec3{160, 0, -286} - start));
+    PoolManager::Instance()->ReturnToPool(first->Object());
+    game.Wait(1s);
+    ASSERT_EQ(Scenes::Find<Autopilot>(), nullptr);
+
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Find<Autopilot>() != nullptr; }, 15s));
+    const Ref<Vehicle> again = Scenes::Find<Autopilot>()->Object().GetInParents<Vehicle>();
+    EXPECT_LT(Distance(again->Object().Position(), start), 30);
+    game.Wait(3s);
+    EXPECT_GT(SpeedOf(*again), 2);
+}
+
 }
 }

@@ -8,9 +8,11 @@ class Autopilot;
 class DrivableVehicle;
 class DummyDriver;
 
-/// Sends a vehicle round a circuit from here whenever it is switched on and the last one is gone.
+/// Sends a vehicle round a circuit from here whenever it is switched on and the last one is gone, and again a while
+/// after the last one has gone back to its pool, once the player does not see the start.
 class TouringCar : public Component {
 public:
+    float ResendDelay = 5;  ///< Seconds.
     TemplateOf<DrivableVehicle> Vehicle;
     TemplateOf<Autopilot> Pilot;
     TemplateOf<DummyDriver> Puppet;
@@ -22,6 +24,7 @@ protected:
 
 private:
     void SendOut();
+    void SendAgain();
 
     bool isOut = false;
 };
