@@ -172,11 +172,13 @@ protected:
 // Every district is watched from the pavement, looking along the street, and from a car driven at town speed down
 // the nearest road. People are in view nearly all the time and no view stays empty for long; a moving car is in view
 // for a good share of the whole watch, and now and then in each district.
-// Held back: the traffic keeps its five cars within the block of sectors round the camera and brings them in from a
-// sector away. With sectors of 100 m a moving car is in view for only about a quarter of the watch (24 % at seed 1,
-// Downtown never). With sectors of 80 m all five seeds pass (47 to 56 %), but then the traffic's ten-minute watch at
-// full density finds a car that stood for a minute at the crossing beside the square, and the police no longer reach
-// a hero who stands still after his first star within 45 s.
+// Held back: a moving car is in view for 37, 31, 40 and 39 % of the watch at seeds 1 to 4, so seed 2 fails the 35 %;
+// seed 5 stops in the gardens, where the taxi set down in the lane is not offered to the player within 10 s. The
+// traffic keeps its five cars within the block of sectors round the camera and brings them in from a sector away: of
+// the looks at a traffic car (seed 2), two thirds find it within 120 m, but only one in seven has it in the view, and
+// over a quarter of those stand, mostly at a light. People fall short while driving in the old town (59 to 60 % of
+// the looks at seeds 1 and 4), and a view stays empty for 6.25 s downtown at seed 1 and 7.75 s in the old town at
+// seed 5: walkers whose homes lie ahead in the view do not come back while it looks their way.
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.

@@ -97,10 +97,13 @@ constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
 // Counted by sight from the player's camera on two sidewalks of each district: those walkers who are about from the
 // first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put. Which
 // walkers are in view turns on the draw, so it is watched in games of several seeds.
-// Held back: seed 4 fails in the gardens' houses (0.3 walking in the first ten seconds, 0.40 of the looks empty).
-// More walkers (one every 16 m of sidewalk in the old town, 20 m in the gardens, 18 m in the park) together with
-// sectors of 80 m passed all five seeds, but those sectors fail other checks; with sectors of 100 m the same walkers
-// fail seeds 1, 4 and 5.
+// Held back: seed 3 fails in the gardens' houses, where 0.42 of the looks are empty on the second sidewalk, down the
+// street from the first. A walker who has gone home comes back only where the camera's view does not take in his
+// home, so the street that the player looks down stays empty ahead of him until walkers come into it. Letting them come
+// back in view beyond 60 m, where a person is a few pixels tall, passes all five seeds (0.12 of the looks empty at the
+// most), but the traffic's ten-minute watch at 30 frames a second then meets a motorcycle that is spawned just behind
+// a standing car and set off into it at cruise speed: its rider is thrown off, and the bike blocks its lane for good
+// while the hero stays.
 TEST_P(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
         SCOPED_TRACE(street.Name);
