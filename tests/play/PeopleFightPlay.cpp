@@ -212,3 +212,21 @@ TEST_F(PeoplePlay, AnOfficerLeavesAHeroWithoutStarsAloneUntilHeSeesHimStrikeSome
     EXPECT_EQ(officer.CurrentControllerType(), Mood::Smart);
     EXPECT_EQ(FactionsManager::Instance()->CopRelationSlider->Value(), 0);
 }
+
+// The alarm of a blow rouses only the officers whom the hero can see: one behind a wall hears nothing of it.
+TEST_F(PeoplePlay, AnOfficerBehindAWallMissesTheAlarmOfABlow) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPositionAndRotation(OnLawn({-1.5f, 1.25f, 1.75f}), City::At(Landmark::Lawn).Rotation());
+    wall.SetLayer(LayerNamed("SimpleStaticObject"));
+    wall.Add<BoxCollider>(Vec3{2, 2.5f, 0.3f});
+    const BaseNPC& seen = Spawn("Officer", {2.5f, 0, 3});
+    const BaseNPC& hidden = Spawn("Officer", {-3, 0, 3.5f});
+
+    BaseNPC& passerBy = Spawn("Clerk", {0, 0, 1.3f});
+    passerBy.ChangeController(Mood::Simple);
+    game.RunFrames(2);
+    game.Hold("Fire", 0.3s);
+    ASSERT_TRUE(game.RunUntil([&] { return seen.CurrentControllerType() == Mood::Smart; }, 5s));
+    game.Wait(2s);
+    EXPECT_NE(hidden.CurrentControllerType(), Mood::Smart);
+}

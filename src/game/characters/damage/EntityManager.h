@@ -47,6 +47,7 @@ public:
 private:
     static Routine DeInitRagdoll(Ref<RagdollStatus> ragdoll);
     bool TakeAlarmTurn(HitEntity& disturber);
+    static bool SeenByPlayer(const BaseStatusNPC& npc, float radius);
 
     // Sets in order of entry, so that searches break ties the same way in every run.
     std::vector<Ref<HitEntity>> enemies;

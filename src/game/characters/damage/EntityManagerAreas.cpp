@@ -1,4 +1,7 @@
 #include "game/characters/damage/EntityManager.h"
+
+#include <optional>
+
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/ragdoll/RagdollStatus.h"
@@ -47,23 +50,34 @@ std::vector<Ref<BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPos
                                                                   bool onPlayerSignlineOnly) const {
     std::vector<Ref<BaseStatusNPC>> npcs = ActiveWithin<BaseStatusNPC>(enemies, aroundPosition, radius);
     std::erase_if(npcs, [&](const Ref<BaseStatusNPC>& npc) {
-        return npc->Faction == Faction::Player ||
-               (onPlayerSignlineOnly && !PlayerManager::Instance()->OnPlayerSignline(*npc, radius));
+        return npc->Faction == Faction::Player || (onPlayerSignlineOnly && !SeenByPlayer(*npc, radius));
     });
     return npcs;
+}
+
+bool EntityManager::SeenByPlayer(const BaseStatusNPC& npc, float radius) {
+    return PlayerManager::Instance()->OnPlayerSignline(npc, radius);
 }
 
 void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {
     if (const Ref<BaseStatusNPC> npc = victim.As<BaseStatusNPC>(); npc && disturber) npc->OnStatusAlarm(*disturber);
 }
 
+// Whether the player sees an NPC is only asked of those that the alarm would rouse: in a crowd that fights, most
+// hear of a shot that is none of their business, and each such question is a ray through the city.
 void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber || !TakeAlarmTurn(*disturber)) return;
-    for (const Ref<BaseStatusNPC>& npc : FindAllClosestNPCs(position, range, true)) {
+    for (const Ref<BaseStatusNPC>& npc : FindAllClosestNPCs(position, range, false)) {
         if (npc == disturber) continue;
-        if (IsCoward(*npc) || npc->Faction == Faction::Police) npc->OnStatusAlarm(*disturber);
+        std::optional<bool> seen;
+        const auto isSeen = [&] {
+            if (!seen) seen = SeenByPlayer(*npc, range);
+            return *seen;
+        };
+        if ((IsCoward(*npc) || npc->Faction == Faction::Police) && isSeen()) npc->OnStatusAlarm(*disturber);
         if (victim && npc != victim &&
-            FactionsManager::Instance()->GetRelations(npc->Faction, victim->Faction) == Relations::Friendly) {
+            FactionsManager::Instance()->GetRelations(npc->Faction, victim->Faction) == Relations::Friendly &&
+            isSeen()) {
             npc->OnStatusAlarm(*disturber);
         }
     }
