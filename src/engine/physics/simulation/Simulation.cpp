@@ -267,6 +267,9 @@ void Simulation::PostVolumes() {
     // Both lists are walked together, so that overlaps are told in the order the pairs were made.
     const auto& touchables = Stage.Pairs();
     std::size_t next = 0;
+    // No rule of the layers changes while overlaps are posted, and the crowd's pairs would ask for them by the
+    // tens of thousands.
+    const std::uint32_t layerRules = LayerRulesVersion();
     const auto walkTouchablesUntil = [&](std::uint64_t serial) {
         for (; next < touchables.size() && touchables[next]->Serial < serial; ++next) {
             if (touchables[next]->A) PostVolume(*touchables[next]);
@@ -275,7 +278,7 @@ void Simulation::PostVolumes() {
     for (Sensing& sensing : Stage.Sensings()) {
         if (!sensing.A) continue;
         walkTouchablesUntil(sensing.Serial);
-        PostVolume(sensing);
+        PostVolume(sensing, layerRules);
     }
     walkTouchablesUntil(std::numeric_limits<std::uint64_t>::max());
     Stage.DropEndedSensings();
@@ -303,7 +306,7 @@ void Simulation::PostVolume(Pair& pair) {
 // A crowd in each other's sight makes many such pairs, most of which stay as they are for a long while: whether the
 // two take notice of each other changes only with an alteration of either, and whether their forms overlap only once
 // they have travelled far enough.
-void Simulation::PostVolume(Sensing& sensing) {
+void Simulation::PostVolume(Sensing& sensing, std::uint32_t layerRules) {
     Proxy &a = *sensing.A, &b = *sensing.B;
     const bool near = Tree::LeavesMeet(a, b);
     const bool overlapped = sensing.IsOverlapping;
@@ -311,7 +314,7 @@ void Simulation::PostVolume(Sensing& sensing) {
     if (!near) {
         sensing.IsOverlapping = false;
     } else if (versions != sensing.SeenVersions) {
-        const std::uint32_t alterations = a.Alterations + b.Alterations + LayerRulesVersion();
+        const std::uint32_t alterations = a.Alterations + b.Alterations + layerRules;
         if (alterations != sensing.SeenAlterations || a.Travel + b.Travel >= sensing.Due) {
             sensing.SeenAlterations = alterations;
             Measure(sensing);

@@ -33,7 +33,7 @@ private:
     void PostContacts();
     void PostVolumes();
     void PostVolume(Pair& pair);
-    void PostVolume(Sensing& sensing);
+    void PostVolume(Sensing& sensing, std::uint32_t layerRules);
     static void Measure(Sensing& sensing);
     /// Found out once a step for each collider; a crowd in each other's sight makes many pairs of a few colliders.
     bool HearsStays(Proxy& proxy) const;
