@@ -20,6 +20,9 @@
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/missions/quests/QwestProfile.h"
+#include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/progression/items/GameItemAbility.h"
+#include "game/progression/items/ItemsManager.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/stats/LevelManager.h"
 #include "game/progression/stats/UpgradeManager.h"
@@ -58,6 +61,29 @@ TEST_F(DevToolsPlay, CheatMoneyIsTakenByTheShop) {
     Buy(Sidearm);
     EXPECT_TRUE(Shop().BoughtAlredy(Sidearm));
     EXPECT_EQ(Counters::Money(), 2'000'000 - price);
+}
+
+// The panel stands between the goods and the action arc: a button under it would answer neither a finger nor its key.
+TEST_F(DevToolsPlay, TheCheatPanelLeavesTheRopeAndFlightFreeToTouchAndTheHeroTakesOff) {
+    Ref<GameItemFly> flight;
+    Ref<GameItemRope> rope;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        if (!flight) flight = item.As<GameItemFly>();
+        if (!rope) rope = item.As<GameItemRope>();
+    }
+    ASSERT_TRUE(flight && rope);
+    PlayerAbilityManager::AddAbility(*flight, 0);
+    PlayerAbilityManager::AddAbility(*rope, 1);
+    game.Wait(1.1s);
+    for (const char* cheat : {"Cheats/Experience", "Cheats/Health", "Cheats/Stamina", "Cheats/Money", "Cheats/Gems",
+                              "Cheats/Weapon", "Cheats/Task", "Cheats/Teleport"})
+        EXPECT_TRUE(game.CanTap(cheat)) << cheat;
+    EXPECT_TRUE(game.CanTap("OnGroundControls/ShootRope"));
+    ASSERT_TRUE(game.CanTap("OnGroundControls/Fly"));
+
+    game.TapKey("R");
+    EXPECT_TRUE(game.RunUntil([] { return Hero().IsFlying(); }, 1s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("FlightControls/Fly"); }, 2s));
 }
 
 TEST_F(DevToolsPlay, CheatMoneyStopsAtThePursesMaximum) {

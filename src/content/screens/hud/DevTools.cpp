@@ -34,7 +34,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec2 CheatButton{186, 54};
+constexpr Vec2 CheatButton{186, 50};
 constexpr float CheatTextSize = 24;
 constexpr float Gap = 6;
 constexpr Vec2 ToolButton{124, 54};
@@ -293,15 +293,19 @@ void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const 
     }
 }
 
-/// Four rows of two at the right edge, between the goods under the purse and the action buttons.
+/// Two rows of four at the right edge, in the band between the key caps of the goods under the purse (down to 422)
+/// and the highest buttons of the action arc (from 545): anything taller covers the rope, flight, the tank's gun or
+/// the mech's turns, and a covered button answers neither a finger nor its key.
 void AddCheatButtons(SceneObject& hud) {
-    constexpr Vec2 Size{2 * CheatButton.x + 3 * Gap, 4 * CheatButton.y + 5 * Gap};
-    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::TopRight, {-Margin, -440}, Size), HudPlate, 20).Object();
+    constexpr int Columns = 4;
+    constexpr float Top = 424;
+    constexpr Vec2 Size{Columns * CheatButton.x + (Columns + 1) * Gap, 2 * CheatButton.y + 3 * Gap};
+    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::TopRight, {-Margin, -Top}, Size), HudPlate, 20).Object();
     GridLayout& grid = panel.Add<GridLayout>();
     grid.CellSize = CheatButton;
     grid.Spacing = {Gap, Gap};
     grid.Padding = Insets::All(Gap);
-    grid.Columns = 2;
+    grid.Columns = Columns;
 
     CheatManager& cheats = panel.Add<CheatManager>();
     cheats.cheatPanel = panel;
