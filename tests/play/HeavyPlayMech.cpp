@@ -101,6 +101,27 @@ TEST_F(HeavyPlay, BothMechsWaitSittingInTheDepotYard) {
     EXPECT_EQ(found, (std::vector{VehicleList::Strider, VehicleList::Harvestman}));
 }
 
+// The button keeps whatever picture it was last given, so a kind without one of its own shows the vehicle before it.
+TEST_F(HeavyPlay, TheGetInButtonOfAMechShowsAPictureOfItsOwnAndNotTheLastVehiclesOne) {
+    const Content::Spot ground = OpenGround();
+    const auto shown = [] { return PlayerInteractionsManager::Instance()->GetInIcon->Sprite; };
+    Motorcycle& bike = ParkAt({ground.Offset({0, 0, 20})});
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+    const SpritePtr bikes = shown();
+    ASSERT_TRUE(bikes);
+    PoolManager::Instance()->ReturnToPool(bike.Object());
+
+    for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableMech& mech = Park(game, model, ground);
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
+        EXPECT_TRUE(shown());
+        EXPECT_NE(shown(), bikes);
+        PoolManager::Instance()->ReturnToPool(mech.Object());
+        game.Wait(0.5s);
+    }
+}
+
 TEST_F(HeavyPlay, EachMechStandsUpWalksWithFootstepsAndSitsDownWhenLeft) {
     for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
         SCOPED_TRACE(EnumName(model));

@@ -98,6 +98,8 @@ void LinkButtons(const Scene& scene) {
     interactions.GetInSprites.Bicycle = Icons::Plain(Icon::Bicycle);
     interactions.GetInSprites.Copter = Icons::Plain(Icon::Helicopter);
     interactions.GetInSprites.Tank = Icons::Plain(Icon::Tank);
+    // The icons hold no walker; a mech gets the plain way in rather than the picture of the vehicle before it.
+    interactions.GetInSprites.Mech = Icons::Plain(Icon::GetIn);
     interactions.GetOutVehicleButton = ControlButton(scene, "Car/GetOutButton").Get<Button>();
     // Every kind's panel has a get-out button of its own; the manager shows the car's, and all of them get out.
     for (const char* panel : {"Car", "Moto", "Bike", "Copter", "Tank"}) {
