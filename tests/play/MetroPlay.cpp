@@ -1,4 +1,6 @@
 #include "content/city/CityPlaces.h"
+#include "content/hero/Hero.h"
+#include "game/characters/player/PlayerManager.h"
 #include "content/vehicles/Cars.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
@@ -91,6 +93,24 @@ TEST_F(MetroPlay, RidesByTouchBetweenNeighbouringStationsAndComesUpAtTheFarOne) 
         EXPECT_FALSE(Manager().TerminusMetro);
     }
     ExpectNormalControl();
+}
+
+TEST_F(MetroPlay, TheRobotAndTheGiantWalkDownUnderTheCanopyAndComeUpAgain) {
+    const std::pair<const char*, Template> bodies[] = {{"robot", Content::RobotTemplate()},
+                                                       {"giant", Content::BruteTemplate()}};
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        game.PlacePlayerAt(Landmark::MetroSquare);
+        PlayerManager::Instance()->SwitchPlayer(body);
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInMetro"); }, 3s));
+        game.Tap("GetInMetro");
+        ASSERT_TRUE(WaitForTheMap());
+        EXPECT_LT(Feet().y - Station(Landmark::MetroSquare).Object().Position().y, Metro::MetroHight);
+
+        game.Tap("Metro/Leave");
+        ASSERT_TRUE(WaitForTheStreet());
+        EXPECT_LT(Distance(Feet(), Station(Landmark::MetroSquare).Object().TransformPoint({0, 0, -3.5f})), 1);
+    }
 }
 
 TEST_F(MetroPlay, WalkingDownTheStairsCoolsOffOneStarAndTheLeaveButtonGoesBackUp) {

@@ -8,8 +8,10 @@ namespace Game {
 
 namespace {
 
+/// A collider without a mesh of its own fades the mesh of the object that it hangs from.
 MaterialPtr MaterialOf(const SceneObject& object) {
-    const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
+    Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
+    if (!renderer && object.Parent()) renderer = object.Parent()->Get<MeshRenderer>();
     return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
