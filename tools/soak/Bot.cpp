@@ -14,6 +14,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/shop/dialogs/ShopDialogPanel.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/mech/DrivableMech.h"
 
 using namespace Game;
 using namespace Reach;
@@ -118,10 +119,13 @@ bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
         const Vec3 here = game.PlayerPosition();
         if ((arrived = Length(Flat(*goal() - here)) < within)) break;
         const float turn = detourLeft-- > 0 ? detour : 0;
-        const Vec3 way = Euler(0, turn - Yaw(View().Forward()), 0) * Normalized(Flat(NextCorner(here, *goal()) - here));
-        thumb.MoveTo(centre + Vec2{way.x, way.z} * StickReach);
+        const Vec3 toward = Normalized(Flat(NextCorner(here, *goal()) - here));
+        const Ref<DrivableMech> mech = Mech();
+        const Vec2 push = mech ? MechStick(*mech, Euler(0, turn, 0) * toward) : ViewStick(Euler(0, turn, 0) * toward);
+        thumb.MoveTo(centre + push * StickReach);
         game.Wait(Reaction);
-        const bool blocked = Distance(game.PlayerPosition(), here) < 0.2f;
+        // A mech turns on the spot before it strides off, and strides slower than a man runs.
+        const bool blocked = Distance(game.PlayerPosition(), here) < (mech ? 0.05f : 0.2f);
         // The stick's curve bends a slanting push, so that the way to the goal can lead into a corner. A flier,
         // who has no jump, sidesteps as a player would.
         if (random.Chance(blocked ? 0.5f : 0.01f) && !Try("Jump") && blocked) {
@@ -131,6 +135,24 @@ bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
     }
     thumb.Lift();
     return arrived;
+}
+
+Ref<DrivableMech> Bot::Mech() {
+    const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    return interactions.inVehicle ? interactions.LastDrivableVehicle.As<DrivableMech>() : nullptr;
+}
+
+Vec2 Bot::ViewStick(Vec3 way) {
+    const Vec3 turned = Euler(0, -Yaw(View().Forward()), 0) * way;
+    return {turned.x, turned.z};
+}
+
+Vec2 Bot::MechStick(const DrivableMech& mech, Vec3 way) {
+    // Its stick turns it and walks it on, whatever the view; pulled back, it would spin round on the spot.
+    constexpr float FullTurn = 45;   ///< Degrees off the way at which the stick is pushed fully aside.
+    constexpr float StrideOff = 60;  ///< Degrees off the way within which it strides on while it turns.
+    const float off = SignedAngle(Flat(mech.Object().Forward()), way, Axis::Up);
+    return {std::clamp(off / FullTurn, -1.f, 1.f), std::abs(off) < StrideOff ? 1.f : 0.f};
 }
 
 bool Bot::Travel(const Goal& goal, float within, Duration limit) {

@@ -6,6 +6,10 @@
 #include "game/Game.h"
 #include "support/GameDriver.h"
 
+namespace Game {
+class DrivableMech;
+}
+
 /// Plays by touch, picking one pastime after another at random.
 class Bot {
 public:
@@ -89,6 +93,11 @@ private:
     /// A long way on foot, which goes on after whatever comes up on it. False when the goal is not reached.
     bool Travel(const Goal& goal, float within, Duration limit);
     void SteerTo(Engine::Vec3 goal, Duration limit);
+    /// The mech that the player walks, if he is aboard one.
+    static Engine::Ref<Game::DrivableMech> Mech();
+    /// The stick that sends the hero this way over the ground, as the view turns it.
+    static Engine::Vec2 ViewStick(Engine::Vec3 way);
+    static Engine::Vec2 MechStick(const Game::DrivableMech& mech, Engine::Vec3 way);
     void SetKey(const Engine::Key& key, bool down);
     Engine::Vec3 PlaceNearby();
 
