@@ -151,7 +151,8 @@ Vec2 Bot::MechStick(const DrivableMech& mech, Vec3 way) {
     // Its stick turns it and walks it on, whatever the view; pulled back, it would spin round on the spot.
     constexpr float FullTurn = 45;   ///< Degrees off the way at which the stick is pushed fully aside.
     constexpr float StrideOff = 60;  ///< Degrees off the way within which it strides on while it turns.
-    const float off = SignedAngle(Flat(mech.Object().Forward()), way, Axis::Up);
+    // A mech's front is its −z.
+    const float off = SignedAngle(Flat(-mech.Object().Forward()), way, Axis::Up);
     return {std::clamp(off / FullTurn, -1.f, 1.f), std::abs(off) < StrideOff ? 1.f : 0.f};
 }
 

@@ -172,8 +172,13 @@ void Bot::InTheHall() {
         FightInArena(wayOut);
     }
     if (game.SceneName() != "Game") return;
-    const bool out = game.RunUntil([] { return !ClosedRoom::Current() && !Scenes::IsLoaded(Content::Arena::SceneName); },
-                                   15s);
+    // An advertisement may come up on the way out, and waits to be closed.
+    const bool out = game.RunUntil(
+        [&] {
+            Dismiss();
+            return !ClosedRoom::Current() && !Scenes::IsLoaded(Content::Arena::SceneName);
+        },
+        15s);
     Expect(out, "the hero was not brought back out of the arena");
 }
 
@@ -220,7 +225,9 @@ void Bot::FightInArena(std::string_view wayOut) {
             if (random.Chance(0.3f)) RunTo(Towards(game.PlayerPosition() + Flat(random.InUnitSphere()) * 4.f), 1, 0.8s);
         }
     }
-    // The rules never ended the fight: out by the hall's door.
+    // The rules never ended the fight: out by the hall's door, once whatever covers it is closed.
+    Dismiss();
+    game.Wait(Reaction);
     if (Try("LeaveRoom")) ++tally.ArenaWaysOut["door"];
 }
 
