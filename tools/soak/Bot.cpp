@@ -148,12 +148,14 @@ Vec2 Bot::ViewStick(Vec3 way) {
 }
 
 Vec2 Bot::MechStick(const DrivableMech& mech, Vec3 way) {
-    // Its stick turns it and walks it on, whatever the view; pulled back, it would spin round on the spot.
+    // Its stick turns it and walks it on, whatever the view; pulled back, it would spin round on the spot. The
+    // spider turns only as it walks, so both walk on at a slower pace while they turn toward the way.
     constexpr float FullTurn = 45;   ///< Degrees off the way at which the stick is pushed fully aside.
-    constexpr float StrideOff = 60;  ///< Degrees off the way within which it strides on while it turns.
+    constexpr float StrideOff = 60;  ///< Degrees off the way within which it strides on at full stick.
+    constexpr float TurningPace = 0.4f;
     // A mech's front is its −z.
     const float off = SignedAngle(Flat(-mech.Object().Forward()), way, Axis::Up);
-    return {std::clamp(off / FullTurn, -1.f, 1.f), std::abs(off) < StrideOff ? 1.f : 0.f};
+    return {std::clamp(off / FullTurn, -1.f, 1.f), std::abs(off) < StrideOff ? 1.f : TurningPace};
 }
 
 bool Bot::Travel(const Goal& goal, float within, Duration limit) {
