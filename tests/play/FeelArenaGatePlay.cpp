@@ -13,10 +13,6 @@ namespace City = Content::City;
 
 namespace {
 
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
 /// What last hurt the hero, for a failure to show.
 std::string LastHurt() {
     const Player& hero = Hero();

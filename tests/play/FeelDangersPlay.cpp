@@ -12,14 +12,6 @@
 using namespace Game;
 namespace City = Content::City;
 
-namespace {
-
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
-}
-
 /// The docks' streets in games of several seeds, since who the traffic brings turns on the draw.
 class FeelPlayDocks : public FeelPlay, public testing::WithParamInterface<int> {
 protected:

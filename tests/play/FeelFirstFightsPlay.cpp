@@ -24,10 +24,6 @@ namespace City = Content::City;
 
 namespace {
 
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
 Vec3 Feet() {
     return Hero().Object().Position();
 }

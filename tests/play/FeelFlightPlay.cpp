@@ -16,10 +16,6 @@ using Content::Landmark;
 
 namespace {
 
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
 /// On the lawn with the flight power, in the air and facing the way the view looks.
 void TakeOff(GameDriver& game) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;

@@ -21,10 +21,6 @@ namespace City = Content::City;
 
 namespace {
 
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
 TrafficManager& Traffic() {
     return *TrafficManager::Instance();
 }

@@ -13,14 +13,6 @@ using namespace Game;
 using Content::Landmark;
 namespace City = Content::City;
 
-namespace {
-
-Player& Hero() {
-    return *PlayerManager::Instance()->Player;
-}
-
-}
-
 TEST_F(FeelPlay, AFallFromTheSquaresTallestRoofLeavesTheHeroAlive) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
     const Content::Spot square = City::At(Landmark::StartSquare);
@@ -41,7 +33,6 @@ TEST_F(FeelPlay, AFallFromTheSquaresTallestRoofLeavesTheHeroAlive) {
     EXPECT_GT(least, 0) << "from " << height << " m";
     EXPECT_TRUE(Hero().IsLive());
 }
-
 
 TEST_F(FeelPlay, AnOfficerProvokedByAPunchBeatsTheHeroForTenSecondsAndLeavesHimStanding) {
     Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
