@@ -179,6 +179,12 @@ protected:
 // over a quarter of those stand, mostly at a light. People fall short while driving in the old town (59 to 60 % of
 // the looks at seeds 1 and 4), and a view stays empty for 6.25 s downtown at seed 1 and 7.75 s in the old town at
 // seed 5: walkers whose homes lie ahead in the view do not come back while it looks their way.
+// With walkers who come back in view beyond 60 m and cars that join a queue within 8 degrees of its heading, people
+// are in view in 96 % of the looks or more while driving, no view stays empty longer than 1 s and the taxi is offered
+// at seed 5, but a moving car is in view for 35, 40, 34, 29 and 39 % of the watch at seeds 1 to 5, so seeds 3 and 4
+// still fail. With the queue's change alone, seeds 1, 3, 4 and 5 fail: people in 57 to 62 % of the looks while
+// driving in the old town and views empty for 6.25 to 8.25 s there at seeds 1, 4 and 5, and 29, 39, 30, 33 and 46 %
+// for the cars.
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.

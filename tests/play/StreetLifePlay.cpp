@@ -101,9 +101,12 @@ constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
 // street from the first. A walker who has gone home comes back only where the camera's view does not take in his
 // home, so the street that the player looks down stays empty ahead of him until walkers come into it. Letting them come
 // back in view beyond 60 m, where a person is a few pixels tall, passes all five seeds (0.12 of the looks empty at the
-// most), but the traffic's ten-minute watch at 30 frames a second then meets a motorcycle that is spawned just behind
-// a standing car and set off into it at cruise speed: its rider is thrown off, and the bike blocks its lane for good
-// while the hero stays.
+// most, at seed 4), but it changes the traffic's draw. The traffic's ten-minute watch at 30 frames a second then meets
+// a motorcycle that is spawned just behind a standing car turned 0.6 degrees from it and set off into it at cruise
+// speed, since a car joins a queue only at the very same heading: its rider is thrown off, and the bike blocks its
+// lane for good while the hero stays. With cars that join a queue within 8 degrees of its heading, the watch at 60
+// frames a second instead has a motorcycle stand a minute before a lit crossing: at its red light, then through a
+// green phase while a car of the other lane of its approach turns across the crossing at a crawl, then red again.
 TEST_P(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
         SCOPED_TRACE(street.Name);
