@@ -112,20 +112,43 @@ bool Bot::RunTo(const Goal& goal, float within, Duration limit) {
     const Vec2 centre = thumb.Position();
     constexpr int DetourSteps = 5;
     constexpr float DetourTurn = 90;  ///< Degrees.
+    // A mech strides on the spot against a post or a wall, and turns too slowly for a detour of a second; one that
+    // has not made a metre in two seconds backs away, short of the pull that spins a biped round, and then walks off
+    // to one side for a while.
+    constexpr int MechWindow = 10;
+    constexpr float MechProgress = 1;
+    constexpr int BackSteps = 8;
+    constexpr int MechDetourSteps = 20;
+    constexpr Vec2 BackingStick{0, -0.6f};
     bool arrived = false;
     int detourLeft = 0;
     float detour = 0;
+    int backLeft = 0;
+    int sinceMark = 0;
+    Vec3 mark = game.PlayerPosition();
     for (; limit > 0s && game.CanTap("Move") && goal(); limit -= Reaction) {
         const Vec3 here = game.PlayerPosition();
         if ((arrived = Length(Flat(*goal() - here)) < within)) break;
         const float turn = detourLeft-- > 0 ? detour : 0;
         const Vec3 toward = Normalized(Flat(NextCorner(here, *goal()) - here));
         const Ref<DrivableMech> mech = Mech();
-        const Vec2 push = mech ? MechStick(*mech, Euler(0, turn, 0) * toward) : ViewStick(Euler(0, turn, 0) * toward);
+        const Vec2 push = mech && backLeft-- > 0 ? BackingStick
+                          : mech                 ? MechStick(*mech, Euler(0, turn, 0) * toward)
+                                                 : ViewStick(Euler(0, turn, 0) * toward);
         thumb.MoveTo(centre + push * StickReach);
         game.Wait(Reaction);
-        // A mech turns on the spot before it strides off, and strides slower than a man runs.
-        const bool blocked = Distance(game.PlayerPosition(), here) < (mech ? 0.05f : 0.2f);
+        if (mech) {
+            if (++sinceMark < MechWindow) continue;
+            if (Distance(game.PlayerPosition(), mark) < MechProgress && backLeft <= 0 && detourLeft <= 0) {
+                backLeft = BackSteps;
+                detour = random.Chance(0.5f) ? DetourTurn : -DetourTurn;
+                detourLeft = BackSteps + MechDetourSteps;
+            }
+            mark = game.PlayerPosition();
+            sinceMark = 0;
+            continue;
+        }
+        const bool blocked = Distance(game.PlayerPosition(), here) < 0.2f;
         // The stick's curve bends a slanting push, so that the way to the goal can lead into a corner. A flier,
         // who has no jump, sidesteps as a player would.
         if (random.Chance(blocked ? 0.5f : 0.01f) && !Try("Jump") && blocked) {
