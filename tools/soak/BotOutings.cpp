@@ -263,7 +263,13 @@ void Bot::TakeMetro() {
         game.Wait(0.6s);
         game.TapAt(point);
     }
-    const bool up = game.RunUntil([&] { return !metro.InMetro && game.CanTap("PauseButton"); }, 20s);
+    // A story may have its say on the platform he comes up to, and waits to be read on.
+    const bool up = game.RunUntil(
+        [&] {
+            Dismiss();
+            return !metro.InMetro && game.CanTap("PauseButton");
+        },
+        20s);
     Expect(up, "the hero did not come up from the metro");
     if (up) ++tally.MetroRides;
     Expect(Time::Scale() == 1, "the game stayed paused after the metro");
