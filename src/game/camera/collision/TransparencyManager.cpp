@@ -8,10 +8,8 @@ namespace Game {
 
 namespace {
 
-/// A collider without a mesh of its own fades the mesh of the object that it hangs from.
 MaterialPtr MaterialOf(const SceneObject& object) {
-    Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
-    if (!renderer && object.Parent()) renderer = object.Parent()->Get<MeshRenderer>();
+    const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
     return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
