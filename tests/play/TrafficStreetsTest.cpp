@@ -81,17 +81,25 @@ protected:
         }
     };
 
-    /// A car with its traffic driver, in lane 1 from `from` to `to`, `short_` metres before `to`.
-    static Vehicle& SendACar(const RoadPoint& from, const RoadPoint& to, float short_) {
+    /// Where lane 1 from `from` to `to` is `short_` metres before `to`, and the way along it.
+    static std::pair<Vec3, Vec3> InLane(const RoadPoint& from, const RoadPoint& to, float short_) {
         Vec3 start, end;
         Traffic().CalcTargetPoint(&from, &to, 1, start, end);
         const Vec3 along = Normalized(end - start);
-        const Vec3 at =
-            start + along * (Distance(from.Point, to.Point) - short_) - Axis::Up * TrafficManager::LinePointUpShift;
-        const auto& prefab = Cars::Of(VehicleList::Burgess);
+        return {start + along * (Distance(from.Point, to.Point) - short_) - Axis::Up * TrafficManager::LinePointUpShift,
+                along};
+    }
+
+    /// A car with its traffic driver, in lane 1 from `from` to `to`, `short_` metres before `to`. A driver taken
+    /// again from the pool keeps the trigger's reach of his last drive: `reach`, when it is given.
+    static Vehicle& SendACar(const RoadPoint& from, const RoadPoint& to, float short_,
+                             VehicleList model = VehicleList::Burgess, std::optional<float> reach = std::nullopt) {
+        const auto [at, along] = InLane(from, to, short_);
+        const auto& prefab = Cars::Of(model);
         Vehicle& car = PoolManager::Instance()->GetFromPool(prefab, at, LookRotation(along));
         SeatPuppet(car, Traffic().VehicleDriversWeight->GetVehicleDriver(prefab));
         TrafficDriver& driver = *SeatDriver(car, Traffic().TrafficDriverPrefab).Get<TrafficDriver>();
+        if (reach) SetReach(*driver.Object().Get<BoxCollider>(), *reach);
         PoolManager::Instance()->AddBeforeReturnEvent(driver, {&driver, [&driver](SceneObject&) { driver.DeInit(); }});
         driver.Init(*car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, &from, &to, 1);
         return car;
@@ -228,6 +236,39 @@ TEST_F(TrafficPlayStreets, ACarAtARedLightLetsTheCrossTrafficGoOnGreen) {
     EXPECT_EQ(eastLight.CurrentColor(), Red);
     EXPECT_LT(SpeedOf(waiting), 0.5f);
     EXPECT_GT(Distance(waiting.Object().Position(), middle), City::StopLine);
+}
+
+// A car that comes out of its pool just behind one that stands in its lane, turned a little from it, joins it
+// standing rather than setting off into it at cruise speed.
+TEST_F(TrafficPlayStreets, ACarSpawnedBehindAStandingCarTurnedByADegreeStaysBehindIt) {
+    Traffic().MaxCountVehicles = 0;
+    Traffic().MaxCountPedestrians = 0;
+    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
+    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
+    LoneCrossing crossing(middle);
+    const RoadPoint& east = crossing.Ends[0];
+    constexpr float Gap = 4.8f;  ///< Metres from bumper to bumper.
+
+    const auto [at, along] = InLane(east, crossing.Middle, 55);
+    const auto& pipit = Cars::Of(VehicleList::Pipit);
+    Vehicle& standing = PoolManager::Instance()->GetFromPool(pipit, at, LookRotation(Euler(0, 1, 0) * along));
+    game.Wait(1s);
+    ASSERT_LT(SpeedOf(standing), 0.1f);
+    const Vec3 stoodAt = standing.Object().Position();
+
+    const float behind =
+        (standing.VehicleSpecificPrefab->MaxLength + (*Cars::Of(VehicleList::Burgess)).VehicleSpecificPrefab->MaxLength) /
+            2 +
+        Gap;
+    // Its driver last drove at 13 m/s, as fast as a town car cruises.
+    Vehicle& follower = SendACar(east, crossing.Middle, 55 + behind, VehicleList::Burgess, 13 * 1.2f);
+    float fastest = 0;
+    for (int i = 0; i < 40; ++i) {
+        game.Wait(0.1s);
+        fastest = std::max(fastest, SpeedOf(follower));
+    }
+    EXPECT_LT(fastest, 5) << "set off at cruise speed";
+    EXPECT_THAT(standing.Object().Position(), IsNear(stoodAt, 0.3f)) << "struck from behind";
 }
 
 TEST_F(TrafficPlayStreets, TakingACarDragsItsDriverOutAndIsACrime) {

@@ -23,6 +23,11 @@ constexpr float SpeedLimitDistance = 30;
 constexpr float SpeedAccuracy = 0.1f;
 constexpr float MinSpeedValue = 0.2f;  ///< The share of the cruise speed that is kept in the sharpest turn.
 constexpr float CalculateStartSpeedTime = 1;
+/// The least cosine between a new car's heading and that of the car in its trigger for it to join that car's queue:
+/// about 8 degrees. A car standing in its lane is seldom square to it (it stopped while steering back to the line, or
+/// on a bend), while one crossing or turning across the lane is turned by far more. Asking for the very same heading
+/// left a car spawned behind one turned by a fraction of a degree to set off into it at cruise speed.
+constexpr float SameQueueHeading = 0.99f;
 
 constexpr float TargetReachedWithin = 3;
 constexpr float LineFollowAccuracy = 0.1f;  ///< In lane widths.
@@ -112,7 +117,7 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
 }
 
 std::optional<Vec3> TrafficDriver::VelocityOfQueue() const {
-    if (lastVehicle && Approximately(lastVehicle->Object().Forward(), RootBody->Object().Forward())) {
+    if (lastVehicle && Dot(lastVehicle->Object().Forward(), RootBody->Object().Forward()) >= SameQueueHeading) {
         return lastVehicle->MainRigidbody()->Velocity();
     }
     return pseudoObsacleObject ? std::optional(Vec3{}) : std::nullopt;
