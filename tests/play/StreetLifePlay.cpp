@@ -8,6 +8,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/BaseStatusNPC.h"
+#include "game/world/respawners/WalkerRespawner.h"
 #include "game/world/traffic/TrafficManager.h"
 
 namespace Content {
@@ -136,6 +137,40 @@ TEST_P(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StreetLifePlay, testing::Range(1, 6), testing::PrintToStringParamName());
+
+class WalkersPlay : public TrafficPlay {
+protected:
+    static Game::CameraManager& Cameras() { return *Game::CameraManager::Instance(); }
+};
+
+// A walker who has gone home comes back in the camera's view only down the street, where he is a few pixels tall.
+TEST_F(WalkersPlay, AWalkerWhoWentHomeComesBackInViewOnlyFarDownTheStreet) {
+    Game::TrafficManager::Instance()->MaxCountVehicles = 0;
+    Game::TrafficManager::Instance()->MaxCountPedestrians = 0;
+    // One of the sidewalks' walkers, who come and go with the player, in a straight street of the old town.
+    const Vec3 street = Streets[0].Place;
+    std::vector<Ref<Game::WalkerRespawner>> walkers = Scenes::FindAll<Game::WalkerRespawner>();
+    std::erase_if(walkers, [](const Ref<Game::WalkerRespawner>& walker) { return walker->LiveRadius == Infinity; });
+    ASSERT_FALSE(walkers.empty());
+    Game::WalkerRespawner& walker = *std::ranges::min(walkers, {}, [&](const Ref<Game::WalkerRespawner>& walker) {
+        return Distance(walker->Object().Position(), street);
+    });
+    const Vec3 home = walker.Object().Position(), along = walker.Object().Forward();
+    const auto lookAtHomeFrom = [&](float metres) {
+        game.PlacePlayerAt(home - along * metres, Yaw(along));
+        game.Wait(2s);
+        if (walker.Walker()) Game::PoolManager::Instance()->ReturnToPool(*walker.Walker());
+        game.Wait(3s);
+        const Vec3 eye = Cameras().RenderCamera->Object().Position();
+        EXPECT_TRUE(Cameras().IsInCameraFrustrum(home)) << metres << " m";
+        return Distance(eye, home);
+    };
+
+    const float near = lookAtHomeFrom(35);
+    EXPECT_FALSE(walker.Walker()) << "came back before the camera " << near << " m off";
+    const float far = lookAtHomeFrom(75);
+    EXPECT_TRUE(walker.Walker()) << "stayed away from the camera " << far << " m off";
+}
 
 }
 }

@@ -85,7 +85,9 @@ void WalkerRespawner::ComeBackUnseen() {
     const std::optional<Vec3> eye = Eye();
     if (!eye) return;
     const float distance = Distance(*eye, Object().Position());
-    if (distance < UnseenDistance || distance > LiveRadius || IsSeen(Object().Position())) return;
+    if (distance < UnseenDistance || distance > LiveRadius) return;
+    // Kept out of a street that the player looks down, its homes ahead would stay empty until walkers came into it.
+    if (distance <= SpeckDistance && IsSeen(Object().Position())) return;
     Spawn();
 }
 

@@ -9,9 +9,9 @@ class BaseNPC;
 class SimpleHumanoidController;
 
 /// Sets its person walking whenever he would stand about, and keeps him out while he is near the player: he comes
-/// back out of the player's sight when he has walked away or out of the live sectors, so that the streets round a
-/// player who stays put do not empty, and those far off cost nothing. Traffic brings its pedestrians late and from
-/// far away; these are there already.
+/// back out of the player's sight, or far enough down the street to be a speck, when he has walked away or out of
+/// the live sectors, so that the streets round a player who stays put do not empty, and those far off cost nothing.
+/// Traffic brings its pedestrians late and from far away; these are there already.
 class WalkerRespawner : public ObjectRespawner {
 public:
     /// A closed round of straight, clear legs. Without one he takes to the sidewalk lanes, once traffic has set up.
@@ -19,8 +19,13 @@ public:
     /// He walks the round only until traffic has set up, and then takes to the sidewalk lanes.
     bool LanesLater = false;
     float UnseenDistance = 25;  ///< Metres from the camera, at least, for him to come back.
+    /// Metres from the camera beyond which he may come back in view: he is a few pixels tall there.
+    float SpeckDistance = 60;
     /// Metres from the camera within which he is out. Beyond it, and a margin, he leaves when unseen.
     float LiveRadius = Infinity;
+
+    /// His person, while he is out.
+    Ref<SceneObject> Walker() const { return controlledObject; }
 
 protected:
     void OnCreated() override;
