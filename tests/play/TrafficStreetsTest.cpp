@@ -81,27 +81,28 @@ protected:
         }
     };
 
-    /// Where lane 1 from `from` to `to` is `short_` metres before `to`, and the way along it.
-    static std::pair<Vec3, Vec3> InLane(const RoadPoint& from, const RoadPoint& to, float short_) {
+    /// Where a lane from `from` to `to` is `short_` metres before `to`, and the way along it.
+    static std::pair<Vec3, Vec3> InLane(const RoadPoint& from, const RoadPoint& to, float short_, int lane = 1) {
         Vec3 start, end;
-        Traffic().CalcTargetPoint(&from, &to, 1, start, end);
+        Traffic().CalcTargetPoint(&from, &to, lane, start, end);
         const Vec3 along = Normalized(end - start);
         return {start + along * (Distance(from.Point, to.Point) - short_) - Axis::Up * TrafficManager::LinePointUpShift,
                 along};
     }
 
-    /// A car with its traffic driver, in lane 1 from `from` to `to`, `short_` metres before `to`. A driver taken
+    /// A car with its traffic driver, in a lane from `from` to `to`, `short_` metres before `to`. A driver taken
     /// again from the pool keeps the trigger's reach of his last drive: `reach`, when it is given.
     static Vehicle& SendACar(const RoadPoint& from, const RoadPoint& to, float short_,
-                             VehicleList model = VehicleList::Burgess, std::optional<float> reach = std::nullopt) {
-        const auto [at, along] = InLane(from, to, short_);
+                             VehicleList model = VehicleList::Burgess, std::optional<float> reach = std::nullopt,
+                             int lane = 1) {
+        const auto [at, along] = InLane(from, to, short_, lane);
         const auto& prefab = Cars::Of(model);
         Vehicle& car = PoolManager::Instance()->GetFromPool(prefab, at, LookRotation(along));
         SeatPuppet(car, Traffic().VehicleDriversWeight->GetVehicleDriver(prefab));
         TrafficDriver& driver = *SeatDriver(car, Traffic().TrafficDriverPrefab).Get<TrafficDriver>();
         if (reach) SetReach(*driver.Object().Get<BoxCollider>(), *reach);
         PoolManager::Instance()->AddBeforeReturnEvent(driver, {&driver, [&driver](SceneObject&) { driver.DeInit(); }});
-        driver.Init(*car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, &from, &to, 1);
+        driver.Init(*car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, &from, &to, lane);
         return car;
     }
 
@@ -236,6 +237,37 @@ TEST_F(TrafficPlayStreets, ACarAtARedLightLetsTheCrossTrafficGoOnGreen) {
     EXPECT_EQ(eastLight.CurrentColor(), Red);
     EXPECT_LT(SpeedOf(waiting), 0.5f);
     EXPECT_GT(Distance(waiting.Object().Position(), middle), City::StopLine);
+}
+
+// One green light lets both lanes of a road across: the car in the second lane does not wait until the first, which
+// came before it, has taken its turn and driven on down the road beyond.
+TEST_F(TrafficPlayStreets, BothLanesOfARoadCrossOnOneGreenLight) {
+    Traffic().MaxCountVehicles = 0;
+    Traffic().MaxCountPedestrians = 0;
+    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
+    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
+    LoneCrossing crossing(middle);
+    const RoadPoint& east = crossing.Ends[0];
+    TrafficLight& light = LightFor(east, crossing.Middle);
+    using enum TrafficLight::TrafficLightColor;
+    // Just turned green, it stays so for 10 s.
+    TrafficLight::TrafficLightColor before = light.CurrentColor();
+    ASSERT_TRUE(
+        game.RunUntil([&] { return std::exchange(before, light.CurrentColor()) == Yellow && before == Green; }, 30s));
+
+    Vehicle& first = SendACar(east, crossing.Middle, 20);
+    game.Wait(0.5s);
+    Vehicle& second = SendACar(east, crossing.Middle, 32, VehicleList::Burgess, std::nullopt, 2);
+    const auto inTheCrossing = [&] { return Distance(second.Object().Position(), middle) < City::StopLine - 3; };
+    EXPECT_TRUE(game.RunUntil(inTheCrossing, 6s));
+    EXPECT_EQ(light.CurrentColor(), Green);
+
+    // Neither waits for the other in the crossing for good.
+    const auto beyond = [&](const Vehicle& car) {
+        const Vec3 at = car.Object().Position();
+        return Distance(at, middle) > 15 && Distance(at, east.Point) > City::RoadLength;
+    };
+    EXPECT_TRUE(game.RunUntil([&] { return beyond(first) && beyond(second); }, 20s));
 }
 
 // A car that comes out of its pool just behind one that stands in its lane, turned a little from it, joins it

@@ -158,14 +158,16 @@ void TrafficDriver::CountDownBlocking() {
     }
 }
 
-// Two cars whose paths met in a crossing would each wait for the other for ever, so one lane at a time may use it:
-// first come, first served. A car held up short of the crossing, by a red light or by the queue before one, keeps no
-// one from a green light: it leaves the queue, and joins it again at the back once its road is clear.
+// Two cars whose paths met in a crossing would each wait for the other for ever, so one approach at a time may use
+// it: first come, first served. Every lane of that approach goes together, or one green light would let one car
+// through, when the car ahead takes its turn slowly in the other lane. A car held up short of the crossing, by a red
+// light or by the queue before one, keeps no one from a green light: it leaves the queue, and joins it again at the
+// back once its road is clear.
 void TrafficDriver::AskForPassage() {
     if (passage.Crossing != toPoint && passage.Crossing != fromPoint) {
         GiveUpPassage();
         if (!toPoint->IsCrossing()) return;
-        passage = {toPoint, fromPoint, line};
+        passage = {toPoint, fromPoint};
     }
     if (roadBlocked && passage.Crossing == toPoint) {
         LeaveQueue();
@@ -179,7 +181,7 @@ void TrafficDriver::AskForPassage() {
 
     const auto isInTheWay = [&](const Ref<TrafficDriver>& earlier) {
         const Passage& other = earlier->passage;
-        return other.Crossing == passage.Crossing && (other.Approach != passage.Approach || other.Line != passage.Line);
+        return other.Crossing == passage.Crossing && other.Approach != passage.Approach;
     };
     passage.Granted = std::none_of(arrivals->begin(), std::ranges::find(*arrivals, Ref(*this)), isInTheWay);
 }
@@ -195,10 +197,24 @@ void TrafficDriver::LeaveQueue() {
     std::erase_if(*arrivals, [&](const Ref<TrafficDriver>& driver) { return !driver || driver == this; });
 }
 
-// In a turn the trigger sweeps over the cars that wait at the other sides of the crossing.
+// In a turn the trigger sweeps over the cars that wait at the other sides of the crossing, and over those of its own
+// approach that cross beside it.
 bool TrafficDriver::WaitsAside(const DrivableVehicle& other) const {
     const Ref<TrafficDriver> driver = passage.Granted ? other.Object().GetInChildren<TrafficDriver>() : nullptr;
-    return driver && !driver->passage.Granted && Dot(other.Object().Forward(), Normalized(target - startLine)) < 0.5f;
+    if (!driver) return false;
+    if (!driver->passage.Granted) return Dot(other.Object().Forward(), Normalized(target - startLine)) < 0.5f;
+    return driver->YieldsTo(*this);
+}
+
+// Two cars of one approach whose ways meet in the crossing would see each other in their triggers: the one that
+// came later gives way, unless it is ahead already.
+bool TrafficDriver::YieldsTo(const TrafficDriver& other) const {
+    if (!RootBody || !other.RootBody) return false;
+    if (passage.Crossing != other.passage.Crossing || passage.Approach != other.passage.Approach) return false;
+    const auto mine = std::ranges::find(*arrivals, Ref(*this)), theirs = std::ranges::find(*arrivals, Ref(other));
+    if (mine == arrivals->end() || theirs == arrivals->end() || mine < theirs) return false;
+    const SceneObject& body = other.RootBody->Object();
+    return Dot(RootBody->Object().Position() - body.Position(), body.Forward()) < other.driveValues->MaxLength / 2;
 }
 
 TrafficDriver::Course TrafficDriver::FollowLane() {

@@ -45,11 +45,10 @@ private:
         float Alignment;
     };
 
-    /// The lane by which a car has come to a crossing.
+    /// The road by which a car has come to a crossing.
     struct Passage {
         const RoadPoint* Crossing = nullptr;
         const RoadPoint* Approach = nullptr;
-        int Line = 0;
         bool Queued = false;  ///< Among the arrivals; a car held up short of the crossing is not.
         bool Granted = false;
     };
@@ -63,6 +62,7 @@ private:
     void GiveUpPassage();
     void LeaveQueue();
     bool WaitsAside(const DrivableVehicle& other) const;
+    bool YieldsTo(const TrafficDriver& other) const;
     Course FollowLane();
     float CalcCurrentCruiseVel() const;
     void DriveAt(float wantedSpeed);
