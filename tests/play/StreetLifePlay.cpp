@@ -98,17 +98,7 @@ constexpr Street Streets[] = {{"old town", {-25, 0, -147}, {0, 0, -100}},
 // Counted by sight from the player's camera on two sidewalks of each district: those walkers who are about from the
 // first second, and those whom traffic adds from its tenth, walking their blocks round a player who stays put. Which
 // walkers are in view turns on the draw, so it is watched in games of several seeds.
-// Held back: seed 3 fails in the gardens' houses, where 0.42 of the looks are empty on the second sidewalk, down the
-// street from the first. A walker who has gone home comes back only where the camera's view does not take in his
-// home, so the street that the player looks down stays empty ahead of him until walkers come into it. Letting them come
-// back in view beyond 60 m, where a person is a few pixels tall, passes all five seeds (0.12 of the looks empty at the
-// most, at seed 4), but it changes the traffic's draw. The traffic's ten-minute watch at 30 frames a second then meets
-// a motorcycle that is spawned just behind a standing car turned 0.6 degrees from it and set off into it at cruise
-// speed, since a car joins a queue only at the very same heading: its rider is thrown off, and the bike blocks its
-// lane for good while the hero stays. With cars that join a queue within 8 degrees of its heading, the watch at 60
-// frames a second instead has a motorcycle stand a minute before a lit crossing: at its red light, then through a
-// green phase while a car of the other lane of its approach turns across the crossing at a crawl, then red again.
-TEST_P(StreetLifePlay, DISABLED_EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
+TEST_P(StreetLifePlay, EveryDistrictsSidewalksArePeopledByWalkersFromTheFirstSecond) {
     for (const Street& street : Streets) {
         SCOPED_TRACE(street.Name);
         StandOnTheSidewalk(street.Place);
