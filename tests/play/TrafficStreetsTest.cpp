@@ -114,6 +114,22 @@ protected:
         });
     }
 
+    /// The lit crossing beside the square, to which only the cars that a test sends along its own road points come.
+    LoneCrossing& AloneAtTheLitCrossing() {
+        Traffic().MaxCountVehicles = 0;
+        Traffic().MaxCountPedestrians = 0;
+        const Vec3 middle = City::At(Landmark::LitCrossing).Position;
+        game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
+        return lone.emplace(middle);
+    }
+
+    /// Plays until `light` has just turned from `from` to `to`.
+    bool RunUntilItTurns(const TrafficLight& light, TrafficLight::TrafficLightColor from,
+                         TrafficLight::TrafficLightColor to) {
+        TrafficLight::TrafficLightColor before = light.CurrentColor();
+        return game.RunUntil([&] { return std::exchange(before, light.CurrentColor()) == from && before == to; }, 30s);
+    }
+
     Vehicle& StandBeforeACar() {
         Vehicle& car = StopACar();
         game.PlacePlayerAt(car.VehiclePoints.TrafficDriverPosition->TransformPoint({-0.5f, 0, 1}),
@@ -135,6 +151,9 @@ protected:
         Traffic().MaxCountVehicles = 0;
         return *OnTheRoad<Autopilot>().at(0);
     }
+
+private:
+    std::optional<LoneCrossing> lone;
 };
 
 TEST_F(TrafficPlayStreets, FillAfterTenSecondsFarFromTheCameraAndEmptyOnDemand) {
@@ -215,18 +234,13 @@ TEST_F(TrafficPlayStreets, CarsWaitAtRedAndLeaveAtGreen) {
 
 // The car that came first but waits at its red light does not keep the one that has green from crossing.
 TEST_F(TrafficPlayStreets, ACarAtARedLightLetsTheCrossTrafficGoOnGreen) {
-    Traffic().MaxCountVehicles = 0;
-    Traffic().MaxCountPedestrians = 0;
-    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
-    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
-    LoneCrossing crossing(middle);
+    LoneCrossing& crossing = AloneAtTheLitCrossing();
+    const Vec3 middle = crossing.Middle.Point;
     const RoadPoint &east = crossing.Ends[0], &south = crossing.Ends[1];
     TrafficLight& eastLight = LightFor(east, crossing.Middle);
     using enum TrafficLight::TrafficLightColor;
     // Just turned red, it stays so for 10 s, and the cross traffic's light green.
-    TrafficLight::TrafficLightColor before = eastLight.CurrentColor();
-    ASSERT_TRUE(
-        game.RunUntil([&] { return std::exchange(before, eastLight.CurrentColor()) == Yellow && before == Red; }, 30s));
+    ASSERT_TRUE(RunUntilItTurns(eastLight, Yellow, Red));
     ASSERT_EQ(LightFor(south, crossing.Middle).CurrentColor(), Green);
 
     Vehicle& waiting = SendACar(east, crossing.Middle, 32);
@@ -242,18 +256,13 @@ TEST_F(TrafficPlayStreets, ACarAtARedLightLetsTheCrossTrafficGoOnGreen) {
 // One green light lets both lanes of a road across: the car in the second lane does not wait until the first, which
 // came before it, has taken its turn and driven on down the road beyond.
 TEST_F(TrafficPlayStreets, BothLanesOfARoadCrossOnOneGreenLight) {
-    Traffic().MaxCountVehicles = 0;
-    Traffic().MaxCountPedestrians = 0;
-    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
-    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
-    LoneCrossing crossing(middle);
+    LoneCrossing& crossing = AloneAtTheLitCrossing();
+    const Vec3 middle = crossing.Middle.Point;
     const RoadPoint& east = crossing.Ends[0];
     TrafficLight& light = LightFor(east, crossing.Middle);
     using enum TrafficLight::TrafficLightColor;
     // Just turned green, it stays so for 10 s.
-    TrafficLight::TrafficLightColor before = light.CurrentColor();
-    ASSERT_TRUE(
-        game.RunUntil([&] { return std::exchange(before, light.CurrentColor()) == Yellow && before == Green; }, 30s));
+    ASSERT_TRUE(RunUntilItTurns(light, Yellow, Green));
 
     Vehicle& first = SendACar(east, crossing.Middle, 20);
     game.Wait(0.5s);
@@ -273,11 +282,7 @@ TEST_F(TrafficPlayStreets, BothLanesOfARoadCrossOnOneGreenLight) {
 // A car that comes out of its pool just behind one that stands in its lane, turned a little from it, joins it
 // standing rather than setting off into it at cruise speed.
 TEST_F(TrafficPlayStreets, ACarSpawnedBehindAStandingCarTurnedByADegreeStaysBehindIt) {
-    Traffic().MaxCountVehicles = 0;
-    Traffic().MaxCountPedestrians = 0;
-    const Vec3 middle = City::At(Landmark::LitCrossing).Position;
-    game.PlacePlayerAt(middle + Vec3{-20, 0, -20});
-    LoneCrossing crossing(middle);
+    LoneCrossing& crossing = AloneAtTheLitCrossing();
     const RoadPoint& east = crossing.Ends[0];
     constexpr float Gap = 4.8f;  ///< Metres from bumper to bumper.
 
