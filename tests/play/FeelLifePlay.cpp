@@ -172,19 +172,15 @@ protected:
 // Every district is watched from the pavement, looking along the street, and from a car driven at town speed down
 // the nearest road. People are in view nearly all the time and no view stays empty for long; a moving car is in view
 // for a good share of the whole watch, and now and then in each district.
-// Held back: a moving car is in view for 37, 31, 40 and 39 % of the watch at seeds 1 to 4, so seed 2 fails the 35 %;
-// seed 5 stops in the gardens, where the taxi set down in the lane is not offered to the player within 10 s. The
-// traffic keeps its five cars within the block of sectors round the camera and brings them in from a sector away: of
-// the looks at a traffic car (seed 2), two thirds find it within 120 m, but only one in seven has it in the view, and
-// over a quarter of those stand, mostly at a light. People fall short while driving in the old town (59 to 60 % of
-// the looks at seeds 1 and 4), and a view stays empty for 6.25 s downtown at seed 1 and 7.75 s in the old town at
-// seed 5: walkers whose homes lie ahead in the view do not come back while it looks their way.
-// With walkers who come back in view beyond 60 m and cars that join a queue within 8 degrees of its heading, people
-// are in view in 96 % of the looks or more while driving, no view stays empty longer than 1 s and the taxi is offered
-// at seed 5, but a moving car is in view for 35, 40, 34, 29 and 39 % of the watch at seeds 1 to 5, so seeds 3 and 4
-// still fail. With the queue's change alone, seeds 1, 3, 4 and 5 fail: people in 57 to 62 % of the looks while
-// driving in the old town and views empty for 6.25 to 8.25 s there at seeds 1, 4 and 5, and 29, 39, 30, 33 and 46 %
-// for the cars.
+// Held back: seeds 1, 2 and 5 pass, with a moving car in view for about 36, 46 and 37 % of the watch; seed 3 fails at
+// 33.75 %, and seed 4 (about 40 % of cars) fails in the gardens, where on the sidewalk at (-176, -42), looking west, no
+// one is in view for the whole 15 s (9.75 s with neither a car nor a person), while some 14 people are within 60 m
+// behind and beside the camera. In the looks without a moving car (seeds 3 and 4), 1.5 to 4.5 of the traffic's five
+// cars are within 120 m and moving, but outside the camera's view: behind it or in the cross streets. A moving car in
+// the view but behind a building is 0 to 0.5 a look (1.4 at the downtown sidewalk (258, -24)), and a traffic car
+// standing in the view, at a light or in a queue, 0 to 1. The places with least at seed 3 are the downtown lanes at
+// (252, -30) northwards (0 %) and (-30, 248) eastwards (5 %), the docks' sidewalk at (258, -77) (0 %), the gardens'
+// sidewalk at (-200, 242) (0 %) and the old-town lane at (-30, -252) (8 %).
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.
