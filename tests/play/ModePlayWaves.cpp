@@ -1,4 +1,5 @@
 #include "content/arena/Arena.h"
+#include "engine/render/Camera.h"
 #include "game/characters/damage/HitEntity.h"
 #include "game/modes/ArenaScores.h"
 #include "game/modes/GameModeManager.h"
@@ -54,6 +55,40 @@ TEST_F(ModePlay, AWaveIsClearedAndTheNextBeginsThenDeathShowsTheResultAndARestar
     game.Tap("Result/Card/Leave");
     ExpectBackInTheCity();
     EXPECT_EQ(ArenaWave::Number(), -1);
+}
+
+TEST_F(ModePlay, TheFirstWavesComeAtTheHeroFromAheadAndHeClearsTheFirstByStrikingWhereHeStands) {
+    // A loaded machine: the cover after the arena's load lasts its fifty frames, five seconds of the wave.
+    game.FramesPerSecond = 10;
+    const Content::Arena::ModeAssets& assets = Assets();
+    const SpatialPoint entry = Content::Arena::EntryPoint();
+    const Vec3 ahead = entry.rotation * Vec3{0, 0, 1};
+    std::vector<Vec3> comings;
+    assets.WaveEnemies->OnEntityGenerate.Subscribe(
+        &Hero(), [&](Ref<HitEntity> enemy) { comings.push_back(enemy->Object().Position()); });
+    WalkIntoTheHall();
+    Fight("Waves");
+
+    // The view has kept the heading it had at the hall's door, and looks over the sand to the far gates.
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Fire"); }, 10s));
+    const Vec3 looking = Flat(Camera::Main()->Object().Forward());
+    EXPECT_LT(Angle(looking, Flat(Content::Arena::Site - Feet())), 30);
+
+    // He only strikes: no step, no turn of the view.
+    const float start = Time::Now();
+    while (ArenaWave::Number() == 0 && !Hero().IsDead() && Time::Now() - start < 90) game.Hold("Fire", 0.5s);
+    ASSERT_FALSE(Hero().IsDead());
+    EXPECT_EQ(ArenaWave::Number(), 1);
+    EXPECT_GT(game.PlayerHealth(), 50);
+
+    ClearTheWave();
+    ClearTheWave();
+    ASSERT_GE(comings.size(), 3u + 6u + 7u);
+    for (const Vec3& coming : comings) {
+        const Vec3 offset = Flat(coming - entry.position);
+        EXPECT_GT(Length(offset), 15);
+        EXPECT_LT(Angle(ahead, offset), 70) << coming.x << " " << coming.z;
+    }
 }
 
 }

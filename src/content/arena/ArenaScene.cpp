@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/city/CityPlaces.h"
 #include "content/modelling/Palette.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
@@ -248,14 +249,31 @@ void AddSound(SceneObject& root) {
 
 }
 
+namespace {
+
+/// The hero steps in facing the way he walked through the hall's door in the city. The view keeps its heading across
+/// the step, so he stands where it looks at the centre of the sand.
+float EntryHeading() {
+    return City::At(Landmark::Arena).Yaw + 180;
+}
+
+/// The two gates that flank the hero's place open 7 m to his left and right, beyond the edges of the view, and a
+/// zombie out of them would be on him before he had seen it. Enemies come out of the gates ahead of him.
+constexpr float QuietGateSpread = 360.f / Gates;
+
+}
+
 Game::SpatialPoint EntryPoint() {
-    return {Site + Vec3{0, 0.05f, -Radius + 5}, Quat{}};
+    const float heading = EntryHeading();
+    return {Site + OnRing(Radius - 5, heading + 180, 0.05f), Euler(0, heading, 0)};
 }
 
 std::vector<Game::SpatialPoint> SpawnPoints() {
+    const float behind = EntryHeading() + 180;
     std::vector<Game::SpatialPoint> points;
     for (int gate = 0; gate < Gates; ++gate) {
         const float angle = GateAngle(gate);
+        if (std::abs(std::remainder(angle - behind, 360.f)) < QuietGateSpread) continue;
         points.push_back({Site + OnRing(SpawnRing, angle, 0.3f), Euler(0, angle + 180, 0)});
     }
     return points;
