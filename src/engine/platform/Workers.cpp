@@ -24,6 +24,11 @@ public:
         arrived.notify_one();
     }
 
+    void SetHeadStart(std::chrono::milliseconds delay) {
+        const std::scoped_lock lock(mutex);
+        headStart = delay;
+    }
+
     void Stop() {
         std::unique_lock lock(mutex);
         queue.clear();
@@ -37,7 +42,9 @@ private:
         while (arrived.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
             const std::function<void()> work = std::move(queue.front());
             queue.pop_front();
+            const std::chrono::milliseconds delay = headStart;
             lock.unlock();
+            std::this_thread::sleep_for(delay);
             try {
                 work();
             } catch (const std::exception& error) {
@@ -48,6 +55,7 @@ private:
     }
 
     std::mutex mutex;
+    std::chrono::milliseconds headStart{0};
     std::condition_variable_any arrived;
     std::deque<std::function<void()>> queue;
     std::vector<std::jthread> threads;  ///< Last, so that they end first.
@@ -66,6 +74,10 @@ void Run(std::function<void()> work) {
 
 void Stop() {
     ThePool().Stop();
+}
+
+void SetHeadStart(std::chrono::milliseconds delay) {
+    ThePool().SetHeadStart(delay);
 }
 
 }
