@@ -4,7 +4,9 @@
 #include <fmt/ranges.h>
 
 #include "Bot.h"
+#include "Fingerprint.h"
 #include "Watchdog.h"
+#include "engine/platform/Workers.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 
 using namespace Game;
@@ -37,19 +39,27 @@ int main(int argc, char** argv) {
     float minutes = 5;
     std::uint64_t seed = 1;
     bool verbose = false;
+    float trace = 0;
+    int slowWorkers = 0;
     std::string picture;
     CLI::App app{"Plays Varnok City by random touches and watches for faults."};
     app.add_option("--minutes", minutes, "Game minutes to play")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "The same seed plays the same game");
     app.add_flag("--verbose", verbose, "Tell of every pastime");
+    app.add_option("--trace", trace, "Print a digest of the world every so many game seconds")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--slow-workers", slowWorkers, "Hold back each piece of background work so many milliseconds")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--picture", picture, "Save the last frame as this PNG");
     CLI11_PARSE(app, argc, argv);
 
+    Workers::SetHeadStart(std::chrono::milliseconds(slowWorkers));
     GameDriver game(seed);
     game.StartInWorld();
     Endow(seed);
     Watchdog& watchdog = World::Service<Watchdog>();
     watchdog.Game = &game;
+    World::Service<Fingerprint>().Period = trace;
 
     Bot bot(game, seed);
     while (!watchdog.Fault && Time::UnscaledNow() < minutes * 60) {
