@@ -139,14 +139,24 @@ void DriveAcrossTown(GameDriver& game, Meter& meter) {
     Require(Distance(game.PlayerPosition(), road.Position) > 150, "the car did not get far");
 }
 
-double MedianOf600(GameDriver& game) {
+double MedianOf(GameDriver& game, int count = 600) {
     Meter::Samples frames;
-    for (int frame = 0; frame < 600; ++frame) frames.Add(Meter(game).TimeFrame());
+    for (int frame = 0; frame < count; ++frame) frames.Add(Meter(game).TimeFrame());
     return frames.Median();
 }
 
+/// The sum of every person's place and health, living or pooled: a cut that keeps every rule leaves it the same.
+double PeopleSum() {
+    double sum = 0;
+    for (const Ref<BaseStatusNPC>& person : Scenes::FindAll<BaseStatusNPC>(Inactive::Include)) {
+        const Vec3 place = person->Object().Position();
+        sum += static_cast<double>(place.x) + place.y + place.z + person->Health.Current;
+    }
+    return sum;
+}
+
 /// Two gangs of `perSide` each, in rows of ten that face each other on the lawn.
-double GangFight(GameDriver& game, int perSide) {
+double GangFight(GameDriver& game, int perSide, int frames = 600) {
     game.RestartInWorld();
     FillStreets(game);
     game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
@@ -154,7 +164,7 @@ double GangFight(GameDriver& game, int perSide) {
     AddFighters(City::At(Landmark::Lawn), Crowd::RedGang, perSide, -10);
     AddFighters(City::At(Landmark::Lawn), Crowd::PurpleGang, perSide, 4);
     game.Wait(1s);
-    return MedianOf600(game);
+    return MedianOf(game, frames);
 }
 
 /// The median simulation of a frame beside the lawn, without and then with fifty arena enemies that chase the hero.
@@ -164,7 +174,7 @@ std::pair<double, double> FightOfFiftyEnemies(GameDriver& game) {
     FillStreets(game);
     game.PlacePlayerAt(Landmark::Lawn, {0, 0, -22});
     game.Wait(3s);
-    const double without = MedianOf600(game);
+    const double without = MedianOf(game);
     const Spot lawn = City::At(Landmark::Lawn);
     const auto kinds = Enemies::Kinds();
     for (int i = 0; i < Count; ++i) {
@@ -174,7 +184,7 @@ std::pair<double, double> FightOfFiftyEnemies(GameDriver& game) {
         PoolManager::Instance()->GetFromPool(Enemies::Template(kind), place).HitEntity->Immortal = true;
     }
     game.Wait(1s);
-    return {without, MedianOf600(game)};
+    return {without, MedianOf(game)};
 }
 
 /// From the start of an arena game until its scene stands and the hero is in it, every frame drawn; then the game is
@@ -227,7 +237,7 @@ double ArenaRound(GameDriver& game) {
     Require(game.RunUntil([&] { return enemies->EntityCount() >= EndlessWaveSize; }, 40s),
             "the endless wave does not come out");
     game.Wait(1s);
-    const double median = MedianOf600(game);
+    const double median = MedianOf(game);
     Game::Manager::Deactivate();
     game.Wait(0.5s);
     return median;
@@ -348,11 +358,14 @@ Results Measure(const WallClock::Stopwatch& sinceStart, const std::filesystem::p
 }
 
 /// Only the gang fight, with `fighters` people split evenly between the two gangs.
-Results MeasureFight(const WallClock::Stopwatch& sinceStart, int fighters) {
+/// With the sum of the people's places and health after the timed frames, printed in full.
+Results MeasureFight(const WallClock::Stopwatch& sinceStart, int fighters, int frames) {
     GameDriver game;
     LoadMenu(game, sinceStart);
     LoadWorld(game);
-    return {{fmt::format("sim_ms_{}_npcs", fighters), GangFight(game, fighters / 2)}};
+    const double median = GangFight(game, fighters / 2, frames);
+    fmt::print(stderr, "people_sum {:.17g}\n", PeopleSum());
+    return {{fmt::format("sim_ms_{}_npcs", fighters), median}};
 }
 
 void Print(const Results& figures, bool json) {
@@ -379,10 +392,12 @@ int main(int argc, char** argv) {
     int fighters = 0;
     app.add_option("--fighters", fighters, "Time only the gang fight, with this many people in all")
         ->check(CLI::Range(2, 1000));
+    int frames = 600;
+    app.add_option("--frames", frames, "With --fighters, the number of timed frames")->check(CLI::Range(1, 100000));
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Print(fighters ? MeasureFight(sinceStart, fighters) : Measure(sinceStart, callsFolder), json);
+        Print(fighters ? MeasureFight(sinceStart, fighters, frames) : Measure(sinceStart, callsFolder), json);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
