@@ -53,7 +53,9 @@ void ShowOnCounter(GameItem& item, Template model) {
 }
 
 SpritePtr PictureOf(const std::string& name, const MeshPtr& mesh, PortraitView view) {
-    return Cached(name, view, [&](PortraitView sized) { return DrawPortrait(*mesh, sized); });
+    return Cached(name, view, [&](PortraitView sized) {
+        return background ? background->Add(*mesh, sized) : DrawPortrait(*mesh, sized);
+    });
 }
 
 SpritePtr PictureOf(const Template& model, PortraitView view) {

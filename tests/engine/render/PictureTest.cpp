@@ -302,10 +302,27 @@ TEST_F(PictureTest, APortraitFitsTheShownPartsOfAPrototypeOnAClearGround) {
     PortraitBatch batch;
     const TexturePtr painted = batch.Add(signal.Prototype(), view);
     const TexturePtr turned = batch.Add(signal.Prototype(), {.Width = 40, .Height = 30, .Yaw = 90});
+    const auto swapped = [](const Texture& done) {
+        Texture swap = done;
+        for (int y = 0; y < done.Height(); ++y) {
+            for (int x = 0; x < done.Width(); ++x) {
+                const Rgba8 pixel = done.At(x, y);
+                swap.Set(x, y, {pixel.B, pixel.G, pixel.R, pixel.A});
+            }
+        }
+        return swap;
+    };
+    const TexturePtr retouched = batch.Add(signal.Prototype(), view, swapped);
+    const Mesh cube = *Primitives::Cube();
+    const TexturePtr block = batch.Add(cube, view);
     batch.Finish();
     EXPECT_TRUE(std::ranges::equal(painted->Pixels(), picture->Pixels()));
     EXPECT_EQ(turned->Size(), Vec2(40, 30));
     EXPECT_FALSE(std::ranges::equal(turned->Pixels(), DrawPortrait(signal.Prototype(), view)->Pixels()));
+    EXPECT_TRUE(std::ranges::equal(retouched->Pixels(), swapped(*picture).Pixels()));
+    EXPECT_EQ(retouched->At(20, 4), Pack(Colors::Blue));
+    EXPECT_TRUE(std::ranges::equal(block->Pixels(), DrawPortrait(cube, view)->Pixels()));
+    EXPECT_FALSE(std::ranges::equal(block->Pixels(), picture->Pixels()));
 }
 
 }

@@ -44,10 +44,10 @@ Look& LookOf(WeaponNameList name) {
 }
 
 /// With a pale line round it, so that a dark gun shows on a dark panel.
-TexturePtr Rimmed(const Texture& picture) {
+Texture Rimmed(const Texture& picture) {
     constexpr int Width = 2;
     constexpr float Opacity = 0.75f;
-    const auto rimmed = std::make_shared<Texture>(picture);
+    Texture rimmed = picture;
     for (int y = Width; y < picture.Height() - Width; ++y) {
         for (int x = Width; x < picture.Width() - Width; ++x) {
             std::uint8_t nearby = 0;
@@ -55,7 +55,7 @@ TexturePtr Rimmed(const Texture& picture) {
                 for (int dx = -Width; dx <= Width; ++dx) nearby = std::max(nearby, picture.At(x + dx, y + dy).A);
             }
             const Color own = Unpack(picture.At(x, y));
-            rimmed->Set(x, y, Pack(Lerp(Palette::White.WithAlpha(Opacity * nearby / 255), own.WithAlpha(1), own.A)));
+            rimmed.Set(x, y, Pack(Lerp(Palette::White.WithAlpha(Opacity * nearby / 255), own.WithAlpha(1), own.A)));
         }
     }
     return rimmed;
@@ -98,7 +98,9 @@ SpritePtr Picture(WeaponNameList name) {
     if (!picture) {
         const float roll = name == WeaponNameList::Fists ? 15 : FindMelee(name) ? 70 : 0;
         const PortraitView view{.Width = 320, .Height = 160, .Yaw = 260, .Pitch = 10, .Roll = roll, .Margin = 0.04f};
-        picture = MakeSprite(Rimmed(*DrawPortrait(Model(name).Prototype(), view)), EnumName(name));
+        // Painted by the background workers while the world is built; the first draw of the picture waits for it.
+        static PortraitBatch painters;
+        picture = MakeSprite(painters.Add(Model(name).Prototype(), view, Rimmed), EnumName(name));
     }
     return picture;
 }

@@ -161,6 +161,32 @@ std::vector<Patch> PatchesOf(const SceneObject& model, const PortraitView& view)
     return patches;
 }
 
+std::vector<Patch> PatchesOf(const Mesh& mesh, const PortraitView& view) {
+    std::vector<Patch> patches{{Mesh{}, &PlainMaterial()}};
+    const MeshPart whole{0, static_cast<std::uint32_t>(mesh.Indices.size())};
+    patches[0].Geometry.Append(mesh, whole, Pose{.Rotation = WorldToView(view)}.Matrix());
+    return patches;
+}
+
+TexturePtr Queue(std::vector<std::shared_future<TexturePtr>>& pending, std::vector<Patch> patches,
+                 const PortraitView& view, PortraitBatch::Retouch retouch) {
+    // A picture that was let go is made again here, since the workers may only read it.
+    for (const Patch& patch : patches) {
+        if (patch.Surface->Picture) patch.Surface->Picture->Pixels();
+    }
+    auto painted = std::make_shared<std::promise<TexturePtr>>();
+    std::shared_future<TexturePtr> picture = pending.emplace_back(painted->get_future().share());
+    Workers::Run([painted, patches = std::move(patches), view, retouch = std::move(retouch)]() mutable {
+        try {
+            Texture paint = Paint(std::move(patches), view);
+            painted->set_value(Share(retouch ? retouch(paint) : std::move(paint)));
+        } catch (...) {
+            painted->set_exception(std::current_exception());
+        }
+    });
+    return Share(Texture::Later(view.Width, view.Height, [picture] { return *picture.get(); }));
+}
+
 }
 
 TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view) {
@@ -168,28 +194,15 @@ TexturePtr DrawPortrait(const SceneObject& model, const PortraitView& view) {
 }
 
 TexturePtr DrawPortrait(const Mesh& mesh, const PortraitView& view) {
-    std::vector<Patch> patches{{Mesh{}, &PlainMaterial()}};
-    const MeshPart whole{0, static_cast<std::uint32_t>(mesh.Indices.size())};
-    patches[0].Geometry.Append(mesh, whole, Pose{.Rotation = WorldToView(view)}.Matrix());
-    return Share(Paint(std::move(patches), view));
+    return Share(Paint(PatchesOf(mesh, view), view));
 }
 
-TexturePtr PortraitBatch::Add(const SceneObject& model, const PortraitView& view) {
-    std::vector<Patch> patches = PatchesOf(model, view);
-    // A picture that was let go is made again here, since the workers may only read it.
-    for (const Patch& patch : patches) {
-        if (patch.Surface->Picture) patch.Surface->Picture->Pixels();
-    }
-    auto painted = std::make_shared<std::promise<TexturePtr>>();
-    std::shared_future<TexturePtr> picture = pending.emplace_back(painted->get_future().share());
-    Workers::Run([painted, patches = std::move(patches), view]() mutable {
-        try {
-            painted->set_value(Share(Paint(std::move(patches), view)));
-        } catch (...) {
-            painted->set_exception(std::current_exception());
-        }
-    });
-    return Share(Texture::Later(view.Width, view.Height, [picture] { return *picture.get(); }));
+TexturePtr PortraitBatch::Add(const SceneObject& model, const PortraitView& view, Retouch retouch) {
+    return Queue(pending, PatchesOf(model, view), view, std::move(retouch));
+}
+
+TexturePtr PortraitBatch::Add(const Mesh& mesh, const PortraitView& view) {
+    return Queue(pending, PatchesOf(mesh, view), view, {});
 }
 
 void PortraitBatch::Finish() {

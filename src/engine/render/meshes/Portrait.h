@@ -36,8 +36,13 @@ public:
     PortraitBatch& operator=(const PortraitBatch&) = delete;
     ~PortraitBatch() { Finish(); }
 
+    /// Touches up a painted portrait on the worker that painted it.
+    using Retouch = std::function<Texture(const Texture& painted)>;
+
     /// Of its final size at once; reading its pixels waits for them.
-    TexturePtr Add(const SceneObject& model, const PortraitView& view = {});
+    TexturePtr Add(const SceneObject& model, const PortraitView& view = {}, Retouch retouch = {});
+    /// One mesh in its vertex colours, as `DrawPortrait` paints it.
+    TexturePtr Add(const Mesh& mesh, const PortraitView& view = {});
     /// Waits for every portrait added so far.
     void Finish();
 
