@@ -321,6 +321,7 @@ TEST_F(PictureTest, APortraitFitsTheShownPartsOfAPrototypeOnAClearGround) {
     EXPECT_FALSE(std::ranges::equal(turned->Pixels(), DrawPortrait(signal.Prototype(), view)->Pixels()));
     EXPECT_TRUE(std::ranges::equal(retouched->Pixels(), swapped(*picture).Pixels()));
     EXPECT_EQ(retouched->At(20, 4), Pack(Colors::Blue));
+    EXPECT_TRUE(std::ranges::equal(DrawPortraitLater(signal.Prototype(), view, swapped)->Pixels(), retouched->Pixels()));
     EXPECT_TRUE(std::ranges::equal(block->Pixels(), DrawPortrait(cube, view)->Pixels()));
     EXPECT_FALSE(std::ranges::equal(block->Pixels(), picture->Pixels()));
 }

@@ -99,8 +99,7 @@ SpritePtr Picture(WeaponNameList name) {
         const float roll = name == WeaponNameList::Fists ? 15 : FindMelee(name) ? 70 : 0;
         const PortraitView view{.Width = 320, .Height = 160, .Yaw = 260, .Pitch = 10, .Roll = roll, .Margin = 0.04f};
         // Painted by the background workers while the world is built; the first draw of the picture waits for it.
-        static PortraitBatch painters;
-        picture = MakeSprite(painters.Add(Model(name).Prototype(), view, Rimmed), EnumName(name));
+        picture = MakeSprite(DrawPortraitLater(Model(name).Prototype(), view, Rimmed), EnumName(name));
     }
     return picture;
 }

@@ -205,6 +205,12 @@ TexturePtr PortraitBatch::Add(const Mesh& mesh, const PortraitView& view) {
     return Queue(pending, PatchesOf(mesh, view), view, {});
 }
 
+TexturePtr DrawPortraitLater(const SceneObject& model, const PortraitView& view, PortraitBatch::Retouch retouch) {
+    // Only the picture holds on to its pixels until they are read.
+    std::vector<std::shared_future<TexturePtr>> unwatched;
+    return Queue(unwatched, PatchesOf(model, view), view, std::move(retouch));
+}
+
 void PortraitBatch::Finish() {
     for (const std::shared_future<TexturePtr>& picture : std::exchange(pending, {})) picture.wait();
 }

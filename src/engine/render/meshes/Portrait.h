@@ -50,4 +50,9 @@ private:
     std::vector<std::shared_future<TexturePtr>> pending;
 };
 
+/// Painted by the background workers, for a picture that nothing waits for but its own first read. The model is taken
+/// as it stands now; its materials and the pictures they show must stay as they are until it is painted.
+TexturePtr DrawPortraitLater(const SceneObject& model, const PortraitView& view = {},
+                             PortraitBatch::Retouch retouch = {});
+
 }
