@@ -121,6 +121,7 @@ void SceneObject::Attach(std::unique_ptr<Component> owned, ComponentClass& type)
     component.type = &type;
     ComponentOrder::Resolve(component, type);
     usedSteps |= type.Steps;
+    if (type.Uses(Step::Moved)) movedUsers.push_back(&component);
     if (active) component.Refresh();
 }
 

@@ -235,6 +235,8 @@ private:
     Scene* scene = nullptr;  ///< Set on top-level objects only.
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// Those of `components` whose class uses `Step::Moved`, in the same order: a moved root is told to many of them.
+    std::vector<Component*> movedUsers;
     std::size_t storageIndex = 0;
 };
 

@@ -22,9 +22,8 @@ void SceneObject::MarkMoved() {
     // Everything below a stale object is stale already.
     if (std::exchange(worldIsStale, true)) return;
     for (SceneObject* child : children) child->MarkMoved();
-    if (!Uses(Step::Moved)) return;
-    for (const auto& component : components) {
-        if (component->live && component->type->Uses(Step::Moved)) component->OnMoved();
+    for (Component* component : movedUsers) {
+        if (component->live) component->OnMoved();
     }
 }
 

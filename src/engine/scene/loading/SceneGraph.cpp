@@ -79,6 +79,7 @@ void SceneGraph::FinishFrame() {
         DestroyNow(std::move(roots));
     }
     for (Component* dead : std::exchange(doomedComponents, {})) {
+        std::erase(dead->Object().movedUsers, dead);
         std::erase_if(dead->Object().components, [dead](const auto& owned) { return owned.get() == dead; });
     }
     graveyard.clear();
