@@ -92,6 +92,31 @@ TEST_F(QuestPlay, TheQuestArrowReadsAsAnArrowFromBehindTheHero) {
     EXPECT_GT(size.y, 1.5f * size.x) << size.x << " by " << size.y << " pixels";
 }
 
+TEST_F(QuestPlay, TheQuestArrowKeepsOutOfSightWhileADialogIsUp) {
+    const auto arrowShows = [] {
+        const SceneObject& arrow = DirectionArrow::Instance()->Object();
+        return arrow.IsActive() && arrow.GetInChildren<MeshRenderer>() != nullptr;
+    };
+    Begin("FirstSteps");
+    ASSERT_TRUE(arrowShows());
+
+    DialogManager::Instance()->StartDialog(Dialog{.DialogName = "Aside", .Replics = {{"Marta", "One more thing."}}});
+    game.Wait(0.1s);
+    EXPECT_FALSE(arrowShows());
+    ReadDialogs();
+    game.Wait(0.1s);
+    EXPECT_TRUE(arrowShows());
+
+    // The hospital's people speak at the end, while the arrow still points there.
+    WalkInto(UIMarkManager::Instance()->TargetStaticMark()->Position());
+    CloseAds();
+    ASSERT_TRUE(DialogManager::Instance()->IsPlaying());
+    EXPECT_FALSE(arrowShows());
+    game.Tap("Continue");
+    game.Wait(0.2s);
+    EXPECT_FALSE(arrowShows());
+}
+
 TEST_F(QuestPlay, AChainRunsFromItsFirstRingToItsRewardAndARestartKeepsWhatWasFinished) {
     const int money = Counters::Money();
     Begin("FirstSteps");

@@ -81,9 +81,10 @@ MeshPtr ArrowMesh() {
 
 void AddDirectionArrow(Scene& scene) {
     SceneObject& object = scene.Add("QuestArrow");
-    auto& renderer = object.AddChild("Model").Add<MeshRenderer>(ArrowMesh());
-    renderer.CastsShadow = false;
+    SceneObject& model = object.AddChild("Model");
+    model.Add<MeshRenderer>(ArrowMesh()).CastsShadow = false;
     DirectionArrow& arrow = object.Add<DirectionArrow>();
+    arrow.Model = model;
     arrow.Shift = {0, 0.8f, 0};
     arrow.AnimSpeed = 0.08f;
     // Nothing to point at yet: the hub shows it with the first target.

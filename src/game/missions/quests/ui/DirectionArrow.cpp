@@ -2,6 +2,7 @@
 
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/dialogs/DialogManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -35,6 +36,12 @@ void DirectionArrow::OnPhysicsStep() {
 
     animValue += AnimSpeed;
     if (animValue > Pi) animValue = -Pi;
+}
+
+void DirectionArrow::OnLateFrame() {
+    if (!Model) return;
+    const bool dialogUp = DialogManager::InstanceExists() && DialogManager::Instance()->IsPlaying();
+    Model->SetActive(!dialogUp);
 }
 
 }

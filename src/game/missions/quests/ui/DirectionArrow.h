@@ -5,14 +5,16 @@
 namespace Game {
 
 /// A 3D arrow that bobs beside the player, or over the driven vehicle, and points at the marked quest's target. With
-/// nothing to point at it switches its own object off; the hub switches it on again.
+/// nothing to point at it switches its own object off; the hub switches it on again. It stays out of sight while a
+/// dialog is up: the dialog's panel and its story come first, and the arrow would stand before the hero's face.
 class DirectionArrow : public Component {
 public:
     static constexpr float AmpValue = 0.3f;  ///< Metres of bob.
     static constexpr float FollowRate = 5;   ///< Share of the way to the hips per second.
 
-    Vec3 Shift{};         ///< From the player.
-    float AnimSpeed = 0;  ///< Radians added to the bob's phase each physics step.
+    Vec3 Shift{};            ///< From the player.
+    float AnimSpeed = 0;     ///< Radians added to the bob's phase each physics step.
+    Ref<SceneObject> Model;  ///< What is drawn.
 
     /// Found while it is switched off, too.
     static Ref<DirectionArrow> Instance() {
@@ -25,6 +27,8 @@ protected:
     void OnCreated() override { instance = this; }
     void OnStarted() override;
     void OnPhysicsStep() override;
+    /// A dialog stops the game's time, so physics steps would not see it open or close.
+    void OnLateFrame() override;
 
 private:
     static inline Ref<DirectionArrow> instance;
