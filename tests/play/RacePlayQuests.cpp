@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Widget.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/races/Race.h"
@@ -281,6 +282,12 @@ TEST_P(RacePlayQuests, OutOfTheRaceCarTheCountdownRunsTheCarIsMarkedAndBothEndWi
     ASSERT_TRUE(search());
     game.Wait(0.5s);
     EXPECT_TRUE(game.IsShown("QuestTimer"));
+    // The countdown is what tells him to get back in: it stands beside the position and the lap, not over them.
+    const Rect timer = game.Find("QuestTimer")->ScreenRect();
+    for (const char* readout : {"Race/Position", "Race/Lap"}) {
+        ASSERT_TRUE(game.IsShown(readout)) << readout;
+        EXPECT_FALSE(timer.Intersects(game.Find(readout)->ScreenRect())) << readout;
+    }
 
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }, 5s));
     game.Tap("GetInButton");
