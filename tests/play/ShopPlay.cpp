@@ -1,6 +1,8 @@
 #include "ShopPlay.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -316,6 +318,40 @@ TEST_F(ShopPlay, TheRoomReplacesTheCityAndPreviewsWithoutDressingThePlayer) {
     LeaveShop();
     EXPECT_TRUE(View().RenderCamera->IsLive());
     ExpectNormalControl();
+}
+
+// The turntable takes a vehicle all the way round, so it must fit between the list and its card at every turn.
+TEST_F(ShopPlay, EveryVehicleStandsWholeBetweenTheListAndItsCardAllRoundTheTurntable) {
+    constexpr int Turns = 24;
+    constexpr int FirstVehicle = 701, LastVehicle = 712;  // The robot after them has a stand of its own.
+    for (int id = FirstVehicle; id <= LastVehicle; ++id) {
+        SCOPED_TRACE(Item(id).ShopVariables.Name);
+        Select(id);
+        game.Wait(2.5s);
+        const PreviewManager& room = *PreviewManager::Instance();
+        const SceneObject& stand = *room.ItemPositionsToTransforms.at(PreviewItemPositions::Garage);
+        const Rect gap = game.Find("ShopScreen/Turn")->ScreenRect();
+        // The showpiece stands on the disc, which it joined last.
+        ASSERT_GT(stand.ChildCount(), 1);
+        const SceneObject& showpiece = *stand.Children().back();
+        Vec2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+        for (const Ref<MeshRenderer>& part : showpiece.GetAllInChildren<MeshRenderer>()) {
+            for (const Vertex& vertex : part->Mesh->Vertices) {
+                const Vec3 onStand = stand.InverseTransformPoint(part->Object().TransformPoint(vertex.Position));
+                for (int turn = 0; turn < Turns; ++turn) {
+                    const Quat round = AngleAxis(360.f * static_cast<float>(turn) / Turns, Axis::Up);
+                    const Vec2 point(room.PreviewCamera->WorldToScreenPoint(stand.TransformPoint(round * onStand)));
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+            }
+        }
+        ASSERT_LT(low.x, high.x) << "nothing on the turntable";
+        EXPECT_GE(low.x, gap.Min.x);
+        EXPECT_LE(high.x, gap.Max.x);
+        EXPECT_GE(low.y, gap.Min.y);
+        EXPECT_LE(high.y, gap.Max.y);
+    }
 }
 
 TEST_F(ShopPlay, TheDummysLeftHandReachesForRiflesOnly) {

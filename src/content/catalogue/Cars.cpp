@@ -7,6 +7,8 @@
 
 #include "content/catalogue/Shelves.h"
 #include "engine/base/Text.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/progression/items/GameItemVehicle.h"
 #include "game/vehicles/DrivableVehicle.h"
 
@@ -38,8 +40,37 @@ const Row Rows[] = {
 };
 // clang-format on
 
-/// Metres that the garage's camera stands further back for a mech, which is twice as tall as a van.
-constexpr float MechPreviewDistance = 4;
+/// Metres from the turntable's axis that the garage's viewpoint shows whole between the shop's list and its card, at
+/// every turn: a saloon's corners.
+constexpr float FramedReach = 2.6f;
+/// Metres that the garage's camera stands further back for a mech, which is twice as tall as a van, and for whatever
+/// reaches beyond a saloon. Further back, it would look out through the showroom's wall.
+constexpr float FurtherBack = 4;
+/// What the camera frames whole from there.
+constexpr float FramedReachFurtherBack = 3.1f;
+
+/// How far the showpiece reaches from its upright axis, which the turntable turns it about.
+float ReachOf(const Template& showpiece) {
+    const SceneObject& root = showpiece.Prototype();
+    float reach = 0;
+    for (const Ref<MeshRenderer>& part : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        for (const Vertex& vertex : part->Mesh->Vertices) {
+            const Vec3 point = root.InverseTransformPoint(part->Object().TransformPoint(vertex.Position));
+            reach = std::max(reach, Length(Flat(point)));
+        }
+    }
+    return reach;
+}
+
+/// A gunship's tail and a tank's gun sweep a wider ring than the camera can frame from inside the showroom, so they
+/// stand on the turntable as scale models.
+Template TurntableModelOf(const Template& showpiece, float reach) {
+    if (reach <= FramedReachFurtherBack) return showpiece;
+    const float scale = FramedReachFurtherBack / reach;
+    return Template::Shared(showpiece.Name() + "OnTheTurntable", [showpiece, scale](SceneObject& root) {
+        showpiece.AddTo(root).SetLocalScale(Vec3(scale));
+    });
+}
 
 Template ShowpieceOf(VehicleList model) {
     switch (model) {
@@ -102,9 +133,11 @@ void AddCars(SceneObject& catalogue) {
         car.VehiclePrefab = PrefabOf(model);
         car.StatAttributes = FiguresOf(model);
         car.AdditionalFeatures = FeaturesOf(model, car.VehiclePrefab, feature, boast);
-        car.PreviewVariables = {.PreviewModel = showpiece,
+        const float reach = ReachOf(showpiece);
+        const bool isLarge = Mechs::IsMech(model) || reach > FramedReach;
+        car.PreviewVariables = {.PreviewModel = TurntableModelOf(showpiece, reach),
                                 .CameraPosition = PreviewCameraPositions::Garage,
-                                .AdditionalCameraDistance = Mechs::IsMech(model) ? MechPreviewDistance : 0,
+                                .AdditionalCameraDistance = isLarge ? FurtherBack : 0,
                                 .DummyPosition = PreviewDummyPositions::Garage,
                                 .ItemPosition = PreviewItemPositions::Garage};
     }
