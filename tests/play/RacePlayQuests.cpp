@@ -1,6 +1,6 @@
 #include "QuestPlay.h"
+#include "support/RaceDriver.h"
 
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Widget.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
@@ -28,141 +28,6 @@ RaceManager& Races() {
 PlayerInteractionsManager& Interactions() {
     return *PlayerInteractionsManager::Instance();
 }
-
-/// Drives the race car by touch as a steady player would: a finger on the pedals and one turning the wheel towards a
-/// point a little way along the road to the next checkpoint, lifting off and braking before the corners.
-class TouchDriver {
-public:
-    TouchDriver(GameDriver& game, float topSpeed) : game(game), topSpeed(topSpeed) {}
-
-    /// Until the race is no longer running, or `limit` seconds of game time have gone. False for the latter.
-    bool Drive(float limit) {
-        constexpr float Tick = 0.05f;  ///< Seconds between looks at the road.
-        std::optional<GameDriver::Finger> pedal;
-        bool onGas = false;
-        GameDriver::Finger wheel = game.Press("Car/Wheel");
-        const Vec2 hub = wheel.Position();
-        // The wheel counts its turn from where the finger first meets the rim: there, the wheel is straight.
-        wheel.MoveTo(hub + Vec2{RimReach, 0});
-        float stuck = 0, reversing = 0;
-        for (float driven = 0; driven < limit; driven += Tick) {
-            if (Races().GetState() != RaceState::Race || !Races().GetPlayerVehicle()) break;
-            const SceneObject& car = Races().GetPlayerVehicle()->Object();
-            const float speed = Length(Races().GetPlayerVehicle()->MainRigidbody()->Velocity());
-            const std::vector<Vec3> way = WayAhead(car.Position());
-
-            // Steering: the wheel's angle grows anticlockwise, so a right turn is a clockwise one.
-            const Overtaking pass = Overtake(car);
-            const Vec3 aim = OnRoad(Along(way, SteerLook + speed * SteerLookTime) + car.Right() * pass.Aside);
-            const float error = TurnTo(car, aim);
-            float steer = Clamp(error / FullLockAt, -1, 1);
-            stuck = speed < StuckSpeed && reversing <= 0 ? stuck + Tick : 0;
-            if (stuck > StuckTime) reversing = ReverseTime;
-            const bool reverse = reversing > 0;
-            if (reverse) {
-                reversing -= Tick;
-                steer = -steer;
-            }
-            const float degrees = -steer * WheelTurn;
-            wheel.MoveTo(hub + Vec2{std::cos(degrees * DegToRad), std::sin(degrees * DegToRad)} * RimReach);
-
-            // Pedals: as fast as the road ahead allows.
-            const float bend = std::abs(TurnTo(car, Along(way, BrakeLook + speed * BrakeLookTime)));
-            float wanted = bend > CornerAngle ? CornerSpeed : topSpeed;
-            if (pass.Blocked) wanted = std::min(wanted, pass.TheirSpeed);
-            // Facing well away from the way, slowly: else the car would circle round its own aim.
-            if (std::abs(error) > FullLockAt) wanted = std::min(wanted, TurningSpeed);
-            // By its speed along the car's heading: rolling backwards, the brake pedal is the reverse gear, and only the
-            // gas stops the car.
-            const float forward = Dot(Races().GetPlayerVehicle()->MainRigidbody()->Velocity(), car.Forward());
-            const bool gas = reverse ? false : forward < wanted;
-            const bool brake = reverse || forward > wanted + BrakeMargin;
-            if (!gas && !brake) {
-                if (pedal) pedal->Lift(), pedal.reset();
-            } else if (!pedal || onGas != gas) {
-                if (pedal) pedal->Lift();
-                pedal.emplace(game.Press(gas ? "Gas" : "Brake"));
-                onGas = gas;
-            }
-            game.Wait(std::chrono::duration<float>(Tick));
-        }
-        if (pedal) pedal->Lift();
-        wheel.Lift();
-        return Races().GetState() != RaceState::Race;
-    }
-
-private:
-    static constexpr float SteerLook = 9, SteerLookTime = 0.4f;  ///< Metres, and seconds of the present speed.
-    static constexpr float BrakeLook = 12, BrakeLookTime = 1.3f;
-    static constexpr float FullLockAt = 40;  ///< Degrees off the heading for which the wheel is turned as far as it goes.
-    static constexpr float WheelTurn = 84;   ///< Degrees: as far as one hand turns it without letting go.
-    static constexpr float CornerAngle = 30, CornerSpeed = 10, BrakeMargin = 2;  ///< Degrees, m/s.
-    static constexpr float TurningSpeed = 5;  ///< m/s.
-    static constexpr float RimReach = 100;    ///< Canvas units from the wheel's middle.
-    static constexpr float StuckSpeed = 0.8f, StuckTime = 1.5f, ReverseTime = 1.2f;
-    static constexpr float RoadReach = 12;  ///< Metres within which a car off the road looks for it.
-    // Another car this near ahead, and this near the line, is passed on its other side.
-    static constexpr float PassAhead = 25, PassAcross = 3.2f, PassBy = 4.5f, TooClose = 9;
-
-    struct Overtaking {
-        float Aside = 0;  ///< Metres to the right of the way.
-        bool Blocked = false;
-        float TheirSpeed = 0;
-    };
-
-    /// Where to go round the nearest car ahead, if one is in the way.
-    static Overtaking Overtake(const SceneObject& car) {
-        Overtaking pass;
-        float nearest = PassAhead;
-        for (const Ref<Racer>& other : RacePositionController::Instance()->GetRaceTable()) {
-            const SceneObject& them = other->drivableVehicle->Object();
-            if (&them == &car) continue;
-            const Vec3 offset = them.Position() - car.Position();
-            const float ahead = Dot(offset, car.Forward()), across = Dot(offset, car.Right());
-            if (ahead <= 0 || ahead >= nearest || std::abs(across) >= PassAcross) continue;
-            nearest = ahead;
-            // On whichever side the road leaves more room.
-            const Vec3 left = them.Position() - car.Right() * PassBy, right = them.Position() + car.Right() * PassBy;
-            const bool goLeft = Distance(OnRoad(left), left) <= Distance(OnRoad(right), right);
-            pass.Aside = goLeft ? across - PassBy : across + PassBy;
-            pass.TheirSpeed = Length(other->drivableVehicle->MainRigidbody()->Velocity());
-            pass.Blocked = ahead < TooClose;
-        }
-        return pass;
-    }
-
-    /// The nearest point of the cars' navigation mesh, which keeps clear of the kerbs.
-    static Vec3 OnRoad(Vec3 point) {
-        return Navigation::NearestPosition(point, RoadReach, {NavAgentType::Car}).value_or(point);
-    }
-
-    /// The car's way to its next checkpoint, as a driver who knows the streets would take it.
-    static std::vector<Vec3> WayAhead(Vec3 from) {
-        const std::vector<Ref<SceneObject>> checkpoints = Races().GetCurrentRace()->GetCheckPoints();
-        const Vec3 goal = checkpoints[Races().GetCheckpointIndex()]->Position();
-        NavPath path;
-        if (!Navigation::CalculatePath(OnRoad(from), goal, {NavAgentType::Car}, path) || path.Corners.empty())
-            return {from, goal};
-        path.Corners.front() = from;
-        return path.Corners;
-    }
-    static Vec3 Along(const std::vector<Vec3>& way, float distance) {
-        for (size_t i = 1; i < way.size(); ++i) {
-            const float leg = Distance(way[i - 1], way[i]);
-            if (distance <= leg) return way[i - 1] + (way[i] - way[i - 1]) * (distance / leg);
-            distance -= leg;
-        }
-        return way.back();
-    }
-    /// Degrees to the right.
-    static float TurnTo(const SceneObject& car, Vec3 point) {
-        const Vec3 ahead = Flat(car.Forward()), toward = Flat(point - car.Position());
-        return std::atan2(Cross(ahead, toward).y, Dot(ahead, toward)) * RadToDeg;
-    }
-
-    GameDriver& game;
-    float topSpeed;  ///< m/s.
-};
 
 }
 
@@ -218,14 +83,16 @@ TEST_P(RacePlayQuests, ARaceWonByTouchPaysItsPlaceThroughAPausedResultTable) {
     game.Wait(0.1s);
     EXPECT_EQ(game.TextOf("Race/Position"), "1/4");
 
-    ASSERT_TRUE(TouchDriver(game, 100 / 3.6f).Drive(150));
+    ASSERT_TRUE(RaceDriver(game, 100 / 3.6f).Drive(150));
     ASSERT_EQ(Races().GetState(), RaceState::Finish);
     EXPECT_EQ(Time::Scale(), 0);
     const std::vector<std::string> lines = ResultLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "1 Player");
     for (const Race::Opponent& rival : Races().GetCurrentRace()->racers)
-        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.ends_with(" " + rival.driverName); }), 1);
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& line) { return line.ends_with(" " + rival.driverName); }),
+                  1);
 
     // The table first, then what the quest paid: the first place's prize, once.
     ReadDialogs();
@@ -246,7 +113,7 @@ TEST_P(RacePlayQuests, ARaceLostByTouchFailsTheQuestAndPaysNothing) {
     Accept(OldTownSprint);
     WaitForTheStart();
     // A timid driver, at a third of the pace.
-    EXPECT_TRUE(TouchDriver(game, 35 / 3.6f).Drive(150));
+    EXPECT_TRUE(RaceDriver(game, 35 / 3.6f).Drive(150));
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsRunning("OldTownSprint"));
@@ -307,7 +174,8 @@ TEST_P(RacePlayQuests, OutOfTheRaceCarTheCountdownRunsTheCarIsMarkedAndBothEndWi
     const std::vector<Ref<Racer>> table = RacePositionController::Instance()->GetRaceTable();
     UiRaceManager& hud = *UiRaceManager::Instance();
     for (const Ref<Racer>& racer : table) {
-        if (racer != RacePositionController::Instance()->GetPlayerRacer() && hud.resultTableInfoPanelView->GetItemPosition() < 2)
+        if (racer != RacePositionController::Instance()->GetPlayerRacer() &&
+            hud.resultTableInfoPanelView->GetItemPosition() < 2)
             hud.AddItemToResultTable(*racer, false);
     }
     EXPECT_FALSE(IsRunning("DowntownLaps"));
