@@ -7,7 +7,10 @@
 #include "game/characters/damage/EntityManager.h"
 #include "game/characters/player/PlayerDieManager.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/missions/races/Race.h"
+#include "game/missions/races/RaceManager.h"
 #include "game/missions/races/RaceUtils.h"
+#include "game/missions/races/UiRaceManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/progression/counters/PlayerInfoManager.h"
 #include "game/progression/shop/ShopElement.h"
@@ -33,16 +36,20 @@ std::string_view Bot::Play() {
         void (Bot::*Do)();
         int Weight;
     } Pastimes[] = {
-        {"roam", &Bot::Roam, 10},      {"fight", &Bot::Fight, 18},     {"drive", &Bot::Drive, 6},
-        {"power", &Bot::UsePower, 10}, {"shop", &Bot::Shop, 5},        {"browse", &Bot::Browse, 3},
-        {"menu", &Bot::VisitMenu, 1},  {"quest", &Bot::TakeQuest, 14}, {"ride", &Bot::Ride, 18},
-        {"arena", &Bot::Arena, 7},     {"metro", &Bot::TakeMetro, 4},  {"door", &Bot::OpenDoor, 2},
-        {"robot", &Bot::BeTheRobot, 2},
+        {"roam", &Bot::Roam, 10},       {"fight", &Bot::Fight, 11},      {"drive", &Bot::Drive, 6},
+        {"power", &Bot::UsePower, 8},   {"shop", &Bot::Shop, 5},         {"browse", &Bot::Browse, 3},
+        {"menu", &Bot::VisitMenu, 1},   {"quest", &Bot::TakeQuest, 9},   {"ride", &Bot::Ride, 18},
+        {"arena", &Bot::Arena, 7},      {"metro", &Bot::TakeMetro, 4},   {"door", &Bot::OpenDoor, 2},
+        {"robot", &Bot::BeTheRobot, 2}, {"to race", &Bot::TakeRace, 14},
     };
 
+    // The finish pauses the game under the result table, which is closed before anything else is answered.
+    NoticeProgress();
+    if (raceSeen && game.SceneName() == "Game" && RaceManager::Instance()->GetState() == RaceState::Finish)
+        return EndRace(), "race end";
     ReturnToStreet();
     NoticeProgress();
-    if (raceSeen) return Race(), "race";
+    if (raceSeen || RaceAhead()) return Race(), "race";
     if (game.CanTap("Gas")) return Drive(), "drive on";
     if (!game.CanTap("Move")) return "wait";
     ListenToWorld();
@@ -61,6 +68,14 @@ void Bot::ListenToWorld() {
     listenedTo = PlayerDieManager::Instance();
     PlayerDieManager::Instance()->PlayerDiedEvent.Subscribe([this](float) { ++tally.Deaths; });
     EntityManager::Instance()->PlayerKillEvent.Subscribe(listenedTo.Get(), [this](HitEntity&) { ++tally.Kills; });
+    // The player's place, or the last place that wins given to another while he has none, settles the race.
+    ResultTableInfoPanel::OnRacerFinished().Subscribe(listenedTo.Get(), [this](int place, int playerPlace) {
+        const Ref<Game::Race> race = RaceManager::Instance()->GetCurrentRace();
+        if (playerPlace > 0)
+            raceOutcome = Outcome::Won;
+        else if (race && place == race->minPlaceForWin && raceOutcome == Outcome::None)
+            raceOutcome = Outcome::Lost;
+    });
 }
 
 void Bot::ReturnToStreet() {

@@ -26,6 +26,7 @@ public:
         int RacesStarted = 0;
         int RacesFinished = 0;
         int RacesLeft = 0;
+        int RacesWon = 0;
         int ArenaVisits = 0;
         int ArenaFights = 0;
         /// By the way out: the hall's card, the door mid-fight, the menu, a win, a death.
@@ -55,7 +56,15 @@ private:
     void Browse();
     void VisitMenu();
     void TakeQuest();
+    /// Walks to a race's ring and answers its offer, mostly with a yes.
+    void TakeRace();
+    /// A stretch of the race that is running: drives it along its checkpoints, or leaves it as a player may.
     void Race();
+    /// Reads the result table and what the race paid, and closes them.
+    void EndRace();
+    void LeaveRace();
+    /// Said yes to a race that is being set up: the grid, the cutscene, the seat in the race car.
+    bool RaceAhead() const;
     void Arena();
     void Ride();
     void BeTheRobot();
@@ -64,7 +73,9 @@ private:
 
     /// Keeps count of quests and races as they begin and end, whoever began them.
     void NoticeProgress();
+    void NoticeRace();
     void GiveUpAQuest();
+    void FollowQuest();
     bool HallIsOpen() const;
     /// Chooses a game and a way out of the arena's hall.
     void InTheHall();
@@ -111,4 +122,9 @@ private:
     std::optional<std::size_t> questsFinished;
     bool raceSeen = false;
     bool raceLeft = false;
+    /// How the race that runs has ended for the player, as its places were given.
+    enum class Outcome { None, Won, Lost } raceOutcome = Outcome::None;
+    /// The game time at which he leaves the race that runs; none when he drives it to its end.
+    std::optional<float> leaveRaceAt;
+    float raceSpeed = 0;  ///< m/s: the pace that he drives the race at.
 };

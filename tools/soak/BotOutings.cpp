@@ -1,4 +1,4 @@
-// The bot's outings: quests and races, the arena, the metro and the doors.
+// The bot's outings: quests, the arena, the metro and the doors.
 
 #include "Bot.h"
 #include "Reach.h"
@@ -11,8 +11,6 @@
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/missions/quests/QwestProfile.h"
-#include "game/missions/races/Race.h"
-#include "game/missions/races/RaceManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/world/doors/ClosedRoom.h"
@@ -74,22 +72,14 @@ void Bot::NoticeProgress() {
     if (questsFinished && finished > *questsFinished) tally.QuestsFinished += static_cast<int>(finished - *questsFinished);
     questsFinished = finished;
 
-    const RaceState race = RaceManager::Instance()->GetState();
-    if (race != RaceState::BeforeStart && !raceSeen) {
-        ++tally.RacesStarted;
-        raceLeft = false;
-    }
-    raceSeen = race != RaceState::BeforeStart;
+    NoticeRace();
 }
 
 void Bot::TakeQuest() {
     GameEventManager& hub = *GameEventManager::Instance();
     if (!hub.ActiveQwests.empty()) {
         if (random.Chance(0.3f)) return GiveUpAQuest();
-        // As a player follows the arrow of the marked quest.
-        const Ref<SceneObject> mark = UIMarkManager::Instance()->TargetStaticMark();
-        if (mark && mark->IsActive()) Travel(Towards(mark->Position()), 3, LongWalk);
-        return;
+        return FollowQuest();
     }
     std::vector<Ref<Qwest>> offers = hub.availableQwests;
     std::erase_if(offers, [](const Ref<Qwest>& quest) { return !quest; });
@@ -100,37 +90,18 @@ void Bot::TakeQuest() {
     game.Wait(1s);
 }
 
+void Bot::FollowQuest() {
+    // As a player follows the arrow of the marked quest.
+    const Ref<SceneObject> mark = UIMarkManager::Instance()->TargetStaticMark();
+    if (mark && mark->IsActive()) Travel(Towards(mark->Position()), 3, LongWalk);
+}
+
 void Bot::GiveUpAQuest() {
     const int running = static_cast<int>(GameEventManager::Instance()->ActiveQwests.size());
     if (!Try("PauseButton") || !Try("OpenQuests")) return;
     const std::string giveUp = fmt::format("Quest{}/GiveUp", random.Range(0, running));
     if (Try(giveUp)) ++tally.QuestsAbandoned;
     Try("Close");
-}
-
-void Bot::Race() {
-    RaceManager& races = *RaceManager::Instance();
-    if (races.GetState() == RaceState::Finish || game.CanTap("RaceResults/Close")) {
-        if (Try("RaceResults/Close")) ++tally.RacesFinished;
-        return;
-    }
-    if (races.GetState() != RaceState::Race) return game.Wait(1s);
-    // Out of the car, he walks off and lets the time to get back in run out.
-    if (!game.CanTap("Gas")) {
-        if (!raceLeft) ++tally.RacesLeft;
-        raceLeft = true;
-        return Roam();
-    }
-    // Now and then a player gives up halfway.
-    if (random.Chance(0.1f)) {
-        Try("GetOutButton");
-        game.Wait(2s);
-        return;
-    }
-    const std::vector<Ref<SceneObject>> checkpoints = races.GetCurrentRace()->GetCheckPoints();
-    const int next = races.GetCheckpointIndex();
-    if (next < 0 || next >= static_cast<int>(checkpoints.size()) || !checkpoints[next]) return game.Wait(1s);
-    SteerTo(checkpoints[next]->Position(), 10s);
 }
 
 void Bot::Arena() {

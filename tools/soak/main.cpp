@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
         "seed {}, {:.1f} minutes: {} kills, {} cars taken, {} deaths, {} purchases, {} powers used, {} menu visits\n",
         seed, Time::UnscaledNow() / 60, done.Kills, done.CarsTaken, done.Deaths, done.Purchases, done.PowersUsed,
         done.MenuVisits);
-    fmt::print("  quests: {} taken, {} given up, {} finished; races: {} started, {} finished, {} left\n",
+    fmt::print("  quests: {} taken, {} given up, {} finished; races: {} started, {} finished, {} left, {} won\n",
                done.QuestsTaken, done.QuestsAbandoned, done.QuestsFinished, done.RacesStarted, done.RacesFinished,
-               done.RacesLeft);
+               done.RacesLeft, done.RacesWon);
     fmt::print("  arena: {} visits, {} fights, left by {}\n", done.ArenaVisits, done.ArenaFights,
                Listed(done.ArenaWaysOut));
     fmt::print("  rides: {}; {} metro rides, {} doors opened\n", Listed(done.Rides), done.MetroRides,
