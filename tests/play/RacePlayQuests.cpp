@@ -1,10 +1,13 @@
 #include "QuestPlay.h"
 #include "support/RaceDriver.h"
 
+#include "content/hero/Hero.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Widget.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
+#include "game/missions/races/QuestToRaceAdapter.h"
 #include "game/missions/races/Race.h"
 #include "game/missions/races/Racer.h"
 #include "game/missions/races/RaceManager.h"
@@ -133,6 +136,24 @@ TEST_P(RacePlayQuests, DecliningTheOfferTakesTheRaceOffTheMapForTenSeconds) {
     EXPECT_FALSE(IsOffered(name));
     EXPECT_TRUE(game.RunUntil([&] { return IsOffered(name); }, 2.5s));
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
+}
+
+// The robot gets into no vehicle but its own car form: the race is called off as if declined, where its start would
+// wait for ever to seat the robot, with the city's traffic held off.
+TEST_P(RacePlayQuests, TheRobotIsNotOfferedTheRaceWhichComesBackToTheMapLater) {
+    PlayerManager::Instance()->SwitchPlayer(Content::RobotTemplate());
+    game.Wait(1s);
+    const std::string name = Races().races[OldTownSprint]->Object().Name;
+    WalkInto(Quest(name).StartPosition);
+    ReadDialogs();
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.IsShown("Yes"));
+    EXPECT_FALSE(IsRunning(name));
+    EXPECT_TRUE(Logged(QuestToRaceAdapter::RobotRefused));
+    game.Wait(3s);
+    EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
+    EXPECT_FALSE(Races().GetPlayerVehicle());
+    EXPECT_TRUE(game.RunUntil([&] { return IsOffered(name); }, 10s));
 }
 
 // Out of the race car, 30 s to get back in, with the car marked meanwhile; the mark and the countdown go with the

@@ -1,8 +1,11 @@
 #include "game/missions/races/QuestToRaceAdapter.h"
 
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/missions/races/RaceManager.h"
+#include "game/ui/InGameLogManager.h"
 #include "game/ui/UniversalYesNoPanel.h"
 
 namespace Game {
@@ -14,6 +17,14 @@ constexpr float BeforeAsking = 0.1f;  ///< Seconds.
 
 Routine QuestToRaceAdapter::StartUniversalYesNoPanel(int raceNumber, Ref<Qwest> qwest) {
     co_await Seconds(BeforeAsking);
+    // The robot gets into no vehicle but its own car form, so the race could never seat it in its car: the start
+    // would wait for it for ever, with the city's traffic held off. The race is called off as if declined.
+    const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
+    if (player && player->IsTransformer) {
+        InGameLogManager::Instance()->RegisterNewMessage(MessageType::QuestItem, std::string(RobotRefused));
+        if (qwest) Start(Timer(delayTime, qwest));
+        co_return;
+    }
     const Ref<UniversalYesNoPanel> panel = UniversalYesNoPanel::Instance();
     if (!panel) co_return;
     panel->DisplayOffer(

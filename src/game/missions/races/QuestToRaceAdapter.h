@@ -11,6 +11,8 @@ class QuestToRaceAdapter : public Component {
 public:
     std::string displayText = "Are you sure you want to start the race?";
     int delayTime = 10;  ///< Seconds before a declined race is offered again at its start point.
+    /// Logged instead of the offer when the player is the robot, whom no race car can seat.
+    static constexpr std::string_view RobotRefused = "A robot fits in no race car";
 
     static Ref<QuestToRaceAdapter> Instance() { return instance.OrFail("QuestToRaceAdapter is not initialized"); }
 
