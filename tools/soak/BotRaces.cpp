@@ -2,6 +2,7 @@
 
 #include "Bot.h"
 #include "Reach.h"
+#include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/events/GameEventManager.h"
@@ -71,7 +72,10 @@ void Bot::TakeRace() {
     GameEventManager& hub = *GameEventManager::Instance();
     std::vector<Ref<Qwest>> offers = hub.availableQwests;
     std::erase_if(offers, [](const Ref<Qwest>& quest) { return !quest || !IsRace(*quest); });
-    // Tobin races only those who have found their feet in the city: the quest that leads there comes first.
+    // Tobin races only those who have found their feet in the city: the quest that leads there comes first. A robot
+    // has been told that it fits in no race car.
+    const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
+    if (player && player->IsTransformer) return TakeQuest();
     if (offers.empty()) return hub.ActiveQwests.empty() ? TakeQuest() : FollowQuest();
     const Ref<Qwest> quest = random.Pick(offers);
     const auto taken = [&] { return std::ranges::find(hub.ActiveQwests, quest) != hub.ActiveQwests.end(); };
