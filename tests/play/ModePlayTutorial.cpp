@@ -1,4 +1,5 @@
 #include "game/characters/damage/HitEntity.h"
+#include "game/core/quality/WaitingPanelController.h"
 #include "game/modes/ArenaTutorial.h"
 #include "game/modes/GameModeManager.h"
 #include "play/ModePlay.h"
@@ -49,6 +50,31 @@ TEST_F(ModePlay, TheTrainingIsPointedOutFoughtWithTheCoachsAdviceAndWonAgainstTh
 
     game.Tap("Result/Card/Leave");
     ExpectBackInTheCity();
+}
+
+
+TEST_F(ModePlay, OnASlowMachineTheCoachSpeaksOnceTheCoverLiftsAndTheHeroWalksWhenHeHasListened) {
+    // Five frames a second: the cover after the arena's load lasts ten seconds, and the coach starts under it.
+    game.FramesPerSecond = 5;
+    ArenaTutorial::State(State::ClickTutorial);
+    WalkIntoTheHall();
+    game.Tap("Modes/Training");
+    const Ref<WaitingPanelController> cover = WaitingPanelController::Instance();
+    ASSERT_TRUE(cover);
+    ASSERT_TRUE(game.RunUntil([&] { return InTheArena() && cover->IsActivate(); }, 10s));
+    ASSERT_TRUE(game.RunUntil([&] { return !cover->IsActivate(); }, 30s));
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Continue"); }, 4s)) << "The world stands still with no card, time scale " << Time::Scale();
+    EXPECT_EQ(game.TextOf("Dialog/Actor"), "Coach Brann");
+    while (game.IsShown("Dialog/Card")) {
+        game.Tap("Continue");
+        game.Wait(0.3s);
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(game.CanTap("Fire"));
+    const Vec3 before = Feet();
+    game.HoldStick("Move", {0, 1}, 1s);
+    EXPECT_GT(Distance(Feet(), before), 1);
 }
 
 }

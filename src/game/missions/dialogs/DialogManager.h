@@ -46,6 +46,8 @@ public:
     void SaveCheckedDialogsAsJson();
 
     bool IsPlaying() const { return !dialogsStash.empty(); }
+    /// The panel that comes back when the playing dialogs end, in place of the one that was open when they began.
+    void ReturnTo(Ref<Animator> panel) { panelBeforeDialog = std::move(panel); }
     /// What the line text shows, as far as it has typed.
     bool ReplicaFinished() const { return replicaFinished; }
 

@@ -117,7 +117,14 @@ void LoadSceneInterpreter::ContinueGame() {
     const Ref<WaitingPanelController> waiting = WaitingPanelController::Instance();
     if (waiting && waiting->IsActivate()) return;
     const Ref<UIGame> hud = UIGame::Instance();
-    if (hud && hud->PanelManager) hud->PanelManager->OpenPanel(hud->GamePanel);
+    if (!hud || !hud->PanelManager) return;
+    // A dialog that began under the waiting panel holds the world still: opening the HUD over it would hide the
+    // only card that lets it go on. The HUD comes back when the dialog ends.
+    if (DialogManager::InstanceExists() && DialogManager::Instance()->IsPlaying()) {
+        DialogManager::Instance()->ReturnTo(hud->GamePanel);
+        return;
+    }
+    hud->PanelManager->OpenPanel(hud->GamePanel);
 }
 
 void LoadSceneInterpreter::RuleEnd() {
