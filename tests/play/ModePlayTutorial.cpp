@@ -1,4 +1,8 @@
+#include "content/arena/Arena.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/characters/damage/HitEntity.h"
+#include "game/characters/player/Player.h"
 #include "game/core/quality/WaitingPanelController.h"
 #include "game/modes/ArenaTutorial.h"
 #include "game/modes/GameModeManager.h"
@@ -8,6 +12,24 @@ namespace Game {
 namespace {
 
 using State = ArenaTutorial::TutorialState;
+
+/// What is wrong with the view at a round's start: it looks away from the sand's centre, its lens stands outside
+/// the floor or within arm's reach of the hero, or something solid lies between the lens and his chest.
+std::string FaultsOfTheView(const Vec3& feet, Player& hero) {
+    const SceneObject& lens = Camera::Main()->Object();
+    const Vec3 eye = lens.Position(), chest = feet + Vec3{0, 1.3f, 0};
+    std::string faults;
+    const float off = Angle(Flat(lens.Forward()), Flat(Content::Arena::Site - feet));
+    if (off >= 30) faults += fmt::format(" looks {:.1f} deg off the centre;", off);
+    const float out = Length(Flat(eye - Content::Arena::Site));
+    if (out >= Content::Arena::Radius) faults += fmt::format(" lens {:.1f} m from the centre;", out);
+    const float near = Distance(eye, chest);
+    if (near < 1.5f) faults += fmt::format(" lens {:.2f} m from his chest;", near);
+    for (const RayHit& hit : Physics::RaycastAll(eye, chest - eye, near, {LayerMask::All(), Triggers::Ignore})) {
+        if (hit.Body() != hero.MainRigidbody()) faults += " " + hit.Object().Name + " in the way;";
+    }
+    return faults;
+}
 
 TEST_F(ModePlay, TheTrainingIsPointedOutFoughtWithTheCoachsAdviceAndWonAgainstThreeZombies) {
     // As the quest that leads to the arena sets it on the way in.
@@ -75,6 +97,31 @@ TEST_F(ModePlay, OnASlowMachineTheCoachSpeaksOnceTheCoverLiftsAndTheHeroWalksWhe
     const Vec3 before = Feet();
     game.HoldStick("Move", {0, 1}, 1s);
     EXPECT_GT(Distance(Feet(), before), 1);
+}
+
+TEST_F(ModePlay, EveryRoundOfTheTrainingStartsWithTheViewOverTheSandFromBehindTheHero) {
+    game.FramesPerSecond = 10;
+    ArenaTutorial::State(State::ClickTutorial);
+    WalkIntoTheHall();
+    game.Tap("Modes/Training");
+    ASSERT_TRUE(game.RunUntil([&] { return InTheArena() && game.CanTap("Continue"); }, 20s));
+    EXPECT_EQ(FaultsOfTheView(Feet(), Hero()), "") << "first round";
+    while (game.IsShown("Dialog/Card")) {
+        game.Tap("Continue");
+        game.Wait(0.3s);
+    }
+
+    // He walks back to the pit's wall and dies there, with his back to the sand.
+    game.HoldStick("Move", {0, -1}, 3s);
+    ASSERT_GT(Distance(Feet(), Content::Arena::EntryPoint().position), 4);
+    KillTheHero();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Again"); }, 5s));
+    game.Tap("Result/Card/Again");
+
+    // The round starts over as the first did: the coach speaks again two seconds in, and the world waits for him.
+    ASSERT_TRUE(game.RunUntil([&] { return !Hero().IsDead() && game.CanTap("Continue"); }, 5s));
+    EXPECT_EQ(FaultsOfTheView(Feet(), Hero()), "")
+        << "after AGAIN, " << Distance(Feet(), Content::Arena::EntryPoint().position) << " m from the entry";
 }
 
 }

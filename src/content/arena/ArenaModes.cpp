@@ -6,7 +6,11 @@
 #include "content/modelling/Palette.h"
 #include "content/scenes/Layers.h"
 #include "content/screens/kit/Icons.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/damage/HitEntity.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/modes/ArenaScores.h"
 
 namespace Content::Arena {
@@ -116,6 +120,41 @@ const ResultTableObject& SurvivalDefaults() {
     return table;
 }
 
+/// A round that starts over stands the hero where the first one began, facing the sand, with the view behind him.
+/// Otherwise he gets up where he fell, most often against the pit's wall, with the view on the wall or inside him
+/// and the next enemies behind his back.
+class BackToTheEntry : public RuleInterpreter {
+public:
+    void RuleRestart() override {
+        if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
+            interactions->Start(StandAtTheEntry());
+        }
+    }
+
+private:
+    static Routine StandAtTheEntry() {
+        // He may still lie as he fell for a moment after the revival, and a teleport waits for him to stand. One
+        // who stays down (the round ended again at once) is left where he is.
+        constexpr int LongestLie = 120;  // Frames.
+        Ref<Player> hero = PlayerManager::CurrentPlayer();
+        for (int frame = 0; hero && (hero->IsDead() || hero->CurrentRagdoll()); ++frame) {
+            if (frame == LongestLie) co_return;
+            co_await EndOfFrame();
+            hero = PlayerManager::CurrentPlayer();
+        }
+        // The revival blends the view back from the one of his death. He turns to where the view looks, so until
+        // the blend is over he would turn away from the sand again.
+        if (const Ref<CameraManager> camera = CameraManager::Instance()) co_await Seconds(camera->TransitionTimeMax());
+        hero = PlayerManager::CurrentPlayer();
+        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        const Ref<CameraManager> camera = CameraManager::Instance();
+        if (!hero || hero->IsDead() || !interactions || !camera || !camera->GetCurrentCameraMode()) co_return;
+        const SpatialPoint entry = EntryPoint();
+        interactions->TeleportPlayerToPosition(entry.position, entry.rotation);
+        camera->GetCurrentCameraMode()->Reset();
+    }
+};
+
 RulePtr RuleOf(std::vector<RuleInterpreterPtr> interpreters) {
     auto rule = std::make_shared<Rule>();
     rule->m_RuleInterpreters = std::move(interpreters);
@@ -164,7 +203,8 @@ ModeAssets::ModeAssets() {
     SurvivalChips = std::make_shared<SurvivorRouletteRule>();
     WaveChips = std::make_shared<WaveRouletteRule>();
 
-    const RulePtr arena = RuleOf({Scene, Map});
+    // After the teleport rule, which revives him at a restart.
+    const RulePtr arena = RuleOf({Scene, Map, std::make_shared<BackToTheEntry>()});
     const RulePtr ending = RuleOf({Death, Menu});
     const auto mode = [](std::vector<RulePtr> rules) {
         auto made = std::make_shared<GameMode>();
