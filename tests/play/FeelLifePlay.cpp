@@ -181,6 +181,11 @@ protected:
 // standing in the view, at a light or in a queue, 0 to 1. The places with least at seed 3 are the downtown lanes at
 // (252, -30) northwards (0 %) and (-30, 248) eastwards (5 %), the docks' sidewalk at (258, -77) (0 %), the gardens'
 // sidewalk at (-200, 242) (0 %) and the old-town lane at (-30, -252) (8 %).
+// The street ahead there is empty because the player is moved in from afar: the walkers' sectors came alive while the
+// camera was still more than their live radius off, and once it has flown in, their homes are in view within 60 m.
+// Letting such a player find the homes round him peopled at once makes every seed pass on people (97 % or more of the
+// looks on foot, 94 % or more driving, at most 1.75 s empty), but the car share of seeds 1 and 3 is then 32.9 and
+// 31 %, of seeds 2, 4 and 5 about 36, 38 and 44 %, and the first one-star chase and the old-town sprint fail.
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.
