@@ -3,16 +3,18 @@
 
 #include "content/hero/Hero.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Widget.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/races/QuestToRaceAdapter.h"
 #include "game/missions/races/Race.h"
-#include "game/missions/races/Racer.h"
 #include "game/missions/races/RaceManager.h"
+#include "game/missions/races/Racer.h"
 #include "game/missions/races/UiRaceManager.h"
 #include "game/missions/search/SearchProcessing.h"
+#include "game/ui/DangerIndicator.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
@@ -252,4 +254,46 @@ TEST_P(RacePlayQuests, ARaceWonOnceAndFailedBeforeTheStartTheNextTimeIsCalledOff
     ASSERT_TRUE(game.RunUntil([] { return !IsRunning("OldTownSprint"); }, 20s));
     game.Wait(10s);
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
+}
+
+// Out of the race car in a race of laps, with a save that cannot be written, everything that the top of the screen can
+// show at once has its own place there, on a wide screen, a phone and a tablet alike. A danger is told of only while
+// it lasts (the hero's height or the water takes the banner down every frame otherwise), so its banner is taken where
+// it would show.
+TEST_P(RacePlayQuests, TheReadoutsAtTheTopOfTheScreenNeverCoverOneAnother) {
+    Accept(DowntownLaps);
+    WaitForTheStart();
+    game.Tap("GetOutButton");
+    ASSERT_TRUE(game.RunUntil([] { return Timer().Counting(); }, 10s));
+    Settings::LimitFileSize(1);
+    Settings::SetString("Ballast", std::string(256 * 1024, 'x'));
+    Settings::Save();
+    game.Wait(0.5s);
+
+    const std::vector<std::string_view> readouts{"Police", "Race/Position", "Race/Lap", "QuestTimer",
+                                                 "SaveFailure/Banner"};
+    const Widget& danger = *DangerIndicator::Instance()->Panel->Get<Widget>();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        game.Resize(width, height);
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        std::vector<std::pair<std::string_view, Rect>> rects;
+        for (const std::string_view name : readouts) {
+            const Ref<Widget> widget = game.Find(name);
+            ASSERT_TRUE(widget) << name << " is not shown";
+            rects.emplace_back(name, widget->ScreenRect());
+        }
+        rects.emplace_back("Danger/Banner", danger.ScreenRect());
+        for (size_t a = 0; a < rects.size(); ++a) {
+            const auto& [name, rect] = rects[a];
+            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max - Vec2{1, 1})) << name << " is cut off";
+            for (size_t b = a + 1; b < rects.size(); ++b)
+                EXPECT_FALSE(rect.Intersects(rects[b].second)) << name << " covers " << rects[b].first;
+        }
+        if (const char* folder = std::getenv("RACE_PICTURES")) {
+            DangerIndicator::Instance()->Activate("You are drowning.");
+            game.Screenshot(std::filesystem::path(folder) / ("race-top-" + std::to_string(width) + ".png"));
+        }
+    }
+    Settings::LimitFileSize(0);
 }

@@ -121,9 +121,9 @@ void AddBoss(Scene& scene) {
 
 void AddTimer(Scene& scene) {
     QwestTimerManager& timer = Hud(scene).Add<QwestTimerManager>();
-    // Under the wanted stars, in the middle of the top edge, and below the line where a race shows its position and
-    // lap (down to 182 units), for it counts while the racer is out of his car.
-    timer.TimerText = Heading(Hud(scene), "QuestTimer", At(Anchor::Top, {0, -236}, {260, 84}), "", 64);
+    // Under the wanted stars and a race's position and lap, in the middle of the top edge.
+    const Placement place = At(Anchor::Top, {0, -TopCentre::TimerTop}, {260, TopCentre::TimerHeight});
+    timer.TimerText = Heading(Hud(scene), "QuestTimer", place, "", 64);
     timer.TimerText->Tint = Palette::Amber;
     timer.TimerText->Object().SetActive(false);
 }

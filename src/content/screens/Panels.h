@@ -12,6 +12,22 @@ namespace Content {
 /// Of the canvas for dialogs and pop-ups.
 inline constexpr int OverlayOrder = 10;
 
+/// The column under the stars at the top centre of the world's screen. Each readout that can be up there at the same
+/// time as another has a row of its own, so that none covers another whichever are shown: the race's position and lap
+/// side by side, the quest timer (also the race's get-back-in countdown), the save warning and the danger banner.
+/// Tops are canvas units below the screen's top edge; the canvas is never narrower than 1920 nor lower than 1080, so
+/// the rows hold at every aspect. The race row and the timer stay within the room between the bars at the top left
+/// and the purse at the top right; the banners, wider, start below the bars.
+namespace TopCentre {
+inline constexpr float StarsHeight = 76;
+inline constexpr float Gap = 12;
+inline constexpr float RaceHeight = 92, TimerHeight = 84, WarningHeight = 72, DangerHeight = 88;
+inline constexpr float RaceTop = Ui::Margin + StarsHeight + Gap;
+inline constexpr float TimerTop = RaceTop + RaceHeight + Gap;
+inline constexpr float WarningTop = TimerTop + TimerHeight + Gap;
+inline constexpr float DangerTop = WarningTop + WarningHeight + Gap;
+}
+
 /// An animator that goes on while the game is paused.
 Animator& AddRealTimeAnimator(SceneObject& object, GraphPtr graph, AvatarPtr avatar = {});
 /// A graph that plays one clip.

@@ -38,7 +38,9 @@ void AddLog(Scene& scene) {
 void AddDangerBanner(SceneObject& hud) {
     DangerIndicator& danger = Group(hud, "Danger").Add<DangerIndicator>();
     SceneObject& banner =
-        Plate(danger.Object(), "Banner", At(Anchor::Top, {0, -270}, {720, 88}), Palette::Health, 26).Object();
+        Plate(danger.Object(), "Banner", At(Anchor::Top, {0, -TopCentre::DangerTop}, {720, TopCentre::DangerHeight}),
+              Palette::Health, 26)
+            .Object();
     banner.SetActive(false);
     Picture(banner, "Icon", At(Anchor::Left, {20, 0}, {64, 64}), Icons::Colored(Icon::Warning));
     danger.Panel = banner;
@@ -50,7 +52,9 @@ void AddDangerBanner(SceneObject& hud) {
 void AddSaveFailureBanner(SceneObject& hud) {
     SaveFailureBanner& warning = Group(hud, "SaveFailure").Add<SaveFailureBanner>();
     SceneObject& banner =
-        Plate(warning.Object(), "Banner", At(Anchor::Top, {0, -188}, {780, 72}), HudPlate, 22).Object();
+        Plate(warning.Object(), "Banner", At(Anchor::Top, {0, -TopCentre::WarningTop}, {780, TopCentre::WarningHeight}),
+              HudPlate, 22)
+            .Object();
     banner.SetActive(false);
     Picture(banner, "Icon", At(Anchor::Left, {18, 0}, {48, 48}), Icons::Colored(Icon::Warning));
     warning.Panel = banner;

@@ -15,7 +15,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec2 ReadoutSize{230, 92};
+constexpr Vec2 ReadoutSize{230, TopCentre::RaceHeight};
 constexpr Vec2 LineSize{700, 72};
 constexpr float CountdownStep = 1;  ///< Seconds between the numbers.
 
@@ -90,10 +90,11 @@ void AddRaceInterface(Scene& scene) {
     SceneObject& hud = Hud(scene);
     UiRaceManager& race = Group(hud, "Race").Add<UiRaceManager>();
     SceneObject& readouts = race.Object();
-    // Outlined figures over the world, below the stars.
+    // Outlined figures over the world, in their row below the stars and above the timer.
+    constexpr float Top = -TopCentre::RaceTop;
     race.racePositionView =
-        Heading(readouts, "Position", At(Anchor::Top, {-ReadoutSize.x / 2 - 8, -136}, ReadoutSize), "", 72);
-    race.lapNumberView = Heading(readouts, "Lap", At(Anchor::Top, {ReadoutSize.x / 2 + 8, -136}, ReadoutSize), "", 56);
+        Heading(readouts, "Position", At(Anchor::Top, {-ReadoutSize.x / 2 - 8, Top}, ReadoutSize), "", 72);
+    race.lapNumberView = Heading(readouts, "Lap", At(Anchor::Top, {ReadoutSize.x / 2 + 8, Top}, ReadoutSize), "", 56);
     race.lapNumberView->Tint = Palette::Amber;
     race.racePositionView->Object().SetActive(false);
     race.lapNumberView->Object().SetActive(false);

@@ -115,7 +115,8 @@ void AddWantedLevel(Scene& scene) {
     static const GraphPtr flare = BuildBlinkGraph(1.2f);
     constexpr Vec2 Stars{MostStars * 58, 56};
     SceneObject& police =
-        Plate(Hud(scene), "Police", At(Anchor::Top, {0, -Margin}, {Stars.x + 32, 76}), HudPlate, 26).Object();
+        Plate(Hud(scene), "Police", At(Anchor::Top, {0, -Margin}, {Stars.x + 32, TopCentre::StarsHeight}), HudPlate, 26)
+            .Object();
     police.Add<WidgetGroup>().TakesTouches = false;
     Image& glow = Frame(police, "Glow", Fill(Insets::All(-5)), Palette::Health.WithAlpha(0), 31);
 
