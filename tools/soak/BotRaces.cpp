@@ -69,6 +69,8 @@ bool Bot::RaceAhead() const {
 }
 
 void Bot::TakeRace() {
+    // A player who has seen a couple of races through mostly goes for a ride instead, so that every kind comes round.
+    if (tally.RacesFinished >= 2 && random.Chance(0.75f)) return Ride();
     GameEventManager& hub = *GameEventManager::Instance();
     std::vector<Ref<Qwest>> offers = hub.availableQwests;
     std::erase_if(offers, [](const Ref<Qwest>& quest) { return !quest || !IsRace(*quest); });
