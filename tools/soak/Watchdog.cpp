@@ -1,9 +1,11 @@
 #include "Watchdog.h"
 
+#include "content/arena/Arena.h"
 #include "engine/physics/RigidBody.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/world/doors/ClosedRoom.h"
 
 using namespace Game;
 
@@ -12,6 +14,21 @@ namespace {
 constexpr int FramesPerCheck = 30;
 constexpr float UnderTheWorld = -40;
 constexpr float LongestHelpless = 30;
+/// Seconds that the streets take to fill again once the hero is out of a room or the arena.
+constexpr float CityRefills = 30;
+
+/// The pools that hold the most, as "name count" from the most.
+std::string MostTaken(const PoolManager& pools) {
+    constexpr std::size_t Listed = 5;
+    const auto byPool = pools.ItemsInUseByPool();
+    std::vector<std::pair<std::string, int>> taken(byPool.begin(), byPool.end());
+    std::ranges::stable_sort(taken, std::greater{}, &std::pair<std::string, int>::second);
+    std::string list;
+    for (std::size_t i = 0; i < std::min(Listed, taken.size()); ++i) {
+        list += fmt::format("{}{} {}", i ? ", " : "", taken[i].first, taken[i].second);
+    }
+    return list;
+}
 
 }
 
@@ -43,8 +60,7 @@ void Watchdog::CheckWorld() {
         for (const SceneObject* root : scene->Roots()) count += CheckObjects(*root);
     }
     if (objects.KeepsGrowing(count)) Report(fmt::format("the number of objects keeps growing, now {}", count));
-    const int taken = PoolManager::Instance()->ItemInUseCount;
-    if (pooled.KeepsGrowing(taken)) Report(fmt::format("ever more objects are out of their pools, now {}", taken));
+    CheckPools();
     CheckPlayer();
 }
 
@@ -61,6 +77,19 @@ int Watchdog::CheckObjects(const SceneObject& object) {
     return count;
 }
 
+void Watchdog::CheckPools() {
+    // In a room or the arena the city's people are put away, and the arena's waves grow from one visit to the next:
+    // only the open city, once it has filled again, is compared with itself. Whatever a room or a fight keeps out
+    // of its pools after the hero has left is still counted there.
+    if (ClosedRoom::Current() || Scenes::IsLoaded(Content::Arena::SceneName)) lastIndoors = Time::UnscaledNow();
+    if (Time::UnscaledNow() - lastIndoors < CityRefills) return;
+    const PoolManager& pools = *PoolManager::Instance();
+    if (pooled.KeepsGrowing(pools.ItemInUseCount)) {
+        Report(fmt::format("ever more objects are out of their pools, now {} ({})", pools.ItemInUseCount,
+                           MostTaken(pools)));
+    }
+}
+
 void Watchdog::CheckPlayer() {
     constexpr float Moved = 0.3f;
     const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
@@ -74,7 +103,7 @@ void Watchdog::CheckPlayer() {
 }
 
 bool Watchdog::Trend::KeepsGrowing(int count) {
-    constexpr int SamplesPerStretch = 240;  // Two minutes.
+    constexpr int SamplesPerStretch = 240;  // Two minutes of the play that is sampled.
     constexpr int SuspiciousRises = 6;
     lowest = std::min(lowest, count);
     if (++samples % SamplesPerStretch == 0) {

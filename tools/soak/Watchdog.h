@@ -29,6 +29,8 @@ private:
     void CheckLog();
     void CheckWorld();
     int CheckObjects(const Engine::SceneObject& object);
+    /// Only in the open city: see there.
+    void CheckPools();
     void CheckPlayer();
 
     Trend objects;
@@ -36,4 +38,5 @@ private:
     std::size_t warningsRead = 0;
     Engine::Vec3 lastPlace{};
     float lastActed = 0;
+    float lastIndoors = -std::numeric_limits<float>::infinity();
 };

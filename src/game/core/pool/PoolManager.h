@@ -72,6 +72,14 @@ public:
     /// Null without such a pool.
     PoolConfig* GetConfig(std::string_view poolName);
     PoolConfig* GetConfig(const Template& prefab) { return GetConfig(prefab.Name()); }
+    /// The taken objects of each pool that has any, by the pool's name.
+    std::map<std::string, int, std::less<>> ItemsInUseByPool() const {
+        std::map<std::string, int, std::less<>> taken;
+        for (const auto& [name, pool] : storage) {
+            if (pool.Config.ItemsInUse > 0) taken.emplace(name, pool.Config.ItemsInUse);
+        }
+        return taken;
+    }
 
     /// Fills the buffer with that component of the taken objects, oldest take first, and says how many it wrote.
     template <class T>
