@@ -29,8 +29,11 @@ public:
         int RacesWon = 0;
         int ArenaVisits = 0;
         int ArenaFights = 0;
-        /// By the way out: the hall's card, the door mid-fight, the menu, a win, a death.
+        /// By the way out that brought him out: the hall's card, the door mid-fight, the menu, a win, a death, and
+        /// the door or the menu once the fight has gone on too long.
         std::map<std::string, int> ArenaWaysOut;
+        /// By the way out that was tried and did not bring him out.
+        std::map<std::string, int> ArenaWaysFailed;
         /// By the kind of vehicle.
         std::map<std::string, int> Rides;
         int MetroRides = 0;
@@ -81,8 +84,12 @@ private:
     void InTheHall();
     /// Answers whatever panel has come up over the play.
     void Dismiss();
-    /// Fights in the arena until the way out that was chosen comes, or the arena ends the fight.
-    void FightInArena(std::string_view wayOut);
+    /// Fights in the arena until the way out that was chosen comes, or the arena ends the fight. Returns the way
+    /// that was taken.
+    std::string FightInArena(std::string_view wayOut);
+    /// False, and back in the play, when the pause, its exit or the question on it did not take him to the menu.
+    bool LeaveForTheMenu();
+    void CountWayOut(const std::string& way, bool worked);
     void FlyHelicopter();
     void DriveAbout(int legs);
     /// Buys it if need be and equips it. False when the shop would not.

@@ -126,9 +126,10 @@ void Bot::InTheHall() {
     const bool trainingOnly = !game.CanTap("Choose/Card/Leave");
     std::string_view wayOut =
         trainingOnly ? "win" : random.Pick(std::array{"hall", "door", "menu", "win", "death", "death", "win"});
+    std::string taken;
     if (wayOut == "hall") {
-        Try("Choose/Card/Leave");
-        ++tally.ArenaWaysOut["hall"];
+        if (!Try("Choose/Card/Leave")) return CountWayOut("hall", false);
+        taken = "hall";
     } else {
         // Only the training can be won; the other games go on until he falls.
         const bool training = wayOut == "win" && game.CanTap("Modes/Training");
@@ -140,9 +141,9 @@ void Bot::InTheHall() {
             return;
         }
         ++tally.ArenaFights;
-        FightInArena(wayOut);
+        taken = FightInArena(wayOut);
     }
-    if (game.SceneName() != "Game") return;
+    if (game.SceneName() != "Game") return CountWayOut(taken, true);
     // An advertisement may come up on the way out, and waits to be closed.
     const bool out = game.RunUntil(
         [&] {
@@ -150,38 +151,40 @@ void Bot::InTheHall() {
             return !ClosedRoom::Current() && !Scenes::IsLoaded(Content::Arena::SceneName);
         },
         15s);
-    Expect(out, "the hero was not brought back out of the arena");
+    CountWayOut(taken, out);
+    Expect(out, fmt::format("the hero was not brought back out of the arena by the {}", taken));
 }
 
-void Bot::FightInArena(std::string_view wayOut) {
+void Bot::CountWayOut(const std::string& way, bool worked) {
+    ++(worked ? tally.ArenaWaysOut : tally.ArenaWaysFailed)[way];
+}
+
+std::string Bot::FightInArena(std::string_view wayOut) {
     constexpr float Longest = 240;      ///< Seconds.
     constexpr float BeforeLeaving = 8;  ///< Seconds of fighting first.
+    constexpr float BetweenTries = 5;   ///< Seconds before a way out that did not open is tried again.
     const float start = Time::UnscaledNow();
+    float nextTry = BeforeLeaving;
     while (Time::UnscaledNow() - start < Longest) {
         game.Wait(Reaction);
         if (game.CanTap("Result/Card/Leave")) {
             const bool won = game.TextOf("Result/Card/Title") == "Victory";
-            ++tally.ArenaWaysOut[won ? "win" : "death"];
             Try("Result/Card/Leave");
-            return;
+            return won ? "win" : "death";
         }
         // The training's lesson holds the way out back and points at another round first.
         if (game.CanTap("Result/Card/Again")) {
             Try("Result/Card/Again");
             continue;
         }
+        if (!Scenes::IsLoaded(Content::Arena::SceneName)) return "fight's own end";
         Dismiss();
         const float fought = Time::UnscaledNow() - start;
-        if (wayOut == "door" && fought > BeforeLeaving && Try("LeaveRoom")) {
-            ++tally.ArenaWaysOut["door"];
-            return;
-        }
-        if (wayOut == "menu" && fought > BeforeLeaving) {
-            if (Try("PauseButton") && Try("Pause/Exit") && Try("Yes") && game.WaitForScene("Menu", 5s)) {
-                ++tally.ArenaWaysOut["menu"];
-                Expect(!Scenes::IsLoaded(Content::Arena::SceneName), "the arena stayed loaded in the menu");
-            }
-            return;
+        if ((wayOut == "door" || wayOut == "menu") && fought > nextTry) {
+            if (wayOut == "door" ? Try("LeaveRoom") : LeaveForTheMenu()) return std::string(wayOut);
+            // Whatever held the way back, the fight goes on and the way is tried again a little later.
+            CountWayOut(std::string(wayOut), false);
+            nextTry = fought + BetweenTries;
         }
         const Ref<HitEntity> enemy = ArenaEnemy(game.PlayerPosition());
         // Without an enemy to fight, or letting them have him, he wanders about the sand.
@@ -196,10 +199,26 @@ void Bot::FightInArena(std::string_view wayOut) {
             if (random.Chance(0.3f)) RunTo(Towards(game.PlayerPosition() + Flat(random.InUnitSphere()) * 4.f), 1, 0.8s);
         }
     }
-    // The rules never ended the fight: out by the hall's door, once whatever covers it is closed.
+    // The rules never ended the fight: out by the hall's door, once whatever covers it is closed, else by the menu.
     Dismiss();
     game.Wait(Reaction);
-    if (Try("LeaveRoom")) ++tally.ArenaWaysOut["door"];
+    if (Try("LeaveRoom")) return "door at the time limit";
+    CountWayOut("door at the time limit", false);
+    LeaveForTheMenu();
+    return "menu at the time limit";
+}
+
+bool Bot::LeaveForTheMenu() {
+    if (Try("PauseButton") && Try("Pause/Exit") && Try("Yes") && game.WaitForScene("Menu", 5s)) {
+        Expect(!Scenes::IsLoaded(Content::Arena::SceneName), "the arena stayed loaded in the menu");
+        return true;
+    }
+    // Back to the fight from whatever part of the way was open.
+    for (const char* back : {"No", "Resume"}) {
+        if (Time::Scale() == 0) Try(back);
+    }
+    if (Time::Scale() == 0) game.PressBack();
+    return false;
 }
 
 void Bot::TakeMetro() {

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     fmt::print("  quests: {} taken, {} given up, {} finished; races: {} started, {} finished, {} left, {} won\n",
                done.QuestsTaken, done.QuestsAbandoned, done.QuestsFinished, done.RacesStarted, done.RacesFinished,
                done.RacesLeft, done.RacesWon);
-    fmt::print("  arena: {} visits, {} fights, left by {}\n", done.ArenaVisits, done.ArenaFights,
-               Listed(done.ArenaWaysOut));
+    fmt::print("  arena: {} visits, {} fights, left by {}; ways out that failed: {}\n", done.ArenaVisits,
+               done.ArenaFights, Listed(done.ArenaWaysOut), Listed(done.ArenaWaysFailed));
     fmt::print("  rides: {}; {} metro rides, {} doors opened\n", Listed(done.Rides), done.MetroRides,
                done.DoorsOpened);
     if (watchdog.Fault) {
