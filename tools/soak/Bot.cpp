@@ -51,6 +51,8 @@ std::string_view Bot::Play() {
     NoticeProgress();
     if (raceSeen || RaceAhead()) return Race(), "race";
     if (game.CanTap("Gas")) return Drive(), "drive on";
+    // Only a ride flies the helicopter; one that he is still aboard after some hitch on the way in is left.
+    if (game.CanTap("Climb")) return StepOut(), "step out";
     if (!game.CanTap("Move")) return "wait";
     ListenToWorld();
     // A few steps show that the player is still in control.

@@ -91,6 +91,8 @@ private:
     bool LeaveForTheMenu();
     void CountWayOut(const std::string& way, bool worked);
     void FlyHelicopter();
+    /// Out of the vehicle that he is in, and off it.
+    void StepOut();
     void DriveAbout(int legs);
     /// Buys it if need be and equips it. False when the shop would not.
     bool Equip(int id);

@@ -89,7 +89,14 @@ void Bot::Ride() {
     const bool there = vehicle && Travel(Following(vehicle), 3, 150s);
     game.Wait(Reaction);
     if (!there || !WaitFor("GetInButton", 2s) || !Try("GetInButton")) return;
-    if (!game.RunUntil([&] { return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut(); }, 15s)) return;
+    // A story's lines or an advertisement may come up while he climbs in, and hold the game until they are answered.
+    const bool aboard = game.RunUntil(
+        [&] {
+            Dismiss();
+            return game.CanTap("GetOutButton") && Interactions().IsPossibleGetOut();
+        },
+        15s);
+    if (!aboard) return;
     ++tally.Rides[std::string(kind.Name)];
 
     if (kind.Name == "helicopter") {
@@ -104,6 +111,10 @@ void Bot::Ride() {
         DriveAbout(random.Range(1, 4));
         if (kind.Name == "tank") Try("Fire");
     }
+    StepOut();
+}
+
+void Bot::StepOut() {
     Try("GetOutButton");
     if (game.RunUntil([] { return !Interactions().inVehicle; }, 8s)) game.Wait(1s);
 }
@@ -112,7 +123,10 @@ void Bot::FlyHelicopter() {
     const auto helicopter = Interactions().LastDrivableVehicle.As<DrivableHelicopter>();
     if (!helicopter) return;
     const auto flight = [&] { return helicopter->controller.As<HelicopterController>(); };
-    if (!game.RunUntil([&] { return flight() && flight()->AvaibleToFly(); }, 30s)) return;
+    // The rotor is up to speed some 10 s after the pilot may step out again; one that is not by then is left, well
+    // before the player would have stood still for as long as the watchdog allows.
+    constexpr auto SpinUp = 12s;
+    if (!game.RunUntil([&] { return flight() && flight()->AvaibleToFly(); }, SpinUp)) return;
     game.Hold("Climb", Duration(random.Range(2.f, 5.f)));
     SetKey("W", true);
     game.Wait(Duration(random.Range(2.f, 6.f)));
