@@ -49,10 +49,11 @@ std::string_view Bot::Play() {
         return EndRace(), "race end";
     ReturnToStreet();
     NoticeProgress();
+    // Only a ride flies the helicopter. One that he is still aboard after some hitch on the way in is left, and so
+    // is one that a race has seated him in.
+    if (game.CanTap("Climb")) return StepOut(), "step out";
     if (raceSeen || RaceAhead()) return Race(), "race";
     if (game.CanTap("Gas")) return Drive(), "drive on";
-    // Only a ride flies the helicopter; one that he is still aboard after some hitch on the way in is left.
-    if (game.CanTap("Climb")) return StepOut(), "step out";
     if (!game.CanTap("Move")) return "wait";
     ListenToWorld();
     // A few steps show that the player is still in control.

@@ -115,7 +115,8 @@ void Bot::Ride() {
 }
 
 void Bot::StepOut() {
-    Try("GetOutButton");
+    // The way out opens only once he has sat down.
+    if (!WaitFor("GetOutButton", 10s) || !Try("GetOutButton")) return;
     if (game.RunUntil([] { return !Interactions().inVehicle; }, 8s)) game.Wait(1s);
 }
 
