@@ -59,8 +59,14 @@ void Watchdog::CheckWorld() {
     for (const auto& scene : Scenes::All()) {
         for (const SceneObject* root : scene->Roots()) count += CheckObjects(*root);
     }
-    if (objects.KeepsGrowing(count)) Report(fmt::format("the number of objects keeps growing, now {}", count));
-    CheckPools();
+    // In a room or the arena the city's people are put away, the arena brings its own hall and sand, and its waves
+    // grow from one visit to the next: the counts of the open city, once it has filled again, are compared only with
+    // each other. Whatever a room or a fight leaves behind after the hero is out is still counted there.
+    if (ClosedRoom::Current() || Scenes::IsLoaded(Content::Arena::SceneName)) lastIndoors = Time::UnscaledNow();
+    if (Time::UnscaledNow() - lastIndoors >= CityRefills) {
+        if (objects.KeepsGrowing(count)) Report(fmt::format("the number of objects keeps growing, now {}", count));
+        CheckPools();
+    }
     CheckPlayer();
 }
 
@@ -78,11 +84,6 @@ int Watchdog::CheckObjects(const SceneObject& object) {
 }
 
 void Watchdog::CheckPools() {
-    // In a room or the arena the city's people are put away, and the arena's waves grow from one visit to the next:
-    // only the open city, once it has filled again, is compared with itself. Whatever a room or a fight keeps out
-    // of its pools after the hero has left is still counted there.
-    if (ClosedRoom::Current() || Scenes::IsLoaded(Content::Arena::SceneName)) lastIndoors = Time::UnscaledNow();
-    if (Time::UnscaledNow() - lastIndoors < CityRefills) return;
     const PoolManager& pools = *PoolManager::Instance();
     if (pooled.KeepsGrowing(pools.ItemInUseCount)) {
         Report(fmt::format("ever more objects are out of their pools, now {} ({})", pools.ItemInUseCount,

@@ -29,7 +29,6 @@ private:
     void CheckLog();
     void CheckWorld();
     int CheckObjects(const Engine::SceneObject& object);
-    /// Only in the open city: see there.
     void CheckPools();
     void CheckPlayer();
 
