@@ -122,6 +122,12 @@ void Hands::TapAt(Vec2 screenPoint) {
     RunFrames();
 }
 
+void Hands::FlickTapAt(Vec2 screenPoint) {
+    Feed({FingerDown, ++lastFinger, screenPoint});
+    Feed({FingerUp, lastFinger, screenPoint});
+    RunFrames();
+}
+
 void Hands::Hold(std::string_view widget, Duration duration) {
     Finger finger = Press(widget);
     RunFor(duration);
@@ -187,6 +193,12 @@ void Hands::KeyUp(const Key& key) {
 void Hands::TapKey(const Key& key) {
     KeyDown(key);
     KeyUp(key);
+}
+
+void Hands::FlickKey(const Key& key) {
+    Feed({.What = WindowEvent::Kind::KeyDown, .Text = key});
+    Feed({.What = WindowEvent::Kind::KeyUp, .Text = key});
+    RunFrames();
 }
 
 void Hands::Resize(int width, int height) {

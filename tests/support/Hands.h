@@ -41,6 +41,9 @@ public:
     [[nodiscard]] Finger PressAt(Vec2 screenPoint);
     void Tap(std::string_view widget);
     void TapAt(Vec2 screenPoint);
+    /// A press and a lift that both come before the next frame, as from a quick finger on a slow machine.
+    void FlickTap(std::string_view widget) { FlickTapAt(PointOn(widget)); }
+    void FlickTapAt(Vec2 screenPoint);
     void Hold(std::string_view widget, Duration duration);
     /// Pushes a stick; 1 on an axis is as far as it goes.
     [[nodiscard]] Finger PushStick(std::string_view widget, Vec2 direction);
@@ -56,6 +59,8 @@ public:
     void KeyDown(const Engine::Key& key);
     void KeyUp(const Engine::Key& key);
     void TapKey(const Engine::Key& key);
+    /// The key goes down and up before the next frame.
+    void FlickKey(const Engine::Key& key);
     void PressBack() { TapKey(Engine::Keys::Escape); }
 
     void Resize(int width, int height);

@@ -14,6 +14,7 @@ void InputSystem::Run(Phase phase) {
     if (phase != Phase::Input) return;
     for (Touch& finger : fingers) finger.Delta = {};
     wheelNotches = 0;
+    fingerWentDown = false;
     pressedKeys.clear();
     typed.clear();
     for (const WindowEvent& event : std::exchange(queue, {})) Apply(event);
@@ -48,6 +49,7 @@ void InputSystem::ApplyTouch(TouchPhase phase, int id, Vec2 position) {
         // The system may have swallowed the end of this finger's last touch.
         ApplyTouch(TouchPhase::Cancelled, id, position);
         fingers.push_back({id, position});
+        fingerWentDown = true;
         Touched(phase, Touch{id, position});
         return;
     }

@@ -33,6 +33,8 @@ public:
     void Run(Phase phase) override;
 
     std::span<const Touch> Fingers() const { return fingers; }
+    /// Whether a finger landed in this frame, even one that was lifted again before the frame began.
+    bool FingerWentDown() const { return fingerWentDown; }
     Vec2 LastPosition() const { return lastPosition; }
     float WheelNotches() const { return wheelNotches; }
     bool IsHeld(std::string_view key) const { return heldKeys.contains(key); }
@@ -45,6 +47,7 @@ private:
 
     std::vector<WindowEvent> queue;
     std::vector<Touch> fingers;
+    bool fingerWentDown = false;
     Vec2 lastPosition{0};
     float wheelNotches = 0;
     std::set<Key, std::less<>> heldKeys;

@@ -138,10 +138,12 @@ private:
         io.DisplaySize = ToImGui(screen);
         io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
         io.MousePos = {pointer.x, screen.y - pointer.y};
-        io.MouseDown[0] = !Touches::All().empty();
+        // The windows read the mouse once a frame, so a tap that began and ended before the frame is held for it, and
+        // lifted in the next one.
+        io.MouseDown[0] = !Touches::All().empty() || InputSystem::Current().FingerWentDown();
         io.MouseWheel = InputSystem::Current().WheelNotches();
         io.AddInputCharactersUTF8(Keyboard::Typed().c_str());
-        for (const auto& [key, name] : EditingKeys) io.KeysDown[io.KeyMap[key]] = Keyboard::IsHeld(name);
+        for (const auto& [key, name] : EditingKeys) io.KeysDown[io.KeyMap[key]] = Keyboard::IsHeld(name) || Keyboard::WentDown(name);
     }
 
     ImGuiContext* context;

@@ -185,6 +185,14 @@ TEST_F(Widgets, ADeveloperWindowIsDrawnAndTakesTheMouseFromTheWidgetsUnderIt) {
     TapAt(checkBox);
     EXPECT_TRUE(tuner.Wireframe);
     EXPECT_EQ(clicks, 0);
+    // A tap that begins and ends between two frames works the window too.
+    FlickTapAt(checkBox);
+    RunFrames();
+    EXPECT_FALSE(tuner.Wireframe);
+    FlickTapAt(checkBox);
+    RunFrames();
+    EXPECT_TRUE(tuner.Wireframe);
+    EXPECT_EQ(clicks, 0);
     EXPECT_GT(TakeScreenshot().At(100, 8).B, 50);
 
     // A finger has no hover: the next one that lands beside the window is the widgets', though the last was over it.
