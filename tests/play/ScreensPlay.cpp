@@ -216,6 +216,20 @@ TEST_F(ScreensPlay, TheWeaponPanelPausesAndSellsItsLockedSlots) {
     EXPECT_FALSE(OnPause() || game.IsShown("WeaponPanel"));
 }
 
+TEST_F(ScreensPlay, AQuickTapOrKeyAtTwoFramesASecondPausesAndResumes) {
+    game.StartInWorld();
+    game.FramesPerSecond = 2;
+    for (const auto& pause : {std::function([&] { game.FlickTap("PauseButton"); }),
+                              std::function([&] { game.FlickKey(Engine::Keys::Escape); })}) {
+        pause();
+        EXPECT_TRUE(OnPause() && game.CanTap("Resume"));
+        game.FlickKey(Engine::Keys::Escape);
+        EXPECT_FALSE(OnPause());
+        game.RunFrames();
+        EXPECT_TRUE(game.CanTap("PauseButton"));
+    }
+}
+
 TEST_F(ScreensPlay, TheLogShowsThreeLinesAtMostAndWaitsWhilePaused) {
     game.StartInWorld();
     for (const char* amount : {"1", "2", "3", "4"})

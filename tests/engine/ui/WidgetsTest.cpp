@@ -73,6 +73,23 @@ TEST_F(Widgets, AButtonClicksOnlyWhenTheFingerIsLiftedOnItAndNothingCoversIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Widgets, APressAndLiftBetweenTwoFramesClickOnceAndReachTheVirtualButton) {
+    SceneObject& jump = AddCountedButton(screen, "Jump", Anchor::Center).Object();
+    jump.Add<ButtonHandler>("Jump");
+    jump.Add<KeyButton>(std::vector<Key>{"Space"});
+    FramesPerSecond = 2;
+
+    FlickTap("Jump");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(VirtualInput::IsHeld("Jump")) << "until a physics step has seen it";
+    FlickKey("Space");
+    RunFrames();
+    EXPECT_EQ(clicks, 2);
+    RunFrames();
+    EXPECT_FALSE(VirtualInput::IsHeld("Jump"));
+    EXPECT_TRUE(Touches::All().empty());
+}
+
 TEST_F(Widgets, TwoFingersWorkTwoWidgetsAndLosingTheWindowLetsGoOfBoth) {
     Add(screen, "Fire", Anchor::Right, {}, {200, 200}).Add<ButtonHandler>("Fire");
     Slider& slider = Add(screen, "Volume", Anchor::Left, {}, {600, 80}).Add<Slider>();
