@@ -50,8 +50,14 @@ std::string_view Bot::Play() {
     ReturnToStreet();
     NoticeProgress();
     // Only a ride flies the helicopter. One that he is still aboard after some hitch on the way in is left, and so
-    // is one that a race has seated him in.
-    if (game.CanTap("Climb")) return StepOut(), "step out";
+    // is one that a race has seated him in: that race is given up, or he would climb back in to keep it going.
+    if (game.CanTap("Climb")) {
+        if (raceSeen && !raceLeft) {
+            ++tally.RacesLeft;
+            raceLeft = true;
+        }
+        return StepOut(), "step out";
+    }
     if (raceSeen || RaceAhead()) return Race(), "race";
     if (game.CanTap("Gas")) return Drive(), "drive on";
     if (!game.CanTap("Move")) return "wait";
