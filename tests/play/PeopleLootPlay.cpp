@@ -93,6 +93,7 @@ TEST_F(PeoplePlay, EachPickUpGivesItsGift) {
     EXPECT_NEAR(Stamina(), 37, 2);
     EXPECT_TRUE(walkInto(Loot::BodyArmor()));
     EXPECT_EQ(BodyArmorManager::Instance()->BodyArmor.Current, BodyArmorManager::Instance()->BodyArmor.Max);
+    EXPECT_TRUE(game.Shows("+Body armour") && !game.Shows("BodyArmor"));
 
     EXPECT_TRUE(walkInto(Loot::WeaponItem(WeaponNameList::Uzi)));
     Holder().ChooseSlot(

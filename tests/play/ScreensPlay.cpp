@@ -238,7 +238,7 @@ TEST_F(ScreensPlay, TheLogShowsThreeLinesAtMostAndWaitsWhilePaused) {
     game.RunFrames();
     EXPECT_TRUE(game.Shows("+1 Gems") && !game.Shows("+2 Gems"));
 
-    ASSERT_TRUE(WaitForText("BodyArmor"));
+    ASSERT_TRUE(WaitForText("+Body armour"));
     game.Tap("PauseButton");
     game.Wait(10s);
     game.Tap("Resume");
@@ -248,7 +248,7 @@ TEST_F(ScreensPlay, TheLogShowsThreeLinesAtMostAndWaitsWhilePaused) {
     EXPECT_GT(lines[0]->Object().Position().y, lines[1]->Object().Position().y + 20);
 
     game.Wait(5s);
-    EXPECT_FALSE(game.Shows("BodyArmor"));
+    EXPECT_FALSE(game.Shows("+Body armour"));
 }
 
 TEST_F(ScreensPlay, TheTargetMarkTellsTheDistanceAndKeepsToItsTargetsSide) {

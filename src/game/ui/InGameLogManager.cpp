@@ -31,7 +31,8 @@ Preset PresetOf(MessageType type) {
         case MessageType::Gems: return {"+{0} Gems", Colors::White};
         case MessageType::Collect: return {"+{0}", Colors::White};
         case MessageType::NegativeMoney: return {"{0} money", Colors::Red};
-        case MessageType::BodyArmor: break;
+        // The pick-up sends its stat's name, which is no wording for a player.
+        case MessageType::BodyArmor: return {"+Body armour", {0.6f, 0.8f, 1}};
     }
     return {"{0}", Colors::White};
 }
