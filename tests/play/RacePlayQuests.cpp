@@ -5,8 +5,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
+#include "game/missions/achievements/Achievement.h"
 #include "game/missions/cutscenes/CutsceneManager.h"
 #include "game/missions/races/QuestToRaceAdapter.h"
 #include "game/missions/races/Race.h"
@@ -15,6 +17,7 @@
 #include "game/missions/races/UiRaceManager.h"
 #include "game/missions/search/SearchProcessing.h"
 #include "game/ui/DangerIndicator.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleController.h"
@@ -256,10 +259,11 @@ TEST_P(RacePlayQuests, ARaceWonOnceAndFailedBeforeTheStartTheNextTimeIsCalledOff
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
 }
 
-// Out of the race car in a race of laps, with a save that cannot be written, everything that the top of the screen can
-// show at once has its own place there, on a wide screen, a phone and a tablet alike. A danger is told of only while
-// it lasts (the hero's height or the water takes the banner down every frame otherwise), so its banner is taken where
-// it would show.
+// Out of the race car in a race of laps, with a save that cannot be written and an achievement just unlocked,
+// everything that the top of the screen can show at once has its own place there, on a wide screen, a phone and a
+// tablet alike. A danger is told of only while it lasts (the hero's height or the water takes the banner down every
+// frame otherwise), so its banner is taken where it would show. The achievement's pop-up outlasts the reward panel
+// that opens with it: it clears that panel, the controls and the middle of the screen too.
 TEST_P(RacePlayQuests, TheReadoutsAtTheTopOfTheScreenNeverCoverOneAnother) {
     Accept(DowntownLaps);
     WaitForTheStart();
@@ -269,30 +273,57 @@ TEST_P(RacePlayQuests, TheReadoutsAtTheTopOfTheScreenNeverCoverOneAnother) {
     Settings::SetString("Ballast", std::string(256 * 1024, 'x'));
     Settings::Save();
     game.Wait(0.5s);
+    const auto found = std::ranges::find(Hub().allAchievements, "Fare Dodger", &Achievement::achievementName);
+    ASSERT_NE(found, Hub().allAchievements.end());
+    (*found)->AchievComplite();
 
-    const std::vector<std::string_view> readouts{"Police", "Race/Position", "Race/Lap", "QuestTimer",
-                                                 "SaveFailure/Banner"};
+    const std::vector<std::string_view> readouts{"Police",     "Race/Position",      "Race/Lap",
+                                                 "QuestTimer", "SaveFailure/Banner", "Achievement"};
     const Widget& danger = *DangerIndicator::Instance()->Panel->Get<Widget>();
-    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        game.Resize(width, height);
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        std::vector<std::pair<std::string_view, Rect>> rects;
-        for (const std::string_view name : readouts) {
-            const Ref<Widget> widget = game.Find(name);
-            ASSERT_TRUE(widget) << name << " is not shown";
-            rects.emplace_back(name, widget->ScreenRect());
-        }
-        rects.emplace_back("Danger/Banner", danger.ScreenRect());
-        for (size_t a = 0; a < rects.size(); ++a) {
-            const auto& [name, rect] = rects[a];
-            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max - Vec2{1, 1})) << name << " is cut off";
-            for (size_t b = a + 1; b < rects.size(); ++b)
-                EXPECT_FALSE(rect.Intersects(rects[b].second)) << name << " covers " << rects[b].first;
-        }
-        if (const char* folder = std::getenv("RACE_PICTURES")) {
-            DangerIndicator::Instance()->Activate("You are drowning.");
-            game.Screenshot(std::filesystem::path(folder) / ("race-top-" + std::to_string(width) + ".png"));
+    const auto rectOf = [&](std::string_view name) {
+        const Ref<Widget> widget = game.Find(name);
+        return widget ? std::optional(widget->ScreenRect()) : std::nullopt;
+    };
+    for (const bool collected : {false, true}) {
+        if (collected) game.Tap("Collect");
+        for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+            const std::string size = std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(size + (collected ? ", collected" : ", reward shown"));
+            game.Resize(width, height);
+            const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+            const std::optional<Rect> popUp = rectOf("Achievement");
+            ASSERT_TRUE(popUp) << "the achievement is not shown";
+            EXPECT_FALSE(popUp->Intersects(Rect::FromCenter(screen.Center(), screen.Size() * 0.4f)))
+                << "the achievement covers the middle";
+            if (!collected) {
+                EXPECT_FALSE(popUp->Intersects(*rectOf("MissionComplete/Card"))) << "the achievement covers its reward";
+                if (const char* folder = std::getenv("RACE_PICTURES"))
+                    game.Screenshot(std::filesystem::path(folder) / ("race-reward-" + size + ".png"));
+                continue;
+            }
+            std::vector<std::pair<std::string_view, Rect>> rects;
+            for (const std::string_view name : readouts) {
+                const std::optional<Rect> rect = rectOf(name);
+                ASSERT_TRUE(rect) << name << " is not shown";
+                rects.emplace_back(name, *rect);
+            }
+            rects.emplace_back("Danger/Banner", danger.ScreenRect());
+            for (size_t a = 0; a < rects.size(); ++a) {
+                const auto& [name, rect] = rects[a];
+                EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max - Vec2{1, 1}))
+                    << name << " is cut off";
+                for (size_t b = a + 1; b < rects.size(); ++b)
+                    EXPECT_FALSE(rect.Intersects(rects[b].second)) << name << " covers " << rects[b].first;
+            }
+            for (const Ref<Button>& control : UIGame::Instance()->Object().GetAllInChildren<Button>()) {
+                if (!control->Object().IsActive() || !game.IsShown(control->Object().Name)) continue;
+                EXPECT_FALSE(popUp->Intersects(control->Object().Get<Widget>()->ScreenRect()))
+                    << "the achievement covers " << control->Object().Name;
+            }
+            if (const char* folder = std::getenv("RACE_PICTURES")) {
+                DangerIndicator::Instance()->Activate("You are drowning.");
+                game.Screenshot(std::filesystem::path(folder) / ("race-top-" + size + ".png"));
+            }
         }
     }
     Settings::LimitFileSize(0);

@@ -1,4 +1,5 @@
 #include "content/catalogue/Catalogue.h"
+#include "content/screens/Panels.h"
 #include "content/screens/Screens.h"
 #include "content/shop/ShopParts.h"
 #include "game/progression/powerups/PowerUpTimeStatusItem.h"
@@ -10,12 +11,13 @@ namespace Content::ShopParts {
 
 namespace {
 
-constexpr Vec2 ButtonSize{110, 110};
+constexpr Vec2 ButtonSize{RightEdge::GoodsHeight, RightEdge::GoodsHeight};
 constexpr float StatusSize = 104;
 
 /// Along the right edge, counted from it.
 Ui::Placement InRow(int index) {
-    return Ui::At(Anchor::TopRight, {-Ui::Margin - static_cast<float>(index) * (ButtonSize.x + 14), -300}, ButtonSize);
+    return Ui::At(Anchor::TopRight,
+                  {-Ui::Margin - static_cast<float>(index) * (ButtonSize.x + 14), -RightEdge::GoodsTop}, ButtonSize);
 }
 
 void AddConsumable(const Scene& scene, std::string name, int index, int itemId, const Key& key, Button& shopButton) {

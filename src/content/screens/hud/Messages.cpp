@@ -16,6 +16,8 @@ namespace {
 constexpr Vec2 LogLineSize{620, 46};
 constexpr int SecondsBeforeRatePrompt = 600;
 constexpr float AchievementShownFor = 4;  ///< Seconds of real time.
+/// As wide as the room beside the 900-unit reward panel that opens with it, on the narrowest canvas.
+constexpr Vec2 AchievementSize{(1920 - 900) / 2 - Margin - TopCentre::Gap, 110};
 
 void BuildLogLine(SceneObject& root) {
     root.Add<Widget>().SetSizeDelta(LogLineSize);
@@ -69,8 +71,8 @@ void AddTooltip(SceneObject& overlay) {
 }
 
 SceneObject& AddAchievementPopUp(SceneObject& overlay) {
-    // Between the stars and the top of the reward panel that opens with it.
-    SceneObject& card = Panel(overlay, "Achievement", At(Anchor::Top, {0, -108}, {720, 110}));
+    SceneObject& card =
+        Panel(overlay, "Achievement", At(Anchor::TopRight, {-Margin, -RightEdge::AchievementTop}, AchievementSize));
     card.SetActive(false);
     card.Add<HideAfter>().Seconds = AchievementShownFor;
     Picture(card, "Picture", At(Anchor::Left, {16, 0}, {84, 84}), Icons::Colored(Icon::Trophy));
