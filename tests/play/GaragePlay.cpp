@@ -12,13 +12,22 @@ namespace {
 
 constexpr Vec3 Forecourt{0, 0.2f, 8};
 
+constexpr int WrenItem = 708, StriderItem = 711;
+
+void BuyAndEquip(const Ref<GameItemVehicle>& vehicle) {
+    ShopManager::Instance()->Give(*vehicle, false);
+    StuffManager::Instance()->EquipItem(vehicle, true);
+}
+
 void BuyAndEquip(VehicleList model) {
     for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
         const Ref<GameItemVehicle> car = item.As<GameItemVehicle>();
-        if (!car || car->VehiclePrefab != Cars::Of(model)) continue;
-        ShopManager::Instance()->Give(*car, false);
-        StuffManager::Instance()->EquipItem(car, true);
+        if (car && car->VehiclePrefab == Cars::Of(model)) BuyAndEquip(car);
     }
+}
+
+void BuyAndEquip(int id) {
+    BuyAndEquip(ItemsManager::Instance()->GetItem(id).As<GameItemVehicle>().OrFail("not a vehicle"));
 }
 
 std::vector<VehicleList> CarsInGarage() {
@@ -66,4 +75,25 @@ TEST_F(TrafficPlay, TheGarageLeavesAloneACarThatWasPooledFromItAndIsNowElsewhere
     BuyAndEquip(VehicleList::Taxi);
     EXPECT_THAT(CarsInGarage(), testing::ElementsAre(VehicleList::Taxi));
     EXPECT_TRUE(car->IsActive());
+}
+
+// The garage keeps one vehicle out at a time: one that was driven out of it is still the player's, so a new choice
+// waits for it to be gone and then stands in the garage within the second.
+TEST_F(TrafficPlay, ANewChoiceWaitsForTheOldVehicleDrivenOutOfTheGarageToBeGone) {
+    using testing::ElementsAre;
+    game.PlacePlayerAt(Landmark::Garage, Forecourt);
+    game.Wait(2s);
+    BuyAndEquip(StriderItem);
+    ASSERT_THAT(CarsInGarage(), ElementsAre(VehicleList::Strider));
+    const Ref<SceneObject> strider = GarageManager::Instance()->MainRespawner->GetControlledObject();
+    strider->SetPosition(City::At(Landmark::Garage).Offset({0, 0.2f, 25}));
+    game.Wait(1s);
+
+    BuyAndEquip(WrenItem);
+    game.Wait(3s);
+    EXPECT_THAT(CarsInGarage(), ElementsAre());
+    EXPECT_TRUE(strider->IsActive());
+    PoolManager::Instance()->ReturnToPool(strider);
+    game.Wait(1.1s);
+    EXPECT_THAT(CarsInGarage(), ElementsAre(VehicleList::Wren));
 }
