@@ -67,6 +67,41 @@ TEST_F(CameraPlay, AWallPullsTheCameraInUntilTheViewIsOpenAgain) {
     EXPECT_NEAR(DistanceFromHero(), open, 0.1f);
 }
 
+// Only what stands behind the hero brings the camera in, and then no further than to just before it: a wall at his
+// side, the metro's arch over him, the garage's bay or an alley's walls leave the view as open as on the lawn.
+TEST_F(CameraPlay, OnlyAWallBehindTheHeroBringsTheCameraInAndOnlyAsFarAsTheWall) {
+    const float open = DistanceFromHero();
+    const Content::Spot wall = Content::City::At(Landmark::ClimbingWall);
+    const Content::Spot metro = Content::City::At(Landmark::MetroSquare);
+    const Content::Spot garage = Content::City::At(Landmark::Garage);
+    const Content::Spot alley = Content::City::At(Landmark::Alley);
+    struct Case {
+        const char* where;
+        Vec3 feet;
+        float yaw;
+        float distance;
+    };
+    // The climbing wall's spot stands 3 m before it.
+    const Case cases[]{
+        {"a wall on his left", wall.Offset({0, 0, 2.6f}), wall.Yaw + 90, open},
+        {"a wall on his right", wall.Offset({0, 0, 2.6f}), wall.Yaw - 90, open},
+        {"under the metro's arch, going in", metro.Offset({0, 0.2f, 0}), metro.Yaw + 180, open},
+        {"under the metro's arch, coming out", metro.Offset({0, 0.2f, 0}), metro.Yaw, open},
+        {"in the garage's bay, facing out", garage.Offset({0, 0.2f, 0}), garage.Yaw, open},
+        {"in the garage's bay, facing in", garage.Offset({0, 0.2f, 0}), garage.Yaw + 180, open},
+        {"along the alley", alley.Offset({0, 0.2f, 0}), alley.Yaw, open},
+        {"back along the alley", alley.Offset({0, 0.2f, 0}), alley.Yaw + 180, open},
+        {"a wall 1.5 m behind him", wall.Offset({0, 0, 1.5f}), wall.Yaw + 180, 1.4f},
+        {"a wall 1 m behind him", wall.Offset({0, 0, 2}), wall.Yaw + 180, 0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        game.PlacePlayerAt(c.feet, c.yaw);
+        game.Wait(2s);
+        EXPECT_NEAR(DistanceFromHero(), c.distance, 0.1f);
+    }
+}
+
 TEST_F(CameraPlay, TheViewShakesForAsLongAsTheHeroSprints) {
     const auto widestRoll = [this] {
         float roll = 0;
