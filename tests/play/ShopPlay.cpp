@@ -1,5 +1,4 @@
 #include "ShopPlay.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -11,9 +10,12 @@
 #include "game/characters/powers/BodyArmorManager.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/ammo/JointAmmoContainer.h"
+#include "game/combat/combos/ComboManager.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/missions/achievements/Achievement.h"
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
+#include "game/missions/quests/QwestTimerManager.h"
 #include "game/progression/equipment/PlayerStoreProfile.h"
 #include "game/progression/items/GameItemSkin.h"
 #include "game/progression/powerups/GameItemPowerUp.h"
@@ -23,6 +25,7 @@
 #include "game/progression/shop/dialogs/SkinDialogPanel.h"
 #include "game/progression/shop/preview/PreviewDummy.h"
 #include "game/progression/shop/preview/PreviewManager.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/UniversalYesNoPanel.h"
 #include "game/vehicles/DrivableVehicle.h"
 
@@ -209,7 +212,8 @@ TEST_F(ShopPlay, EachWeaponSlotGoesByOneNameInTheShopAndInTheWeaponPanel) {
     Counters::SetMoney(1000);
     Buy(Sidearm);
     std::vector<std::string> inShop;
-    for (int slot = 1; slot <= 5; ++slot) inShop.push_back(game.TextOf(fmt::format("WeaponSlots/Slot{}/Caption", slot)));
+    for (int slot = 1; slot <= 5; ++slot)
+        inShop.push_back(game.TextOf(fmt::format("WeaponSlots/Slot{}/Caption", slot)));
     game.Tap("WeaponSlots/Slot2");
     LeaveShop();
     game.Tap("Hud/Weapon");
@@ -449,6 +453,46 @@ TEST_F(ShopPlay, AHeroWhoCanJustAffordFlightAlsoTakesTheLandingAndLetsGoHighUpUn
     EXPECT_TRUE(game.RunUntil([] { return !Hero().IsFlying(); }, 1s));
     ASSERT_TRUE(game.RunUntil(IsStanding, 8s));
     EXPECT_EQ(game.PlayerHealth(), Hero().Health.Max);
+}
+
+// The brute's minute is counted down where neither a combo, a quest's timer, the stars nor an achievement cover it,
+// nor it them, and it keeps to the side of the controls and the middle of the screen.
+TEST_F(ShopPlay, TheBrutesTimerStandsClearOfEveryOtherReadout) {
+    Counters::SetGems(15);
+    Buy(ItemId::Brute);
+    game.Tap("Equip");
+    game.Wait(1s);
+    LeaveShop();
+    game.Wait(2.5s);
+    ASSERT_TRUE(game.IsShown("PowerUps/Timer"));
+    ComboManager::Instance()->UpdateComboMeter(3, "Fists", false);
+    Qwest quest;
+    QwestTimerManager::Instance()->StartCountdown(60, quest);
+    const auto menace =
+        std::ranges::find(GameEventManager::Instance()->allAchievements, "Menace", &Achievement::achievementName);
+    ASSERT_NE(menace, GameEventManager::Instance()->allAchievements.end());
+    (*menace)->AchievComplite();
+    game.Tap("Collect");
+    game.Wait(0.1s);
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        game.Resize(width, height);
+        const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+        const Rect timer = game.Find("PowerUps")->ScreenRect();
+        EXPECT_FALSE(timer.Intersects(Rect::FromCenter(screen / 2.f, screen * 0.4f))) << "it covers the middle";
+        for (const char* readout : {"Police", "ComboMeter", "QuestTimer", "Achievement"}) {
+            ASSERT_TRUE(game.IsShown(readout)) << readout;
+            EXPECT_FALSE(timer.Intersects(game.Find(readout)->ScreenRect())) << "it covers " << readout;
+        }
+        for (const Ref<Button>& control : UIGame::Instance()->Object().GetAllInChildren<Button>()) {
+            const bool own = control->Object().IsUnder(game.Find("PowerUps")->Object());
+            if (own || !control->Object().IsActive() || !game.IsShown(control->Object().Name)) continue;
+            EXPECT_FALSE(timer.Intersects(control->Object().Get<Widget>()->ScreenRect()))
+                << "it covers " << control->Object().Name;
+        }
+    }
+    QwestTimerManager::Instance()->EndCountdown();
 }
 
 TEST_F(ShopPlay, TheBruteLastsAMinuteOutsideTheShopAndThenRecharges) {

@@ -28,13 +28,15 @@ inline constexpr float WarningTop = TimerTop + TimerHeight + Gap;
 inline constexpr float DangerTop = WarningTop + WarningHeight + Gap;
 }
 
-/// The right edge of the world's screen, under the purse: the health kit and the armour in a row, then the
-/// achievement pop-up, which stays up for a while after the reward panel that opens with it has gone, and so keeps to
-/// the side instead of the column above. Tops are canvas units below the screen's top edge; the actions hold the
-/// bottom right, below 700 units.
+/// The right edge of the world's screen, under the purse: the health kit and the armour in a row, the achievement
+/// pop-up, which stays up for a while after the reward panel that opens with it has gone, and the power-ups' timers,
+/// which last a minute or more and come with fights and quests. Both would cover a readout of the column above, so
+/// they keep to the side. Tops are canvas units below the screen's top edge; the actions hold the bottom right, below
+/// 700 units.
 namespace RightEdge {
 inline constexpr float GoodsTop = 300, GoodsHeight = 110;
-inline constexpr float AchievementTop = GoodsTop + GoodsHeight + TopCentre::Gap;
+inline constexpr float AchievementTop = GoodsTop + GoodsHeight + TopCentre::Gap, AchievementHeight = 110;
+inline constexpr float PowerUpsTop = AchievementTop + AchievementHeight + TopCentre::Gap, PowerUpsHeight = 120;
 }
 
 /// An animator that goes on while the game is paused.

@@ -12,7 +12,8 @@ namespace Content::ShopParts {
 namespace {
 
 constexpr Vec2 ButtonSize{RightEdge::GoodsHeight, RightEdge::GoodsHeight};
-constexpr float StatusSize = 104;
+constexpr float StatusSize = RightEdge::PowerUpsHeight - 16;
+constexpr int PowerUpsAtOnce = 2;
 
 /// Along the right edge, counted from it.
 Ui::Placement InRow(int index) {
@@ -66,8 +67,13 @@ void BuildStatus(SceneObject& root) {
 }
 
 void AddPowerUpList(SceneObject& hud) {
-    SceneObject& room = Ui::Group(hud, "PowerUpRoom", Ui::At(Anchor::Top, {0, -140}, {700, StatusSize + 16}));
-    SceneObject& list = Ui::Plate(room, "PowerUps", Ui::Fill(), Ui::Sunken.WithAlpha(0.45f), 60).Object();
+    const Vec2 roomSize{PowerUpsAtOnce * StatusSize + 16, RightEdge::PowerUpsHeight};
+    SceneObject& room =
+        Ui::Group(hud, "PowerUpRoom", Ui::At(Anchor::TopRight, {-Ui::Margin, -RightEdge::PowerUpsTop}, roomSize));
+    // Fitted to the timers it holds, from the right edge in.
+    SceneObject& list = Ui::Plate(room, "PowerUps", Ui::At(Anchor::Right, {}, Vec2(RightEdge::PowerUpsHeight)),
+                                  Ui::Sunken.WithAlpha(0.45f), 60)
+                            .Object();
     auto& panel = list.Add<PowerUpTimeStatusPanel>();
     panel.ContentContainer = list;
     panel.StatusItemPrefab = Template::Shared("PowerUpStatus", BuildStatus);

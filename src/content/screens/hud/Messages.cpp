@@ -17,7 +17,7 @@ constexpr Vec2 LogLineSize{620, 46};
 constexpr int SecondsBeforeRatePrompt = 600;
 constexpr float AchievementShownFor = 4;  ///< Seconds of real time.
 /// As wide as the room beside the 900-unit reward panel that opens with it, on the narrowest canvas.
-constexpr Vec2 AchievementSize{(1920 - 900) / 2 - Margin - TopCentre::Gap, 110};
+constexpr Vec2 AchievementSize{(1920 - 900) / 2 - Margin - TopCentre::Gap, RightEdge::AchievementHeight};
 
 void BuildLogLine(SceneObject& root) {
     root.Add<Widget>().SetSizeDelta(LogLineSize);
