@@ -458,11 +458,7 @@ TEST_F(ShopPlay, AHeroWhoCanJustAffordFlightAlsoTakesTheLandingAndLetsGoHighUpUn
 // The brute's minute is counted down where neither a combo, a quest's timer, the stars nor an achievement cover it,
 // nor it them, and it keeps to the side of the controls and the middle of the screen.
 TEST_F(ShopPlay, TheBrutesTimerStandsClearOfEveryOtherReadout) {
-    Counters::SetGems(15);
-    Buy(ItemId::Brute);
-    game.Tap("Equip");
-    game.Wait(1s);
-    LeaveShop();
+    TurnIntoTheBrute(1s);
     game.Wait(2.5s);
     ASSERT_TRUE(game.IsShown("PowerUps/Timer"));
     ComboManager::Instance()->UpdateComboMeter(3, "Fists", false);
@@ -498,11 +494,7 @@ TEST_F(ShopPlay, TheBrutesTimerStandsClearOfEveryOtherReadout) {
 TEST_F(ShopPlay, TheBruteLastsAMinuteOutsideTheShopAndThenRecharges) {
     const auto isBrute = [] { return !PlayerManager::Instance()->PlayerIsDefault(); };
     game.FramesPerSecond = 20;
-    Counters::SetGems(15);
-    Buy(ItemId::Brute);
-    game.Tap("Equip");
-    game.Wait(5s);
-    LeaveShop();
+    TurnIntoTheBrute(5s);
     game.Wait(10.5s);
     EXPECT_EQ(game.TextOf("PowerUps/Timer"), "49");
     game.Wait(48s);

@@ -24,4 +24,12 @@ protected:
     /// The same, and then the buy button.
     void Buy(int id);
     void LeaveShop() { game.Tap("ShopScreen/Exit"); }
+    /// Buys the brute with gems and equips him, then leaves the shop after `inShop`.
+    void TurnIntoTheBrute(TestWorld::Duration inShop) {
+        Counters::SetGems(15);
+        Buy(Content::ItemId::Brute);
+        game.Tap("Equip");
+        game.Wait(inShop);
+        LeaveShop();
+    }
 };
