@@ -1,9 +1,13 @@
 #include "Watchdog.h"
 
+#include <unordered_set>
+
 #include "content/arena/Arena.h"
 #include "engine/physics/RigidBody.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/world/doors/ClosedRoom.h"
 
@@ -16,6 +20,9 @@ constexpr float UnderTheWorld = -40;
 constexpr float LongestHelpless = 30;
 /// Seconds that the streets take to fill again once the hero is out of a room or the arena.
 constexpr float CityRefills = 30;
+/// Game seconds that an object taken from a pool may stay switched off. The longest the game does it, the weapons in
+/// their slots aside, is a guard put away for some 16 s.
+constexpr float LongestSwitchedOff = 120;
 
 /// The pools that hold the most, as "name count" from the most.
 std::string MostTaken(const PoolManager& pools) {
@@ -28,6 +35,21 @@ std::string MostTaken(const PoolManager& pools) {
         list += fmt::format("{}{} {}", i ? ", " : "", taken[i].first, taken[i].second);
     }
     return list;
+}
+
+/// The weapons that wait switched off in their slots until they are drawn, for as long as they stay there.
+std::unordered_set<const SceneObject*> SlottedWeapons() {
+    std::unordered_set<const SceneObject*> slotted;
+    for (const auto& scene : Scenes::All()) {
+        for (const SceneObject* root : scene->Roots()) {
+            for (const Ref<WeaponController>& holder : root->GetAllInChildren<WeaponController>(Inactive::Include)) {
+                for (const WeaponSlot& slot : holder->WeaponSet.Slots) {
+                    if (slot.WeaponInstance) slotted.insert(&slot.WeaponInstance->Object());
+                }
+            }
+        }
+    }
+    return slotted;
 }
 
 }
@@ -67,6 +89,7 @@ void Watchdog::CheckWorld() {
         if (objects.KeepsGrowing(count)) Report(fmt::format("the number of objects keeps growing, now {}", count));
         CheckPools();
     }
+    CheckTakenObjects();
     CheckPlayer();
 }
 
@@ -89,6 +112,39 @@ void Watchdog::CheckPools() {
         Report(fmt::format("ever more objects are out of their pools, now {} ({})", pools.ItemInUseCount,
                            MostTaken(pools)));
     }
+}
+
+// Nothing of the game keeps an object taken from its pool while it is switched off for long, but the weapons in their
+// slots. One that stays so is lost: nobody will give it back, and a pool that fills up with such objects has nothing
+// more to give, which the open city's trend cannot tell from a pool that is simply busy. The same holds for a taken
+// object that was destroyed.
+void Watchdog::CheckTakenObjects() {
+    const PoolManager& pools = *PoolManager::Instance();
+    const float now = Time::Now();
+    std::optional<std::unordered_set<const SceneObject*>> slotted;
+    std::unordered_map<Ref<SceneObject>, Unused> stillUnused;
+    std::map<std::string, int, std::less<>> lost;
+    pools.VisitItemsInUse([&](const PoolManager::ItemInUse& item) {
+        const Ref<SceneObject>& object = item.Object;
+        if (object && object->IsActiveSelf()) return;
+        if (object && object->Get<Weapon>()) {
+            if (!slotted) slotted = SlottedWeapons();
+            if (slotted->contains(object.Get())) return;
+        }
+        Unused since{item.Take, now};
+        if (const auto known = unused.find(object); known != unused.end() && known->second.Take == item.Take) {
+            since = known->second;
+        }
+        stillUnused.emplace(object, since);
+        if (now - since.Since > LongestSwitchedOff) ++lost[std::string(item.Pool)];
+    });
+    unused = std::move(stillUnused);
+    if (lost.empty()) return;
+
+    std::string named;
+    for (const auto& [name, count] : lost) named += fmt::format("{}{} {}", named.empty() ? "" : ", ", name, count);
+    Report(fmt::format("objects taken from their pools have stayed switched off for over {:.0f} s: {}",
+                       LongestSwitchedOff, named));
 }
 
 void Watchdog::CheckPlayer() {

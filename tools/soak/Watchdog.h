@@ -30,10 +30,18 @@ private:
     void CheckWorld();
     int CheckObjects(const Engine::SceneObject& object);
     void CheckPools();
+    void CheckTakenObjects();
     void CheckPlayer();
+
+    /// A taken object that is switched off or gone, since when (game time) in this take.
+    struct Unused {
+        int Take = 0;
+        float Since = 0;
+    };
 
     Trend objects;
     Trend pooled;
+    std::unordered_map<Engine::Ref<Engine::SceneObject>, Unused> unused;
     std::size_t warningsRead = 0;
     Engine::Vec3 lastPlace{};
     float lastActed = 0;

@@ -81,6 +81,21 @@ public:
         return taken;
     }
 
+    /// One taken object, and which of its takes this is. `Object` reads as none once the object has been destroyed
+    /// without being given back.
+    struct ItemInUse {
+        Ref<SceneObject> Object;
+        std::string_view Pool;
+        int Take = 0;
+    };
+    /// Calls `visit` with every taken object, in no set order. It must not take or return anything.
+    template <class Visit>
+    void VisitItemsInUse(Visit&& visit) const {
+        for (const auto& [object, item] : items) {
+            if (item.State != ItemState::Vacant) visit(ItemInUse{object, item.Home->Config.Prefab.Name(), item.Takes});
+        }
+    }
+
     /// Fills the buffer with that component of the taken objects, oldest take first, and says how many it wrote.
     template <class T>
     int GetItemInUse(std::span<Ref<T>> buffer) const {
