@@ -73,6 +73,21 @@ TEST_F(PoolTest, AFullPoolRefusesTakesAndDoesNotHoldUpOtherRefills) {
     EXPECT_EQ(pool.TotalItemsCount, 1 + 2 + 3);
 }
 
+TEST_F(PoolTest, TheTakenObjectsAreListedByTakeAndOneDestroyedUnreturnedStaysListed) {
+    SceneObject& again = pool.GetFromPool(crate).Object();
+    pool.ReturnToPool(again);
+    ASSERT_EQ(&pool.GetFromPool(crate).Object(), &again);
+    SceneObject& lost = pool.GetFromPool(barrel);
+    pool.ReturnToPool(pool.GetFromPool(barrel));
+    lost.DestroyNow();
+
+    std::vector<std::tuple<bool, std::string, int>> listed;
+    pool.VisitItemsInUse([&](const PoolManager::ItemInUse& item) {
+        listed.emplace_back(static_cast<bool>(item.Object), item.Pool, item.Take);
+    });
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::tuple(true, "Crate", 2), std::tuple(false, "Barrel", 1)));
+}
+
 TEST_F(PoolTest, ATimerFiresAtOnceAndThenWithoutDrift) {
     FramesPerSecond = 16;
     std::vector<int> firings;
