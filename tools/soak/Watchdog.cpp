@@ -143,7 +143,7 @@ void Watchdog::CheckTakenObjects() {
 
     std::string named;
     for (const auto& [name, count] : lost) named += fmt::format("{}{} {}", named.empty() ? "" : ", ", name, count);
-    Report(fmt::format("objects taken from their pools have stayed switched off for over {:.0f} s: {}",
+    Report(fmt::format("objects taken from their pools have been switched off or destroyed for over {:.0f} s: {}",
                        LongestSwitchedOff, named));
 }
 
