@@ -3,9 +3,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Settings.h"
 #include "support/WorldTest.h"
 
@@ -112,6 +119,23 @@ TEST_F(PlatformTest, OnlyWebAndStoreLinksAreOpened) {
         Device::Current().OpenLink(address);
     EXPECT_THAT(Device::Current().LinksToOpen, testing::ElementsAre("https://example.org"));
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(PlatformTest, ALargeBlockHasPagesOfItsOwnEvenAfterALargerOneWasFreed) {
+    // Through a volatile pointer, so that the blocks are really taken.
+    const auto take = [](std::size_t bytes) {
+        void* volatile block = std::malloc(bytes);
+        std::memset(block, 1, bytes);
+        return block;
+    };
+    std::free(take(8 * LargeBlockBytes));
+    const std::size_t apartBefore = mallinfo2().hblkhd;
+    void* block = take(2 * LargeBlockBytes);
+    EXPECT_GE(mallinfo2().hblkhd, apartBefore + 2 * LargeBlockBytes);
+    std::free(block);
+    EXPECT_EQ(mallinfo2().hblkhd, apartBefore) << "The freed block went back to the system";
+}
+#endif
 
 TEST_F(PlatformTest, TheTimeSinceLaunchCountsFromTheStartOfTheProcess) {
     const double launched = WallClock::SecondsSinceLaunch();

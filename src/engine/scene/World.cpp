@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/loading/SceneGraph.h"
 #include "engine/scene/loading/SceneLoader.h"
 #include "engine/scene/time/Clock.h"
@@ -19,6 +20,7 @@ World::World(std::uint64_t seed) {
     if (current) Fail("A world exists already");
     current = this;
     ++runNumber;
+    KeepLargeBlocksApart();
     Clock::Current() = {};
     Random::Source() = RandomSource(seed);
 }
