@@ -298,6 +298,9 @@ TEST_F(PictureTest, APortraitFitsTheShownPartsOfAPrototypeOnAClearGround) {
     EXPECT_EQ(picture->At(20, 4), Pack(Colors::Red));
     EXPECT_EQ(picture->At(20, 35), Pack(Colors::Green));
     EXPECT_EQ(picture->At(5, 20).A, 0);
+    // The canvas is painted a band of rows at a time, and no band leaves a seam across a face.
+    for (int y = 4; y < 19; ++y) EXPECT_EQ(picture->At(20, y), Pack(Colors::Red)) << "row " << y;
+    for (int y = 22; y < 36; ++y) EXPECT_EQ(picture->At(20, y), Pack(Colors::Green)) << "row " << y;
 
     PortraitBatch batch;
     const TexturePtr painted = batch.Add(signal.Prototype(), view);

@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr int Oversampling = 3;
+/// Canvas rows painted at once; a whole number of picture rows.
+constexpr int StripRows = 16 * Oversampling;
 
 /// Triangles of one material. Their positions end up in pixels, with y down and z away.
 struct Patch {
@@ -64,12 +66,15 @@ void LightAndFit(std::vector<Patch>& patches, Vec2 size, float margin) {
     }
 }
 
+/// Paints rows `top` to `top + rows` of a canvas of `width` columns. A pixel comes out the same whichever strip of the
+/// canvas holds it.
 class Rasterizer {
 public:
-    Rasterizer(int width, int height)
+    Rasterizer(int width, int top, int rows)
         : width(width),
-          height(height),
-          pixels(static_cast<std::size_t>(width) * height),
+          top(top),
+          end(top + rows),
+          pixels(static_cast<std::size_t>(width) * rows),
           depths(pixels.size(), Infinity) {}
 
     void Draw(const Patch& patch) {
@@ -80,11 +85,10 @@ public:
         }
     }
 
-    Vec2 Size() const { return {width, height}; }
-
+    /// The strip's rows.
     Texture Picture() const {
-        Texture picture(width, height);
-        std::ranges::copy(pixels, picture.EditRows(0, height).begin());
+        Texture picture(width, end - top);
+        std::ranges::copy(pixels, picture.EditRows(0, end - top).begin());
         return picture;
     }
 
@@ -104,7 +108,7 @@ private:
         if (area == 0 || (area < 0 && !material.TwoSided)) return;
         const Vec3 min = glm::min(a.Position, glm::min(b.Position, c.Position));
         const Vec3 max = glm::max(a.Position, glm::max(b.Position, c.Position));
-        for (int y = std::max(ToInt(min.y), 0); y < std::min(CeilToInt(max.y), height); ++y) {
+        for (int y = std::max(ToInt(min.y), top); y < std::min(CeilToInt(max.y), end); ++y) {
             for (int x = std::max(ToInt(min.x), 0); x < std::min(CeilToInt(max.x), width); ++x) {
                 const Vec2 at = Vec2(x, y) + 0.5f;
                 const Vec3 share = Vec3{SignedArea(at, b.Position, c.Position), SignedArea(a.Position, at, c.Position),
@@ -112,7 +116,7 @@ private:
                                    area;
                 if (share.x < 0 || share.y < 0 || share.z < 0) continue;
                 // What lies behind a solid pixel needs no colour.
-                const std::size_t pixel = static_cast<std::size_t>(y) * width + x;
+                const std::size_t pixel = static_cast<std::size_t>(y - top) * width + x;
                 const float depth = Dot(share, {a.Position.z, b.Position.z, c.Position.z});
                 if (depth > depths[pixel]) continue;
                 const auto mix = [&](float Color::*channel) {
@@ -133,19 +137,29 @@ private:
     }
 
     int width;
-    int height;
+    int top;
+    int end;
     std::vector<Rgba8> pixels;
     std::vector<float> depths;
 };
 
 Texture Paint(std::vector<Patch> patches, const PortraitView& view) {
-    Rasterizer canvas(view.Width * Oversampling, view.Height * Oversampling);
-    LightAndFit(patches, canvas.Size(), view.Margin);
+    const int width = view.Width * Oversampling;
+    const int height = view.Height * Oversampling;
+    LightAndFit(patches, Vec2(width, height), view.Margin);
     std::ranges::stable_partition(patches, [](const Patch& patch) {
         return patch.Surface->Blend == Blending::Opaque && patch.Surface->Tint.A == 1;
     });
-    for (const Patch& patch : patches) canvas.Draw(patch);
-    return canvas.Picture().Reduced(Oversampling);
+    // A strip at a time, so that a canvas stays a small block that the heap hands out again and again: a whole one is
+    // megabytes, and several workers paint at once.
+    Texture picture(view.Width, view.Height);
+    for (int top = 0; top < height; top += StripRows) {
+        Rasterizer strip(width, top, std::min(StripRows, height - top));
+        for (const Patch& patch : patches) strip.Draw(patch);
+        picture.Paste(strip.Picture().Reduced(Oversampling), 0, top / Oversampling);
+    }
+    picture.TakeChangedRows();  // New: the device takes it whole.
+    return picture;
 }
 
 Quat WorldToView(const PortraitView& view) {
