@@ -127,9 +127,11 @@ void Stage::Wake(Body& body) {
 }
 
 void Stage::WakeNeighbours(const Proxy& proxy) {
+    // Most of a crowd's pairs do not touch, and their other collider need not be read at all.
     for (const Pair* pair : proxy.Pairs) {
+        if (!pair->IsTouching) continue;
         Body* neighbour = pair->Other(proxy).Body;
-        if (pair->IsTouching && IsDynamic(neighbour) && !neighbour->IsAwake) Wake(*neighbour);
+        if (IsDynamic(neighbour) && !neighbour->IsAwake) Wake(*neighbour);
     }
 }
 
