@@ -38,6 +38,9 @@ struct alignas(64) Proxy {
     bool InMovingTree = false;
     std::vector<Pair*> Pairs{};     ///< That may touch: those made between two solid colliders, or since become so.
     std::vector<Pair*> Sensings{};  ///< The rest, with a trigger on one side; they never touch.
+    /// The other collider of each of `Sensings`, in the same order: a crowd's partners are marked without reading
+    /// each pair.
+    std::vector<Proxy*> SensingPartners{};
     std::vector<std::uint64_t> Ignored{};
 
     bool IsStale = false;          ///< Listed for a new look at its collider.

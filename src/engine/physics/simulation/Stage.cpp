@@ -32,6 +32,16 @@ bool EraseNewest(std::vector<T*>& list, const T* item) {
     return true;
 }
 
+/// Takes the pair out of the collider's sensings and their partners alike.
+bool EraseNewestSensing(Proxy& proxy, const Pair* pair) {
+    const auto found = std::find(proxy.Sensings.rbegin(), proxy.Sensings.rend(), pair);
+    if (found == proxy.Sensings.rend()) return false;
+    const auto index = std::distance(proxy.Sensings.begin(), std::next(found).base());
+    proxy.Sensings.erase(proxy.Sensings.begin() + index);
+    proxy.SensingPartners.erase(proxy.SensingPartners.begin() + index);
+    return true;
+}
+
 }
 
 std::unique_ptr<Proxy> Stage::Add(Collider& collider) {
@@ -241,9 +251,8 @@ void Stage::FindPairs() {
     for (Proxy* seeker : seekers) {
         // Its partners are marked first, so that telling whether a neighbour is one costs the same in any crowd.
         const std::uint64_t mark = ++lastMark;
-        for (const auto* list : {&seeker->Pairs, &seeker->Sensings}) {
-            for (const Pair* pair : *list) pair->Other(*seeker).PairedMark = mark;
-        }
+        for (const Pair* pair : seeker->Pairs) pair->Other(*seeker).PairedMark = mark;
+        for (Proxy* partner : seeker->SensingPartners) partner->PairedMark = mark;
         VisitWithin(seeker->LeafBounds, LayersMet(seeker->Layer), [&](Proxy& other) {
             if (other.PairedMark != mark) PairUp(*seeker, other);
         });
@@ -266,6 +275,9 @@ void Stage::PairUp(Proxy& a, Proxy& b) {
     }
     (solid ? a.Pairs : a.Sensings).push_back(pair);
     (solid ? b.Pairs : b.Sensings).push_back(pair);
+    if (solid) return;
+    a.SensingPartners.push_back(&b);
+    b.SensingPartners.push_back(&a);
 }
 
 void Stage::Resort(Proxy& proxy) {
@@ -277,7 +289,8 @@ void Stage::Resort(Proxy& proxy) {
             continue;
         }
         proxy.Sensings.erase(proxy.Sensings.begin() + static_cast<std::ptrdiff_t>(i));
-        EraseNewest(other.Sensings, pair);
+        proxy.SensingPartners.erase(proxy.SensingPartners.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseNewestSensing(other, pair);
         proxy.Pairs.push_back(pair);
         other.Pairs.push_back(pair);
         Sensing& entry = sensings[std::exchange(pair->SensingIndex, Pair::None)];
@@ -297,7 +310,7 @@ void Stage::End(Pair& pair) {
         ++endedSensings;
     }
     for (Proxy* proxy : {std::exchange(pair.A, nullptr), std::exchange(pair.B, nullptr)}) {
-        if (!EraseNewest(proxy->Pairs, &pair)) EraseNewest(proxy->Sensings, &pair);
+        if (!EraseNewest(proxy->Pairs, &pair)) EraseNewestSensing(*proxy, &pair);
     }
 }
 
