@@ -139,9 +139,23 @@ void DriveAcrossTown(GameDriver& game, Meter& meter) {
     Require(Distance(game.PlayerPosition(), road.Position) > 150, "the car did not get far");
 }
 
+/// Seconds of processor time that this thread has used: unlike the wall clock, it leaves out the time that other
+/// programs on a busy machine take from it.
+double ThreadSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// The main thread's mean processor time of a frame in the last `MedianOf`, in ms.
+double lastThreadMsPerFrame = 0;
+
 double MedianOf(GameDriver& game, int count = 600) {
     Meter::Samples frames;
+    const double start = ThreadSeconds();
     for (int frame = 0; frame < count; ++frame) frames.Add(Meter(game).TimeFrame());
+    lastThreadMsPerFrame = (ThreadSeconds() - start) * 1000 / count;
     return frames.Median();
 }
 
@@ -364,6 +378,7 @@ Results MeasureFight(const WallClock::Stopwatch& sinceStart, int fighters, int f
     LoadMenu(game, sinceStart);
     LoadWorld(game);
     const double median = GangFight(game, fighters / 2, frames);
+    fmt::print(stderr, "thread_ms_per_frame {:.2f}\n", lastThreadMsPerFrame);
     fmt::print(stderr, "people_sum {:.17g}\n", PeopleSum());
     return {{fmt::format("sim_ms_{}_npcs", fighters), median}};
 }
