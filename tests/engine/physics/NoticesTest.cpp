@@ -202,6 +202,34 @@ TEST_F(TriggerTest, ABodyDeepInsideABallIsHeardToLeaveWhenTheyStopTakingNoticeOf
     EXPECT_EQ(heard.Entries, 2);
 }
 
+// When a moving ball looks for new neighbours, those it already overlaps must be known as its partners, also after
+// one in the middle of its list has gone and come back.
+TEST_F(TriggerTest, AMovingBallHearsEachEntryOnceWhileItsNeighboursComeAndGo) {
+    SphereCollider& sight = At({}).Add<SphereCollider>(5.f);
+    sight.SetTrigger(true);
+    Listener& heard = sight.Object().Add<Listener>();
+    Floating({-1, 0, 0});
+    RigidBody& middle = Floating({0, 0, 1});
+    Floating({1, 0, 0});
+    Steps(2);
+    ASSERT_EQ(heard.Entries, 3);
+
+    const auto wander = [&] {
+        for (int step = 1; step <= 6; ++step) {
+            sight.Object().SetPosition({0.3f * static_cast<float>(step % 3), 0, 0});
+            Steps();
+        }
+    };
+    middle.Object().SetActive(false);
+    wander();
+    EXPECT_EQ(heard.Entries, 3);
+
+    middle.Object().SetActive(true);
+    wander();
+    EXPECT_EQ(heard.Entries, 4);
+    EXPECT_EQ(heard.Exits, 0);
+}
+
 TEST_F(TriggerTest, APooledPickUpIsTakenOnceAndOnlyWhereItIsPut) {
     Block({}, {1, 1, 1});
     for (const float x : {19.f, 21.f}) Floating({x, 0, 0});
