@@ -172,20 +172,23 @@ protected:
 // Every district is watched from the pavement, looking along the street, and from a car driven at town speed down
 // the nearest road. People are in view nearly all the time and no view stays empty for long; a moving car is in view
 // for a good share of the whole watch, and now and then in each district.
-// Held back: seeds 1, 2 and 5 pass, with a moving car in view for about 36, 46 and 37 % of the watch; seed 3 fails at
-// 33.75 %, and seed 4 (about 40 % of cars) fails in the gardens, where on the sidewalk at (-176, -42), looking west, no
-// one is in view for the whole 15 s (9.75 s with neither a car nor a person), while some 14 people are within 60 m
-// behind and beside the camera. In the looks without a moving car (seeds 3 and 4), 1.5 to 4.5 of the traffic's five
-// cars are within 120 m and moving, but outside the camera's view: behind it or in the cross streets. A moving car in
-// the view but behind a building is 0 to 0.5 a look (1.4 at the downtown sidewalk (258, -24)), and a traffic car
-// standing in the view, at a light or in a queue, 0 to 1. The places with least at seed 3 are the downtown lanes at
-// (252, -30) northwards (0 %) and (-30, 248) eastwards (5 %), the docks' sidewalk at (258, -77) (0 %), the gardens'
-// sidewalk at (-200, 242) (0 %) and the old-town lane at (-30, -252) (8 %).
-// The street ahead there is empty because the player is moved in from afar: the walkers' sectors came alive while the
-// camera was still more than their live radius off, and once it has flown in, their homes are in view within 60 m.
-// Letting such a player find the homes round him peopled at once makes every seed pass on people (97 % or more of the
-// looks on foot, 94 % or more driving, at most 1.75 s empty), but the car share of seeds 1 and 3 is then 32.9 and
-// 31 %, of seeds 2, 4 and 5 about 36, 38 and 44 %, and the first one-star chase and the old-town sprint fail.
+// Held back, because which seeds pass is a matter of the draw. Seeds 1, 2 and 5 pass, with a moving car in view for
+// about 36, 46 and 37 % of the watch; seed 3 fails at 33.75 %, and seed 4 in the gardens, where on the sidewalk at
+// (-176, -42), looking west, no one is in view for the whole 15 s. One or two more random draws at the traffic's
+// set-up, which change nothing else, give 37.0, 37.6, 34.4, 36.0 and 46.8 %, then 40.8, 41.5, 46.9, 39.7 and 31.8 %,
+// and first one, then three seeds fail, on the car share or on people on foot. Over these fifteen games the share is
+// 39 % on average and below 35 % in three; no set of five seeds passed whole.
+// The five cars are moving (at 2 m/s or more) for 72 to 78 % of their time; the rest goes on red lights (8 to 13 %), on
+// the slow pick-up of the throttle after a stop (8 to 10 %), on their first second (2 %) and on queues and turns (2 to
+// 4 %); people hold them up for 0.3 % at most. Shorter lights (8, 2 and 8 s for 10, 3 and 10 s) gave 34.1, 35.1, 40.1,
+// 32.4 and 20.3 %. What sets the share is five cars spread over the live block, few of them on the street in view.
+// The empty street: the player is moved in from afar. The walkers' sectors came alive while the camera was still more
+// than their live radius off, and once it has flown in, their homes are in view within 60 m, so they stay empty.
+// Letting such a player find the homes round him peopled at once mends the people, but two play tests then fail, for
+// faults of their own that the walkers on the old town's shop fronts bring out, at the sidewalk corner by (-40, -161):
+// a race car that cuts the corner over the pavement stands before a walker there; and the first one-star chase's
+// police car, sent the wrong way, turns about onto that pavement and creeps for some 25 s behind a walker, between
+// the shop wall and the lanterns, too fast to count as stuck and unable to steer either way.
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.
