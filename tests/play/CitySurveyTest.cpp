@@ -1,8 +1,10 @@
 #include <set>
 
+#include "content/city/CityLayout.h"
 #include "content/city/CityModel.h"
 #include "content/city/CityScene.h"
 #include "content/city/maps/RoadMaps.h"
+#include "content/modelling/Outline.h"
 #include "content/scenes/Layers.h"
 #include "engine/base/Names.h"
 #include "engine/navigation/Navigation.h"
@@ -131,6 +133,27 @@ TEST_F(CityPlaySurvey, TheShoreStopsACarEverywhere) {
                 Physics::SphereCastAll(start, HalfCar, City::AtHeight(seawards), Inland + BeyondTheEdge, stopsACar);
             EXPECT_TRUE(std::ranges::any_of(stops, [&](const RayHit& hit) { return hit.Distance > Inland - Reach; }))
                 << "A car reaches the sea at " << Describe(City::AtHeight(edge));
+        }
+    }
+}
+
+// Cars are planned over the road only: round every block's corner, bends included, the pavement inside the curve of
+// the kerb, and half a car's width of road beside it, is off the cars' mesh.
+TEST_F(CityPlaySurvey, NoCarIsPlannedOverAPavementCorner) {
+    constexpr float HalfCar = 1, Near = 0.3f;
+    const float kerb = City::CornerSetback - City::KerbLine;
+    for (const City::CityBlock& block : City::Blocks()) {
+        for (const Vec2& corner : City::RimOf(block.Area)) {
+            const Vec2 inwards = glm::sign(block.Area.Center() - corner);
+            const Vec2 pivot = corner + inwards * City::CornerSetback;
+            for (float degrees = 0; degrees <= 90; degrees += 10) {
+                const Vec2 out = Outlines::OnCircle(degrees);
+                for (float radius = 0; radius <= kerb + HalfCar; radius += 0.5f) {
+                    const Vec3 point = City::AtHeight(pivot - inwards * out * radius, City::PavementLevel);
+                    EXPECT_FALSE(Navigation::NearestPosition(point, Near, {NavAgentType::Car}))
+                        << "cars are planned over " << Describe(point);
+                }
+            }
         }
     }
 }

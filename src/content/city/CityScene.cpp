@@ -110,29 +110,46 @@ void AddSea(SceneObject& parent) {
     }
 }
 
+/// No car is planned over this ground.
+void CloseToCars(SceneObject& parent, Rect area) {
+    NavAreaVolume& volume = parent.AddChild("Kerbs", AtHeight(area.Center())).Add<NavAreaVolume>();
+    volume.Area = NavArea::NotWalkable;
+    volume.Agent = NavAgentType::Car;
+    volume.Size = AtHeight(area.Size(), 2 * NavigableExtent.y);
+}
+
 /// Cars keep to the roads: the ground of every block, from a little inside its kerbs, is closed to them. Else their
 /// shortest way round a corner runs over the pavement and through the squares. Where the road bends round a block's
-/// corner its lanes curve into that corner, which stays open.
+/// corner its lanes curve into that corner, and so does the closed ground: it follows the kerb's curve, in steps.
 void CloseBlocksToCars(SceneObject& parent) {
     constexpr float KerbClearance = 2.5f;  ///< Metres of road kept free beside the kerb, beyond the car's own half width.
+    constexpr int CurveSteps = 8;
+    const float edge = KerbLine - KerbClearance;
+    // At a bend the kerb curves round a point `CornerSetback` in from the corner along both roads, and the closed
+    // ground ends this far from that point, as it ends `edge` from the road's middle along the straight.
+    const float radius = CornerSetback - edge;
     const auto bendAt = [](Vec2 corner) {
         return std::ranges::any_of(Junctions(), [&](const Junction& junction) {
             return junction.IsBend() && Distance(junction.Position, corner) < 1;
         });
     };
     for (const CityBlock& block : Blocks()) {
-        const float edge = KerbLine - KerbClearance;
         const Rect inside{block.Area.Min + edge, block.Area.Max - edge};
         std::vector<Rect> bends;
         for (const Vec2& corner : RimOf(block.Area)) {
-            if (bendAt(corner)) bends.push_back(Rect::FromCenter(corner, Vec2(2 * CornerSetback)));
+            if (!bendAt(corner)) continue;
+            bends.push_back(Rect::FromCenter(corner, Vec2(2 * CornerSetback)));
+            // Strips across the quarter circle, each as deep as the curve at its edge nearer the pivot, so that the
+            // steps stand proud of the curve, on the road's side.
+            const Vec2 inwards = glm::sign(block.Area.Center() - corner), pivot = corner + inwards * CornerSetback;
+            for (int step = 0; step < CurveSteps; ++step) {
+                const float near = radius * step / CurveSteps, far = radius * (step + 1) / CurveSteps;
+                const float depth = std::sqrt(radius * radius - near * near);
+                const Vec2 from = pivot - inwards * Vec2(near, 0), to = pivot - inwards * Vec2(far, depth);
+                CloseToCars(parent, {glm::min(from, to), glm::max(from, to)});
+            }
         }
-        for (const Rect& piece : SplitAround(inside, bends)) {
-            NavAreaVolume& volume = parent.AddChild("Kerbs", AtHeight(piece.Center())).Add<NavAreaVolume>();
-            volume.Area = NavArea::NotWalkable;
-            volume.Agent = NavAgentType::Car;
-            volume.Size = AtHeight(piece.Size(), 2 * NavigableExtent.y);
-        }
+        for (const Rect& piece : SplitAround(inside, bends)) CloseToCars(parent, piece);
     }
 }
 
