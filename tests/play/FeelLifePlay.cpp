@@ -185,10 +185,14 @@ protected:
 // The empty street: the player is moved in from afar. The walkers' sectors came alive while the camera was still more
 // than their live radius off, and once it has flown in, their homes are in view within 60 m, so they stay empty.
 // Letting such a player find the homes round him peopled at once mends the people, but two play tests then fail, for
-// faults of their own that the walkers on the old town's shop fronts bring out, at the sidewalk corner by (-40, -161):
-// a race car that cuts the corner over the pavement stands before a walker there; and the first one-star chase's
-// police car, sent the wrong way, turns about onto that pavement and creeps for some 25 s behind a walker, between
-// the shop wall and the lanterns, too fast to count as stuck and unable to steer either way.
+// faults of their own that the walkers on the old town's shop fronts bring out, at the sidewalk corner by (-40, -161).
+// The cars' mesh there ends 3 m from the road's middle, well inside the kerb: neither car is planned over the pavement.
+// A race car coming south to turn east at (-50, -150) has a van turning in the junction on its left: with the van in
+// its left feelers it may not steer left, and swerves right, until it is past the corner. Then its way lies behind
+// it, so it turns at full lock; but both its side feelers report, which holds the wheel straight, and it runs onto
+// the pavement and stands 4.5 s before a walker there. The first one-star chase's police car, sent the wrong way at
+// 28 m/s, turns about in the same way onto that pavement, and creeps for some 25 s behind a walker, between the shop
+// wall and the lanterns, too fast to count as stuck and unable to steer either way.
 TEST_P(FeelPlayLife, DISABLED_EveryDistrictIsLivedInOnFootAndFromACar) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
     // The gangs of the old town and the docks shoot at whoever stands about; the watch is of the streets.
