@@ -74,6 +74,8 @@ SceneObject& AddAchievementPopUp(SceneObject& overlay) {
     SceneObject& card =
         Panel(overlay, "Achievement", At(Anchor::TopRight, {-Margin, -RightEdge::AchievementTop}, AchievementSize));
     card.SetActive(false);
+    // It only tells: a tap on it goes to whatever lies under it, such as a development build's cheats.
+    card.Get<Widget>()->BlocksTouches = false;
     card.Add<HideAfter>().Seconds = AchievementShownFor;
     Picture(card, "Picture", At(Anchor::Left, {16, 0}, {84, 84}), Icons::Colored(Icon::Trophy));
     Text(card, "Caption", Fill({120, 10, 24, 62}), "Achievement unlocked", 28, Anchor::Left).Tint = Palette::Amber;
