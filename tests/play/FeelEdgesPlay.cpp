@@ -9,6 +9,7 @@
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
+#include "game/ui/tutorial/TrainingManager.h"
 
 using namespace Content;
 using namespace Engine;
@@ -72,4 +73,49 @@ TEST_F(FeelPlay, AHintStandsBesideItsControlAndTheFlightHintLetsTheHeroFly) {
     game.Hold("FlightControls/Sprint", 1.5s);
     EXPECT_GT(Distance(game.PlayerPosition(), before), 10);
     EXPECT_FALSE(game.IsShown("Hint"));
+}
+
+// Once the jump hint of a new player's first minute is tapped away, the hero answers the forward key and the stick at
+// once: held through the tap or pressed after it, at 60 and at 20 frames a second.
+TEST_F(FeelPlay, TheHeroWalksAsSoonAsTheJumpHintIsTappedAway) {
+    Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+    enum class Walk { KeyHeldThroughTheTap, KeyPressedAfter, StickPushedAfter };
+    constexpr const char* Ways[] = {"key held through the tap", "key pressed after", "stick pushed after"};
+    for (const float rate : {60.f, 20.f}) {
+        for (const Walk walk : {Walk::KeyHeldThroughTheTap, Walk::KeyPressedAfter, Walk::StickPushedAfter}) {
+            SCOPED_TRACE(fmt::format("{} frames a second, {}", rate, Ways[static_cast<int>(walk)]));
+            game.FramesPerSecond = rate;
+            Game::BaseProfile::SetSkipTraining(false);
+            Game::TrainingManager::ClearCompletedTrainingsInfo();
+            game.RestartInWorld();
+            const auto waitFor = [&](std::string_view text) {
+                return game.RunUntil([&] { return game.Shows(text); }, 8s);
+            };
+            ASSERT_TRUE(waitFor("Push the stick"));
+            game.HoldStick("Move", {0, 1}, 2.2s);
+            ASSERT_TRUE(waitFor("look around"));
+            game.Drag("Look", {200, 0}, 1s);
+            ASSERT_TRUE(waitFor("Jump."));
+            game.Wait(0.5s);
+
+            // A tap as a hand gives it: the finger rests a little before it lifts.
+            if (walk == Walk::KeyHeldThroughTheTap) game.KeyDown("W");
+            auto finger = game.PressAt(Device::Current().ScreenSize() / 2.f);
+            game.Wait(0.15s);
+            finger.Lift();
+            ASSERT_FALSE(game.Shows("Jump.")) << "the tap leaves the hint up";
+            EXPECT_FALSE(Game::GameplayUtils::OnPause());
+
+            const Vec3 before = game.PlayerPosition();
+            if (walk == Walk::StickPushedAfter) {
+                game.HoldStick("Move", {0, 1}, 1s);
+            } else {
+                if (walk == Walk::KeyPressedAfter) game.KeyDown("W");
+                game.Wait(1s);
+                game.KeyUp("W");
+            }
+            const Vec3 step = game.PlayerPosition() - before;
+            EXPECT_GT(Length(Vec2(step.x, step.z)), 1) << "the hero stands still";
+        }
+    }
 }
