@@ -76,13 +76,16 @@ TEST_F(FeelPlay, AHintStandsBesideItsControlAndTheFlightHintLetsTheHeroFly) {
 }
 
 // Once the jump hint of a new player's first minute is tapped away, the hero answers the forward key and the stick at
-// once: held through the tap or pressed after it, at 60 and at 20 frames a second.
+// once: held through the tap or pressed after it, or after a tap on the framed jump button itself, at 60 and at 20
+// frames a second.
 TEST_F(FeelPlay, TheHeroWalksAsSoonAsTheJumpHintIsTappedAway) {
     Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
-    enum class Walk { KeyHeldThroughTheTap, KeyPressedAfter, StickPushedAfter };
-    constexpr const char* Ways[] = {"key held through the tap", "key pressed after", "stick pushed after"};
+    enum class Walk { KeyHeldThroughTheTap, KeyPressedAfter, StickPushedAfter, KeyAfterATapOnTheButton };
+    constexpr const char* Ways[] = {"key held through the tap", "key pressed after", "stick pushed after",
+                                    "key after a tap on the button"};
     for (const float rate : {60.f, 20.f}) {
-        for (const Walk walk : {Walk::KeyHeldThroughTheTap, Walk::KeyPressedAfter, Walk::StickPushedAfter}) {
+        for (const Walk walk : {Walk::KeyHeldThroughTheTap, Walk::KeyPressedAfter, Walk::StickPushedAfter,
+                                Walk::KeyAfterATapOnTheButton}) {
             SCOPED_TRACE(fmt::format("{} frames a second, {}", rate, Ways[static_cast<int>(walk)]));
             game.FramesPerSecond = rate;
             Game::BaseProfile::SetSkipTraining(false);
@@ -100,7 +103,8 @@ TEST_F(FeelPlay, TheHeroWalksAsSoonAsTheJumpHintIsTappedAway) {
 
             // A tap as a hand gives it: the finger rests a little before it lifts.
             if (walk == Walk::KeyHeldThroughTheTap) game.KeyDown("W");
-            auto finger = game.PressAt(Device::Current().ScreenSize() / 2.f);
+            auto finger = walk == Walk::KeyAfterATapOnTheButton ? game.Press("OnGroundControls/Jump")
+                                                                : game.PressAt(Device::Current().ScreenSize() / 2.f);
             game.Wait(0.15s);
             finger.Lift();
             ASSERT_FALSE(game.Shows("Jump.")) << "the tap leaves the hint up";
@@ -110,7 +114,7 @@ TEST_F(FeelPlay, TheHeroWalksAsSoonAsTheJumpHintIsTappedAway) {
             if (walk == Walk::StickPushedAfter) {
                 game.HoldStick("Move", {0, 1}, 1s);
             } else {
-                if (walk == Walk::KeyPressedAfter) game.KeyDown("W");
+                if (walk != Walk::KeyHeldThroughTheTap) game.KeyDown("W");
                 game.Wait(1s);
                 game.KeyUp("W");
             }
