@@ -47,12 +47,17 @@ int Rig::SlotOf(const FieldTrack& track) {
 }
 
 const ClipSlots& Rig::SlotsOf(const AnimationClip& clip) {
+    constexpr int AddressBitsOfNoUse = 4;
+    auto& remembered = recent[(reinterpret_cast<std::uintptr_t>(&clip) >> AddressBitsOfNoUse) % recent.size()];
+    if (remembered.first == &clip) return *remembered.second;
+
     const auto [entry, isNew] = clips.try_emplace(&clip);
     ClipSlots& slots = entry->second;
     if (isNew) {
         for (const TransformTrack& track : clip.Tracks) slots.Transforms.push_back(SlotOf(track.Target));
         for (const FieldTrack& track : clip.Fields) slots.Fields.push_back(SlotOf(track));
     }
+    remembered = {&clip, &slots};
     return slots;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Avatar.h"
@@ -16,10 +17,16 @@ namespace Engine {
 class Rig {
 public:
     explicit Rig(SceneObject& root, AvatarPtr avatar = {});
+    /// It remembers where in itself it keeps each clip's slots.
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
 
     /// The clip must outlive the rig, or be forgotten first.
     const ClipSlots& SlotsOf(const AnimationClip& clip);
-    void ForgetClips() { clips.clear(); }
+    void ForgetClips() {
+        clips.clear();
+        recent = {};
+    }
 
     SlotMask SlotsOf(const BoneMask& mask);
     Ref<SceneObject> Bone(HumanBone role) const { return roles[static_cast<size_t>(role)]; }
@@ -53,6 +60,9 @@ private:
     std::vector<Field> fields;
     std::array<Ref<SceneObject>, static_cast<size_t>(HumanBone::Count)> roles;
     std::unordered_map<const AnimationClip*, ClipSlots> clips;
+    /// The clips last looked up, each in the place that its address picks: a crowd's animators ask for their few
+    /// clips every frame, and the table's buckets are seldom still in the cache.
+    std::array<std::pair<const AnimationClip*, const ClipSlots*>, 8> recent{};
 };
 
 }
