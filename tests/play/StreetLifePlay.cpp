@@ -9,6 +9,7 @@
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/BaseStatusNPC.h"
 #include "game/world/respawners/WalkerRespawner.h"
+#include "game/world/sectors/SectorManager.h"
 #include "game/world/traffic/TrafficManager.h"
 
 namespace Content {
@@ -130,21 +131,31 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StreetLifePlay, testing::Range(1, 6), testing::P
 
 class WalkersPlay : public TrafficPlay {
 protected:
+    void SetUp() override {
+        TrafficPlay::SetUp();
+        Game::TrafficManager::Instance()->MaxCountVehicles = 0;
+        Game::TrafficManager::Instance()->MaxCountPedestrians = 0;
+    }
+
     static Game::CameraManager& Cameras() { return *Game::CameraManager::Instance(); }
+
+    /// One of the sidewalks' walkers, who come and go with the player, in a straight street of the old town.
+    static Ref<Game::WalkerRespawner> OldTownWalker() {
+        const Vec3 street = Streets[0].Place;
+        std::vector<Ref<Game::WalkerRespawner>> walkers = Scenes::FindAll<Game::WalkerRespawner>();
+        std::erase_if(walkers, [](const Ref<Game::WalkerRespawner>& walker) { return walker->LiveRadius == Infinity; });
+        if (walkers.empty()) return nullptr;
+        return std::ranges::min(walkers, {}, [&](const Ref<Game::WalkerRespawner>& walker) {
+            return Distance(walker->Object().Position(), street);
+        });
+    }
 };
 
 // A walker who has gone home comes back in the camera's view only down the street, where he is a few pixels tall.
 TEST_F(WalkersPlay, AWalkerWhoWentHomeComesBackInViewOnlyFarDownTheStreet) {
-    Game::TrafficManager::Instance()->MaxCountVehicles = 0;
-    Game::TrafficManager::Instance()->MaxCountPedestrians = 0;
-    // One of the sidewalks' walkers, who come and go with the player, in a straight street of the old town.
-    const Vec3 street = Streets[0].Place;
-    std::vector<Ref<Game::WalkerRespawner>> walkers = Scenes::FindAll<Game::WalkerRespawner>();
-    std::erase_if(walkers, [](const Ref<Game::WalkerRespawner>& walker) { return walker->LiveRadius == Infinity; });
-    ASSERT_FALSE(walkers.empty());
-    Game::WalkerRespawner& walker = *std::ranges::min(walkers, {}, [&](const Ref<Game::WalkerRespawner>& walker) {
-        return Distance(walker->Object().Position(), street);
-    });
+    const Ref<Game::WalkerRespawner> found = OldTownWalker();
+    ASSERT_TRUE(found);
+    Game::WalkerRespawner& walker = *found;
     const Vec3 home = walker.Object().Position(), along = walker.Object().Forward();
     const auto lookAtHomeFrom = [&](float metres) {
         game.PlacePlayerAt(home - along * metres, Yaw(along));
@@ -160,6 +171,36 @@ TEST_F(WalkersPlay, AWalkerWhoWentHomeComesBackInViewOnlyFarDownTheStreet) {
     EXPECT_FALSE(walker.Walker()) << "came back before the camera " << near << " m off";
     const float far = lookAtHomeFrom(75);
     EXPECT_TRUE(walker.Walker()) << "stayed away from the camera " << far << " m off";
+}
+
+// A player who comes from beyond the walkers' live radius faster than he could watch their homes being peopled, as
+// one who flies, drives fast or is carried across town does, finds the street before him peopled at once.
+TEST_F(WalkersPlay, AStreetReachedFromAfarIsPeopledAtOnceThoughItsHomesAreInView) {
+    const Ref<Game::WalkerRespawner> found = OldTownWalker();
+    ASSERT_TRUE(found);
+    Game::WalkerRespawner& walker = *found;
+    const Vec3 home = walker.Object().Position(), along = walker.Object().Forward();
+    // Beyond the live radius, but in the block of live sectors round his home, so that the home stays switched on.
+    const Game::SectorManager& grid = *Game::SectorManager::Instance();
+    const std::vector<int> around = grid.GetAroundSectors(grid.GetSector(home));
+    std::vector<Spot> afar = City::Spots(SpotKind::Sidewalk);
+    std::erase_if(afar, [&](const Spot& spot) {
+        const float distance = Distance(spot.Position, home);
+        return distance < walker.LiveRadius + 30 || distance > walker.LiveRadius + 60 ||
+               std::ranges::find(around, grid.GetSector(spot.Position)) == around.end();
+    });
+    ASSERT_FALSE(afar.empty());
+    game.PlacePlayerAt(afar.front().Position, afar.front().Yaw);
+    game.Wait(3s);
+    if (walker.Walker()) Game::PoolManager::Instance()->ReturnToPool(*walker.Walker());
+    game.Wait(1s);
+    ASSERT_TRUE(grid.IsInActiveSector(home));
+    ASSERT_FALSE(walker.Walker()) << "came back to a camera beyond the live radius";
+
+    game.PlacePlayerAt(home - along * 35.f, Yaw(along));
+    ASSERT_TRUE(Cameras().IsInCameraFrustrum(home));
+    EXPECT_TRUE(walker.Walker()) << "his home stayed empty before a camera "
+                                 << Distance(Cameras().RenderCamera->Object().Position(), home) << " m off";
 }
 
 }

@@ -76,7 +76,11 @@ void WalkerRespawner::SpawnIfLive() {
     if (!IsLive()) return;
     // Seen or not: his sector has just come alive, or the scene has just begun.
     const std::optional<Vec3> eye = Eye();
-    if (!eye || Distance(*eye, Object().Position()) <= LiveRadius) Spawn();
+    if (!eye || Distance(*eye, Object().Position()) <= LiveRadius) {
+        Spawn();
+    } else {
+        awaitsArrival = !controlledObject;
+    }
 }
 
 void WalkerRespawner::ComeBackUnseen() {
@@ -85,7 +89,15 @@ void WalkerRespawner::ComeBackUnseen() {
     const std::optional<Vec3> eye = Eye();
     if (!eye) return;
     const float distance = Distance(*eye, Object().Position());
-    if (distance < UnseenDistance || distance > LiveRadius) return;
+    if (distance > LiveRadius) {
+        awaitsArrival = true;
+        return;
+    }
+    if (std::exchange(awaitsArrival, false)) {
+        Spawn();
+        return;
+    }
+    if (distance < UnseenDistance) return;
     // Kept out of a street that the player looks down, its homes ahead would stay empty until walkers came into it.
     if (distance <= SpeckDistance && IsSeen(Object().Position())) return;
     Spawn();

@@ -11,6 +11,9 @@ class SimpleHumanoidController;
 /// Sets its person walking whenever he would stand about, and keeps him out while he is near the player: he comes
 /// back out of the player's sight, or far enough down the street to be a speck, when he has walked away or out of
 /// the live sectors, so that the streets round a player who stays put do not empty, and those far off cost nothing.
+/// A player who comes from beyond the live radius finds him out at once, wherever he looks: walking in, that happens
+/// at the live radius, where nobody can see him appear; flying, driving fast or carried across town, the camera is near
+/// before it could have watched the home being peopled.
 /// Traffic brings its pedestrians late and from far away; these are there already.
 class WalkerRespawner : public ObjectRespawner {
 public:
@@ -47,6 +50,8 @@ private:
     std::size_t goal = 0;
     bool backwards = false;
     float stayingTime = 0;
+    /// The home was left empty while the camera was beyond the live radius.
+    bool awaitsArrival = false;
 };
 
 }
