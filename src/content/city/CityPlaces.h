@@ -60,6 +60,7 @@ enum class SpotKind {
     Alley,     ///< Passages and back yards, out of sight of the street.
     Open,      ///< Squares, lawns and yards, with room for a group of people.
     Vault,     ///< The top of a wall, crate or skip that can be vaulted.
+    Yard,      ///< The middle of a block's inner yard, nearly 40 m from the walking lanes round the block.
 };
 
 namespace City {

@@ -14,8 +14,6 @@
 namespace Content {
 namespace {
 
-constexpr float SightRadius = 20;
-
 template <class Shape>
 Shape& AddTrigger(SceneObject& root, std::string name, int layer, Vec3 place, auto... size) {
     SceneObject& sensor = root.AddChild(std::move(name), place);

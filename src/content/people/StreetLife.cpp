@@ -24,20 +24,33 @@ public:
     std::vector<Spot> Deal(std::vector<Spot> spots, int count, float fromLandmarks = 16) {
         constexpr float Elbowroom = 8;
         std::erase_if(spots, [&](const Spot& spot) {
-            return IsNearAny(spot, landmarks, fromLandmarks) || IsNearAny(spot, dealt, Elbowroom);
+            return IsNearAny(spot, landmarks, fromLandmarks) || IsNearAny(spot, dealt, Elbowroom) || IsKept(spot);
         });
         spots = City::Spread(std::move(spots), count);
         for (const Spot& spot : spots) dealt.push_back(spot.Position);
         return spots;
     }
 
+    /// Deals nothing more within `radius` of the place.
+    void Keep(Vec3 place, float radius) { kept.push_back({place, radius}); }
+
 private:
+    struct Ground {
+        Vec3 Middle;
+        float Radius;
+    };
+
     static bool IsNearAny(const Spot& spot, std::span<const Vec3> places, float distance) {
         return std::ranges::any_of(places, [&](Vec3 place) { return Distance(place, spot.Position) < distance; });
+    }
+    bool IsKept(const Spot& spot) const {
+        return std::ranges::any_of(
+            kept, [&](const Ground& ground) { return Distance(ground.Middle, spot.Position) < ground.Radius; });
     }
 
     std::vector<Vec3> landmarks;
     std::vector<Vec3> dealt;
+    std::vector<Ground> kept;
 };
 
 std::vector<Spot> SpotsOf(std::initializer_list<SpotKind> kinds, District district) {
@@ -109,11 +122,11 @@ void AddSidewalkWalker(SceneObject& parent, const Template& who, const Spot& spo
 /// Metres of sidewalk, counting both ways, for each walker.
 float SidewalkShare(District district) {
     switch (district) {
-    case District::OldTown: return 20;
-    case District::Downtown: return 20;
-    case District::Gardens: return 24;
-    case District::Docks: return 26;
-    case District::Park: return 24;
+        case District::OldTown: return 20;
+        case District::Downtown: return 20;
+        case District::Gardens: return 24;
+        case District::Docks: return 26;
+        case District::Park: return 24;
     }
     return 60;
 }
@@ -254,10 +267,14 @@ void AddLocals(SceneObject& parent, SpotDealer& dealer) {
     }
 }
 
-/// Armed thugs round a prize in the docks, and a madman in a back yard, out of sight of every landmark.
+/// Armed thugs round a prize in the docks, and a madman's haunt in an alley, out of sight of every landmark. He
+/// attacks whoever he notices, so he waits in the middle of the inner yard that the alley leads to, out of reach of
+/// the walkers' lanes round the block, and no people or loot are dealt near him: only a player who walks in meets him.
 void AddHideouts(SceneObject& parent, SpotDealer& dealer) {
     constexpr float OutOfSight = 35;
     constexpr int Guards = 4;
+    // His sight, and room for those dealt round him to mill about unnoticed.
+    constexpr float HisGround = SightRadius + 5;
     std::size_t turn = 0;
     for (const Spot& yard : dealer.Deal(SpotsOf({SpotKind::Open, SpotKind::Alley}, District::Docks), 1, OutOfSight)) {
         for (const Ref<ObjectRespawner>& guard : AddCircle(parent, Crowd::Thugs, Guards, yard, turn)) {
@@ -265,7 +282,9 @@ void AddHideouts(SceneObject& parent, SpotDealer& dealer) {
         }
         AddLoot(parent, Loot::WeaponItem(WeaponNameList::Uzi), yard.Position);
     }
-    for (const Spot& lair : dealer.Deal(City::Spots(SpotKind::Alley, District::OldTown), 1, OutOfSight)) {
+    for (const Spot& haunt : dealer.Deal(City::Spots(SpotKind::Alley, District::OldTown), 1, OutOfSight)) {
+        const Spot lair = City::Nearest(SpotKind::Yard, haunt.Position, 1).front();
+        dealer.Keep(lair.Position, HisGround);
         ObjectRespawner& maniac = AddPerson(parent, People::All(Crowd::Thugs).front(), lair);
         maniac.SpawnGuardNpc = maniac.SpawnManiacNpc = true;
     }

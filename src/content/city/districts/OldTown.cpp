@@ -203,6 +203,7 @@ private:
         constexpr Color SkipPaints[]{Palette::DarkLeaf, Palette::Rust, Palette::Slate};
         const Vec2 yard = size - 2 * RowDepth;
         block.Pave(Outlines::Rectangle({18, 18}, 4, 3), Surface::Fine, Palette::Grass);
+        block.Offer(SpotKind::Yard, {});
         for (Side side : {Side::South, Side::West, Side::North, Side::East}) {
             Site corner;
             corner.Add(Skip(random.Pick(SkipPaints)), {-18.5f, 1.2f});
