@@ -92,7 +92,11 @@ protected:
 // The hero walks the pavements of all four streets round the madman's block, by the walking lanes that every passer-by
 // takes, and nothing in the yard comes out for him; the madman is still in the middle of his yard, alive and mad.
 TEST_P(FeelManiacPlay, TheHeroWhoWalksRoundTheMadmansBlockIsLeftAlone) {
-    const Outline lanes = City::Alongside(City::RimOf(MadmansBlock().Area), City::WalkingLine);
+    // From the south-west corner, anticlockwise: begun at the south-east one, the first side is the street across
+    // from the docks, the busiest with walkers.
+    constexpr int CornerPoints = 5;
+    Outline lanes = City::Alongside(City::RimOf(MadmansBlock().Area), City::WalkingLine);
+    std::ranges::rotate(lanes, lanes.begin() + CornerPoints);
     std::vector<Vec3> round;
     for (const Vec2& point : lanes) round.push_back(City::AtHeight(point, City::PavementLevel));
     round.push_back(round.front());
