@@ -173,6 +173,103 @@ TEST_F(WalkersPlay, AWalkerWhoWentHomeComesBackInViewOnlyFarDownTheStreet) {
     EXPECT_TRUE(walker.Walker()) << "stayed away from the camera " << far << " m off";
 }
 
+// Two walkers who come out at once on one pavement, each on his half of the walk, go on the way they were going: two
+// who come towards each other pass each other, as people do, and two who set out away from each other go their ways.
+// Neither turns about, nor crosses the walk into the other's path to stand face to face with him. Pairs of homes on
+// one street of each district, with the player looking away from them.
+TEST_F(WalkersPlay, TwoWalkersWhoMeetOnAPavementPassEachOther) {
+    constexpr float Beside = 1.5f;  ///< Metres across the walk, at most, between two homes on its two halves.
+    constexpr float Speed = 1;      ///< Metres a second, at least, at a walk.
+    struct Pair {
+        Ref<Game::WalkerRespawner> One, Other;
+        bool Towards = false;
+    };
+    const auto homesAbout = [](Vec3 place) {
+        std::vector<Ref<Game::WalkerRespawner>> homes = Scenes::FindAll<Game::WalkerRespawner>();
+        std::erase_if(homes, [&](const Ref<Game::WalkerRespawner>& home) {
+            return home->LiveRadius == Infinity || Distance(home->Object().Position(), place) > 70;
+        });
+        return homes;
+    };
+    // The nearest home on the other half of the walk whose walker sets out towards, or away from, this one's.
+    const auto partner = [](const std::vector<Ref<Game::WalkerRespawner>>& homes, const Game::WalkerRespawner& one,
+                            bool towards) -> Ref<Game::WalkerRespawner> {
+        const Vec3 at = one.Object().Position(), way = one.Object().Forward();
+        Ref<Game::WalkerRespawner> nearest;
+        float gap = towards ? 60.f : 15.f;
+        for (const Ref<Game::WalkerRespawner>& other : homes) {
+            const Vec3 off = other->Object().Position() - at;
+            const float ahead = Dot(off, way) * (towards ? 1.f : -1.f);
+            if (Dot(other->Object().Forward(), way) > -0.99f || ahead <= 0 || ahead >= gap ||
+                Length(Flat(off - Dot(off, way) * way)) > Beside) {
+                continue;
+            }
+            gap = ahead;
+            nearest = other;
+        }
+        return nearest;
+    };
+
+    int pairs = 0;
+    for (const Street& street : Streets) {
+        game.PlacePlayerAt(City::Nearest(SpotKind::Sidewalk, street.Place, 1).front().Position, 0);
+        game.Wait(3s);
+        const std::vector<Ref<Game::WalkerRespawner>> homes = homesAbout(street.Place);
+        for (const bool towards : {true, false}) {
+            Pair pair{.Towards = towards};
+            for (const Ref<Game::WalkerRespawner>& one : homes) {
+                if (const Ref<Game::WalkerRespawner> other = partner(homes, *one, towards)) {
+                    pair.One = one;
+                    pair.Other = other;
+                    break;
+                }
+            }
+            if (!pair.One) continue;
+            ++pairs;
+            const Vec3 home = pair.One->Object().Position(), otherHome = pair.Other->Object().Position();
+            const Vec3 way = pair.One->Object().Forward(), middle = Lerp(home, otherHome, 0.5f);
+            SCOPED_TRACE(testing::Message() << street.Name << (towards ? ", coming towards each other" : ", setting out")
+                                            << " from " << testing::PrintToString(home) << " and "
+                                            << testing::PrintToString(otherHome));
+            // Far enough and looking away, so that both come out as soon as they have gone home.
+            std::vector<Spot> afar = City::Spots(SpotKind::Sidewalk);
+            std::erase_if(afar, [&](const Spot& spot) {
+                const float near = std::min(Distance(spot.Position, home), Distance(spot.Position, otherHome));
+                return near < 40 || Distance(spot.Position, middle) > 70;
+            });
+            ASSERT_FALSE(afar.empty());
+            game.PlacePlayerAt(afar.front().Position, Yaw(Flat(afar.front().Position - middle)));
+            game.Wait(2s);
+            for (const Ref<Game::WalkerRespawner>& each : {pair.One, pair.Other}) {
+                if (each->Walker()) Game::PoolManager::Instance()->ReturnToPool(*each->Walker());
+            }
+            ASSERT_TRUE(game.RunUntil([&] { return pair.One->Walker() && pair.Other->Walker(); }, 1s));
+            const Ref<SceneObject> walker = pair.One->Walker(), otherWalker = pair.Other->Walker();
+            // Past the other's home, or well on his own way.
+            const Vec3 mark = towards ? otherHome : home + way * 10.f, otherMark = towards ? home : otherHome - way * 10.f;
+            const auto past = [](const Ref<SceneObject>& who, Vec3 at, Vec3 onward) {
+                return who && Dot(who->Position() - at, onward) > 1;
+            };
+            bool passed = false, otherPassed = false;
+            // A stall face to face lasts the 4 s until they turn back, and then they never get by.
+            const float walk = std::max(Distance(home, mark), Distance(otherHome, otherMark)) + 1;
+            std::ignore = game.RunUntil(
+                [&] {
+                    passed = passed || past(walker, mark, way);
+                    otherPassed = otherPassed || past(otherWalker, otherMark, -way);
+                    return passed && otherPassed;
+                },
+                TestWorld::Duration(walk / Speed + 4));
+            const auto where = [](const Ref<SceneObject>& who) {
+                return who ? testing::PrintToString(who->Position()) : std::string("gone");
+            };
+            EXPECT_TRUE(passed) << "the first walker is at " << where(walker);
+            EXPECT_TRUE(otherPassed) << "the second walker is at " << where(otherWalker);
+        }
+    }
+    EXPECT_GE(pairs, 5);
+}
+
 // A player who comes from beyond the walkers' live radius faster than he could watch their homes being peopled, as
 // one who flies, drives fast or is carried across town does, finds the street before him peopled at once.
 TEST_F(WalkersPlay, AStreetReachedFromAfarIsPeopledAtOnceThoughItsHomesAreInView) {

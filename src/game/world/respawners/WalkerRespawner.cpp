@@ -5,6 +5,7 @@
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/calm/PedestrianHumanoidController.h"
+#include "game/world/roads/RoadPoint.h"
 #include "game/world/traffic/TrafficManager.h"
 
 namespace Game {
@@ -22,6 +23,50 @@ std::optional<Vec3> Eye() {
 bool IsSeen(Vec3 feet) {
     const CameraManager& cameras = *CameraManager::Instance();
     return cameras.IsInCameraFrustrum(feet) || cameras.IsInCameraFrustrum(feet + Head);
+}
+
+/// Metres from the point to the line through the lane, on the ground.
+float OffLane(Vec3 point, Vec3 start, Vec3 end) {
+    const Vec3 along = Normalized(Flat(end - start)), off = Flat(point - start);
+    return Length(off - along * Dot(off, along));
+}
+
+/// A leg of the sidewalk lanes that goes on the way he is walking, on the lane nearest to him. Lanes keep to the
+/// right of the way, as the halves of his round do, so that he goes on along his half and passes those who come the
+/// other way; a leg chosen without regard to his way could turn him about and send him across the walk into the path
+/// of whoever walks the other half.
+struct Leg {
+    const RoadPoint* From = nullptr;
+    const RoadPoint* To = nullptr;
+    int Line = 1;
+};
+
+std::optional<Leg> LegAhead(const RoadPoint& nearest, Vec3 feet, Vec3 forward) {
+    std::optional<Leg> best;
+    float bestAlong = 0;
+    const auto consider = [&](const RoadPoint& from, const RoadPoint& to) {
+        const float along = Dot(Normalized(Flat(to.Point - from.Point)), forward);
+        // Its end must lie ahead of him, or he would turn about to reach it.
+        if (along <= bestAlong || Dot(Flat(to.Point - feet), forward) <= 0) return;
+        bestAlong = along;
+        best = Leg{&from, &to, 1};
+    };
+    for (const RoadLink& link : nearest.RoadLinks) {
+        consider(nearest, *link.Link);
+        consider(*link.Link, nearest);
+    }
+    if (!best) return std::nullopt;
+
+    float nearestLane = Infinity;
+    for (int line = 1; line <= best->To->LineCount; ++line) {
+        Vec3 start, end;
+        TrafficManager::Instance()->CalcTargetSidewalkPoint(best->From, best->To, line, start, end);
+        if (const float off = OffLane(feet, start, end); off < nearestLane) {
+            nearestLane = off;
+            best->Line = line;
+        }
+    }
+    return best;
 }
 
 }
@@ -45,9 +90,21 @@ void WalkerRespawner::KeepWalking() {
     const bool lanesAreKnown = (Round.empty() || LanesLater) &&
                                TrafficManager::Instance()->FindClosestPedestrianPoint(npc->Object().Position());
     if (lanesAreKnown) {
-        npc->ChangeController(Pedestrian);
+        TakeToTheLanes(*npc);
     } else if (!Round.empty()) {
         FollowRound(*npc->CurrentController().As<SimpleHumanoidController>());
+    }
+}
+
+void WalkerRespawner::TakeToTheLanes(BaseNPC& npc) {
+    const Ref<PedestrianHumanoidController> walker =
+        npc.ChangeController(BaseNPC::NPCControllerType::Pedestrian).As<PedestrianHumanoidController>();
+    if (!walker) return;
+    const Vec3 feet = npc.Object().Position(), forward = Normalized(Flat(npc.Object().Forward()));
+    const RoadPoint* nearest = TrafficManager::Instance()->FindClosestPedestrianPoint(feet);
+    if (!nearest) return;
+    if (const std::optional<Leg> leg = LegAhead(*nearest, feet, forward)) {
+        walker->InitPedestrianPath(leg->From, leg->To, leg->Line);
     }
 }
 
@@ -57,9 +114,20 @@ void WalkerRespawner::FollowRound(SimpleHumanoidController& walker) {
 
     const Vec3 position = controlledObject->Position();
     if (walker.MovePoint != Round[goal]) {
-        // Newly spawned, or calm again after a flight.
-        const auto nearest = std::ranges::min_element(Round, {}, [&](Vec3 point) { return Distance(point, position); });
-        goal = nearest - Round.begin();
+        // Newly spawned, or calm again after a flight: on to the end of the leg he is on, the way he goes round, not
+        // to the nearest corner, which may lie behind him.
+        const std::size_t count = Round.size();
+        std::size_t leg = 0;
+        float nearest = Infinity;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec3 from = Round[i], along = Round[(i + 1) % count] - from;
+            const float share = std::clamp(Dot(position - from, along) / std::max(Dot(along, along), 1e-6f), 0.f, 1.f);
+            if (const float off = Distance(position, from + along * share); off < nearest) {
+                nearest = off;
+                leg = i;
+            }
+        }
+        goal = backwards ? leg : (leg + 1) % count;
     }
 
     stayingTime = walker.IsMoving() ? 0 : stayingTime + slowUpdateProc.DeltaTime();

@@ -38,6 +38,8 @@ protected:
 
 private:
     void KeepWalking();
+    /// Sets him on the sidewalk lanes the way he is walking.
+    void TakeToTheLanes(BaseNPC& npc);
     void FollowRound(SimpleHumanoidController& walker);
     void SpawnIfLive();
     void ComeBackUnseen();
