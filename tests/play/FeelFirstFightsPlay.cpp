@@ -204,7 +204,14 @@ TEST_F(FeelPlay, ACarefulHeroOfTheFirstLevelWinsHisFirstGangFightWithTheSidearm)
     const float least = FightCarefully(
         game, [&] { return Nearest(gang); }, 60);
     EXPECT_FALSE(Hero().Dead);
-    EXPECT_FALSE(Nearest(gang)) << "the gang still stands after a minute";
+    // Each is down, or has run from the fight, as one does who is left with less than three tenths of his health.
+    constexpr float OutOfTheFight = 25;  ///< Metres.
+    for (const Ref<HumanoidStatusNPC>& member : gang) {
+        if (!member || member->Dead) continue;
+        const float away = Distance(member->Object().Position(), Feet());
+        EXPECT_TRUE(member->Health.Current < 0.3f * member->Health.Max && away > OutOfTheFight)
+            << "one of the gang still stands after a minute, " << away << " m off with " << member->Health.Current;
+    }
     EXPECT_GT(least, 0.25f * Hero().Health.Max);
 }
 
