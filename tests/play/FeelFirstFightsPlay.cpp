@@ -17,6 +17,7 @@
 #include "game/progression/items/GameItemWeapon.h"
 #include "game/vehicles/mech/DrivableMech.h"
 #include "game/world/traffic/TrafficManager.h"
+#include "support/HeroPlayTest.h"
 
 using namespace Game;
 using Content::Landmark;
@@ -41,12 +42,20 @@ Vec2 StickTowards(Vec3 point) {
     return Normalized(Vec2{Dot(way, right), Dot(way, ahead)});
 }
 
-/// Drags the view round until it looks that way along the ground.
-void TurnViewTowards(GameDriver& game, Vec3 point) {
-    const auto error = [&] { return DeltaAngle(Yaw(ViewAhead()), Yaw(point - Feet())); };
+/// Turns the view to the foe along the ground, and lifts it onto him when the crosshair would meet the ground short of
+/// him, as a player does once he sees his shots strike the ground.
+void TurnViewTowards(GameDriver& game, const HitEntity& foe) {
+    const Vec3 at = foe.Object().Position();
+    const auto error = [&] { return DeltaAngle(Yaw(ViewAhead()), Yaw(at - Feet())); };
     Hands::Finger finger = game.Press("Look");
     for (int i = 0; i < 60 && std::abs(error()) > 4; ++i) finger.Slide({Clamp(error(), -8.f, 8.f), 0});
     finger.Lift();
+
+    const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
+    const float drop = sight.Origin.y - Feet().y;
+    const bool shortOfHim = sight.Direction.y < 0 && Length(WithY(sight.Direction, 0)) * drop / -sight.Direction.y <
+                                                         Distance(WithY(sight.Origin, 0), WithY(at, 0));
+    if (shortOfHim) DragCrosshairOnto(game, at + foe.NPCShootVectorOffset(), 1);
 }
 
 /// Lowest health seen while the game runs for that long.
@@ -116,7 +125,7 @@ float FightCarefully(GameDriver& game, const Pick& nearestFoe, float seconds) {
         if (!foe) {
             game.Wait(0.5s);
         } else {
-            TurnViewTowards(game, foe->Object().Position());
+            TurnViewTowards(game, *foe);
             Hands::Finger fire = game.Press("Fire");
             Hands::Finger move = game.PushStick("Move", {side, 0});
             game.Wait(0.5s);
@@ -215,8 +224,9 @@ TEST_F(FeelPlay, ACarefulHeroOfTheFirstLevelWinsHisFirstGangFightWithTheSidearm)
     EXPECT_GT(least, 0.25f * Hero().Health.Max);
 }
 
-// The police come by car some seconds after the star. A hero who fights them with his sidearm and keeps moving
-// outlasts the chase with health to spare; one who stands and takes their fire falls.
+// The police come by car after the star, sooner or later as the streets let them. A hero who fights them with his
+// sidearm and keeps moving outlasts the chase with health to spare; one who stands and takes their fire falls. Both
+// are watched from the moment the police are there, whichever way they came.
 TEST_F(FeelPlay, TheFirstOneStarChaseIsOutlastedByAHeroWhoFightsBackButNotByOneWhoStandsStill) {
     for (const bool careful : {true, false}) {
         SCOPED_TRACE(careful ? "fighting back" : "standing still");
@@ -227,6 +237,7 @@ TEST_F(FeelPlay, TheFirstOneStarChaseIsOutlastedByAHeroWhoFightsBackButNotByOneW
         game.Wait(12s);
         EarnOneStar(game);
         if (careful) Wield(game, WeaponNameList::Glock);
+        ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(NearestOfficer()); }, 90s)) << "no officer came";
         const float least =
             FightCarefully(game, careful ? Pick(NearestOfficer) : Pick([] { return Ref<HumanoidStatusNPC>(); }), 45);
         if (careful) {

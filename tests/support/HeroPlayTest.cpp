@@ -11,6 +11,25 @@ float Elevation(Vec3 direction) {
     return 90 - Angle(direction, Axis::Up);
 }
 
+/// `error` gives the degrees still to turn right and up. Gives what is left of it.
+float DragView(GameDriver& game, const std::function<Vec2()>& error, float within) {
+    Hands::Finger finger = game.Press("Look");
+    for (int i = 0; i < 200 && Length(error()) > within; ++i) finger.Slide(ClampLength(error(), 8));
+    finger.Lift();
+    return Length(error());
+}
+
+}
+
+float DragCrosshairOnto(GameDriver& game, Vec3 point, float within) {
+    return DragView(
+        game,
+        [&] {
+            const Ray aim = TargetManager::Instance()->GetCameraScreenPointToRay();
+            const Vec3 wanted = point - aim.Origin;
+            return Vec2{DeltaAngle(Yaw(aim.Direction), Yaw(wanted)), Elevation(wanted) - Elevation(aim.Direction)};
+        },
+        within);
 }
 
 void HeroPlayTest::SetUp() {
@@ -18,23 +37,14 @@ void HeroPlayTest::SetUp() {
     HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
 }
 
-void HeroPlayTest::TurnView(const std::function<Vec2()>& error) {
-    Hands::Finger finger = game.Press("Look");
-    for (int i = 0; i < 200 && Length(error()) > 0.3f; ++i) finger.Slide(ClampLength(error(), 8));
-    finger.Lift();
-    ASSERT_LT(Length(error()), 3);
-}
-
 void HeroPlayTest::TiltViewTo(float elevation) {
-    TurnView([&] { return Vec2{0, elevation - Elevation(View().RenderCamera->Object().Forward())}; });
+    const float left =
+        DragView(game, [&] { return Vec2{0, elevation - Elevation(View().RenderCamera->Object().Forward())}; }, 0.3f);
+    ASSERT_LT(left, 3);
 }
 
 void HeroPlayTest::AimAt(Vec3 point) {
-    TurnView([&] {
-        const Ray aim = TargetManager::Instance()->GetCameraScreenPointToRay();
-        const Vec3 wanted = point - aim.Origin;
-        return Vec2{DeltaAngle(Yaw(aim.Direction), Yaw(wanted)), Elevation(wanted) - Elevation(aim.Direction)};
-    });
+    ASSERT_LT(DragCrosshairOnto(game, point), 3);
 }
 
 void HeroPlayTest::ExpectNormalControl() {

@@ -28,8 +28,8 @@ protected:
     void AimAt(Engine::Vec3 point);
     /// Checks that nothing is left over from whatever came before: he stands, and runs and jumps as usual.
     void ExpectNormalControl();
-
-private:
-    /// `error` gives the degrees still to turn right and up.
-    void TurnView(const std::function<Engine::Vec2()>& error);
 };
+
+/// Drags the view until the crosshair covers the point, to within that many degrees or for at most 200 small drags.
+/// Gives the degrees left.
+float DragCrosshairOnto(GameDriver& game, Engine::Vec3 point, float within = 0.3f);
