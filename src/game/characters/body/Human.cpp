@@ -106,7 +106,9 @@ void Human::OnContact(const Contact& contact) {
 
     const float vehicleFactor = Ref(this).Is<Player>() ? 1 : OnBigDynamicCollisionForceCounter;
     const float strength = Knockdown::Impact(Object(), contact, vehicleFactor, OnBackCollisionRelativeForceCouter);
-    if (std::abs(strength) < OnCollisionKnockingTreshold) return;
+    // Only a body that something closes on is struck. One that leaves a surface fast (a flight that lifts off the
+    // road looking up) touches it moving away, with a negative impact, which would knock it down and heal it.
+    if (strength < OnCollisionKnockingTreshold) return;
 
     OnHit(DamageType::Collision, Knockdown::FindCollisionDriver(contact), strength, contact.Point,
           Normalized(contact.Normal));
