@@ -1,4 +1,7 @@
 #include "FeelPlay.h"
+
+#include <fmt/format.h>
+
 #include "content/city/CityPlaces.h"
 #include "content/people/People.h"
 #include "content/weapons/Weapons.h"
@@ -11,10 +14,15 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/missions/dialogs/DialogManager.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
+#include "game/missions/quests/QwestProfile.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/health/HumanoidStatusNPC.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/items/GameItemWeapon.h"
+#include "game/progression/pickups/PickUps.h"
 #include "game/vehicles/mech/DrivableMech.h"
 #include "game/world/traffic/TrafficManager.h"
 #include "support/HeroPlayTest.h"
@@ -116,12 +124,14 @@ namespace {
 using Pick = std::function<Ref<HumanoidStatusNPC>()>;
 
 /// A careful fight: he turns to the nearest foe, fires, and steps from side to side while he does, for at most that
-/// long, or until nobody is left to fight. Returns the least health he had.
-float FightCarefully(GameDriver& game, const Pick& nearestFoe, float seconds) {
+/// long, or until nobody is left to fight; `untilNobodyIsNear` ends it as soon as no foe is found. Returns the least
+/// health he had.
+float FightCarefully(GameDriver& game, const Pick& nearestFoe, float seconds, bool untilNobodyIsNear = false) {
     HealthWatch watch;
     float side = 1;
     for (float fought = 0; fought < seconds && !Hero().Dead; fought += 0.5f) {
         const Ref<HumanoidStatusNPC> foe = nearestFoe();
+        if (!foe && untilNobodyIsNear) break;
         if (!foe) {
             game.Wait(0.5s);
         } else {
@@ -248,3 +258,90 @@ TEST_F(FeelPlay, TheFirstOneStarChaseIsOutlastedByAHeroWhoFightsBackButNotByOneW
         }
     }
 }
+
+namespace {
+
+/// A new run in which the first two quests were finished before, in a game of the seed.
+class FeelPlayLedger : public FeelPlay, public testing::WithParamInterface<int> {
+protected:
+    FeelPlayLedger() : FeelPlay(GetParam()) {}
+
+    static Qwest& Ledger() {
+        for (const Ref<Qwest>& quest : GameEventManager::Instance()->allQwests) {
+            if (quest->Name == "RedLedger") return *quest;
+        }
+        throw std::runtime_error("No ledger quest");
+    }
+
+    /// Walks into the quest's ring, closes the advertisement and reads the dialog through.
+    void BeginTheLedger() {
+        QwestProfile::QwestStatus({{"FirstSteps", true}, {"DoctorsKit", true}});
+        game.RestartInWorld();
+        HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+        game.PlacePlayerAt(Ledger().StartPosition - Vec3{0, 0, 4}, 0);
+        game.HoldStick("Move", {0, 1}, 1.4s);
+        for (int tap = 0; tap < 60 && (game.IsShown("CloseAd") || DialogManager::Instance()->IsPlaying()); ++tap) {
+            game.Tap(game.IsShown("CloseAd") ? "CloseAd" : "Continue");
+            game.Wait(0.05s);
+        }
+        const auto& running = GameEventManager::Instance()->ActiveQwests;
+        ASSERT_TRUE(std::ranges::count(running, &Ledger(), [](const Ref<Qwest>& quest) { return quest.Get(); }));
+    }
+};
+
+/// The red gang's members that the quest marks as carrying the folders: the three nearest.
+std::vector<Ref<HumanoidStatusNPC>> TheLedgersCarriers() {
+    std::vector<Ref<HumanoidStatusNPC>> gang;
+    for (const Ref<HumanoidStatusNPC>& person : Scenes::FindAll<HumanoidStatusNPC>()) {
+        if (person->Faction == Faction::Mafia && !person->Dead) gang.push_back(person);
+    }
+    std::ranges::sort(gang, {}, [](const auto& member) { return Distance(member->Object().Position(), Feet()); });
+    if (gang.size() > 3) gang.resize(3);
+    return gang;
+}
+
+/// Walks to every folder lying within reach until none is left to take.
+void TakeTheFolders(GameDriver& game) {
+    for (int step = 0; step < 300; ++step) {
+        Ref<QuestPickUp> nearest;
+        for (const Ref<QuestPickUp>& folder : Scenes::FindAll<QuestPickUp>()) {
+            if (Distance(folder->Object().Position(), Feet()) > 30) continue;
+            if (!nearest || Distance(folder->Object().Position(), Feet()) < Distance(nearest->Object().Position(), Feet()))
+                nearest = folder;
+        }
+        if (!nearest) return;
+        game.HoldStick("Move", StickTowards(nearest->Object().Position()), 0.1s);
+    }
+}
+
+}
+
+// The ledger's carriers are the red gang of the old town, who close in and fire back. A new hero with only the
+// sidearm who walks up to them and fights carefully wins, and takes every folder they drop.
+TEST_P(FeelPlayLedger, ACarefulNewHeroWinsTheRedLedgersOwnFightAndTakesTheFoldersItDrops) {
+    BeginTheLedger();
+    Wield(game, WeaponNameList::Glock);
+    const std::vector<Ref<HumanoidStatusNPC>> gang = TheLedgersCarriers();
+    ASSERT_FALSE(gang.empty());
+    for (int step = 0; step < 400; ++step) {
+        const Ref<HumanoidStatusNPC> carrier = Nearest(gang);
+        ASSERT_TRUE(carrier);
+        if (Distance(carrier->Object().Position(), Feet()) < 5) break;
+        game.HoldStick("Move", StickTowards(carrier->Object().Position()), 0.1s);
+    }
+    // He fights for as long as one of them stands within reach: the last one hurt may run for it.
+    const float least = FightCarefully(game, [&] { return Nearest(gang, 30); }, 60, true);
+    const auto felled = std::ranges::count_if(gang, [](const auto& member) { return member && member->Dead; });
+    ASSERT_FALSE(Hero().Dead);
+    EXPECT_GT(least, 0.25f * Hero().Health.Max);
+    EXPECT_GE(felled, 2);
+
+    TakeTheFolders(game);
+    EXPECT_TRUE(Scenes::FindAll<QuestPickUp>().empty());
+    if (felled < 3)
+        EXPECT_TRUE(Ledger().GetQwestStatus().ends_with(fmt::format("{}/3", felled))) << Ledger().GetQwestStatus();
+    else
+        EXPECT_TRUE(QwestProfile::QwestStatus().contains("RedLedger"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FeelPlayLedger, testing::Range(1, 4), testing::PrintToStringParamName());
