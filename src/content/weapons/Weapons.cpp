@@ -10,15 +10,16 @@ namespace Content::Weapons {
 namespace {
 
 // The player faces several enemies at once, and they never run dry.
-constexpr float NpcDamageShare = 0.2f;
+constexpr float NpcDamageShare = 0.18f;
 constexpr float NpcSlowness = 3;
 /// An officer's baton falls about once a second rather than in a flurry: room to get away.
 constexpr float NpcBlowSlowness = 2;
 constexpr float NpcExtraScatter = 4;  ///< Degrees.
 /// Seconds between an NPC's shots at the least, whatever his gun: a carbine in a trooper's hands answers a punch with
 /// a steady fire that a hero who keeps moving and fires back outlasts, not with a stream that fells him where he
-/// stands.
-constexpr float NpcShortestShotDelay = 0.6f;
+/// stands. Each officer he shoots in his first chase brings another car, and its pair, pistol and carbine, must
+/// leave a new hero who fights back time to answer them.
+constexpr float NpcShortestShotDelay = 1.2f;
 
 Weapon& Build(SceneObject& root, WeaponNameList name, bool forPlayer) {
     if (const MeleeRow* melee = FindMelee(name)) return BuildMelee(root, *melee, forPlayer);
