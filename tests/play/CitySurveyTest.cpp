@@ -158,6 +158,36 @@ TEST_F(CityPlaySurvey, NoCarIsPlannedOverAPavementCorner) {
     }
 }
 
+// The arena's gate guards walk about at random beside its wall, and a walk's end is the nearest place on the mesh to a
+// point up to 10 m away, which may lie inside the wall. Wherever that point is, the place it gives must be one that a
+// walker outside can reach: a place on the floor within the walls would leave him asking for it again and again.
+TEST_F(CityPlaySurvey, EveryWalkBesideTheArenaEndsWhereTheWalkerCanGo) {
+    constexpr float Reach = 10, Around = 6, Step = 2;
+    const NavFilter walker{NavAgentType::Person, NavAreaBit(NavArea::Walkable)};
+    const Vec3 gate = City::At(Landmark::Arena).Position;
+    const auto arena = std::ranges::find(City::Model().Whole.Buildings, "Arena", &City::Building::Kind);
+    ASSERT_NE(arena, City::Model().Whole.Buildings.end());
+    Rect area{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec2& corner : arena->Plan) area = {glm::min(area.Min, corner), glm::max(area.Max, corner)};
+    int walks = 0;
+    std::vector<std::string> astray;
+    for (float x = area.Min.x - Around; x <= area.Max.x + Around; x += Step) {
+        for (float z = area.Min.y - Around; z <= area.Max.y + Around; z += Step) {
+            const Vec3 point{x, City::PavementLevel, z};
+            const auto end = Navigation::NearestPosition(point, Reach, walker);
+            if (!end) continue;
+            ++walks;
+            NavPath path;
+            if (!Navigation::CalculatePath(gate, *end, walker, path) || path.Status != NavPathStatus::Complete ||
+                Distance(path.Corners.back(), *end) >= 1)
+                astray.push_back(Describe(point) + " to " + Describe(*end));
+        }
+    }
+    EXPECT_GT(walks, 500);
+    EXPECT_TRUE(astray.empty()) << astray.size() << " walks end out of reach, the first from "
+                                << (astray.empty() ? "" : astray.front());
+}
+
 TEST_F(CityPlaySurvey, NoPropStandsInAnotherThing) {
     for (const Ref<PseudoDynamicObject>& prop : Scenes::FindAll<PseudoDynamicObject>()) {
         BoxCollider& box = *prop->Object().Get<BoxCollider>();

@@ -153,6 +153,41 @@ void CloseBlocksToCars(SceneObject& parent) {
     }
 }
 
+/// No one on foot is sent inside the arena: its floor lies within walls that have no way through, so the mesh has an
+/// island there. A walk towards the wall from outside would otherwise end on that floor, out of reach, and the walker
+/// would stand against the wall asking for it again and again. The floor is closed in strips thin enough that what
+/// they take beyond the wall lies within the margin that the mesh keeps from every wall anyway.
+void CloseArenaToPeople(SceneObject& parent) {
+    constexpr float Strip = 0.25f;
+    for (const Building& building : Model().Whole.Buildings) {
+        if (building.Kind != "Arena") continue;
+        const Outline& plan = building.Plan;
+        float lowest = Infinity, highest = -Infinity;
+        for (const Vec2& corner : plan) lowest = std::min(lowest, corner.y), highest = std::max(highest, corner.y);
+        for (float from = lowest; from < highest; from += Strip) {
+            const float to = std::min(from + Strip, highest);
+            // Where the outline's edges cross the strip, and its corners within it.
+            float left = Infinity, right = -Infinity;
+            for (std::size_t i = 0; i < plan.size(); ++i) {
+                const Vec2 a = plan[i], b = plan[(i + 1) % plan.size()];
+                const float low = std::max(from, std::min(a.y, b.y)), high = std::min(to, std::max(a.y, b.y));
+                if (low > high) continue;
+                for (const float z : {low, high}) {
+                    const float x = a.y == b.y ? a.x : a.x + (b.x - a.x) * (z - a.y) / (b.y - a.y);
+                    left = std::min(left, x), right = std::max(right, x);
+                    if (a.y == b.y) left = std::min(left, b.x), right = std::max(right, b.x);
+                }
+            }
+            if (left >= right) continue;
+            const Rect area{{left, from}, {right, to}};
+            NavAreaVolume& volume = parent.AddChild("Arena floor", AtHeight(area.Center())).Add<NavAreaVolume>();
+            volume.Area = NavArea::NotWalkable;
+            volume.Agent = NavAgentType::Person;
+            volume.Size = AtHeight(area.Size(), 2 * NavigableExtent.y);
+        }
+    }
+}
+
 void AddNavigation(SceneObject& root, NavAgentType agent, const char* file) {
     NavMeshSurface& surface = root.Add<NavMeshSurface>();
     surface.AgentType = agent;
@@ -176,6 +211,7 @@ void AddCity(Scene& scene) {
     // Apart from the city, so that the sea bed, which runs on under the island, is not taken for a floor.
     AddSea(scene.Add("Sea"));
     CloseBlocksToCars(root.AddChild("Car ways"));
+    CloseArenaToPeople(root.AddChild("Closed floors"));
     AddNavigation(root, NavAgentType::Person, "people.nav");
     AddNavigation(root, NavAgentType::Car, "cars.nav");
     AddTrafficLights(scene);
