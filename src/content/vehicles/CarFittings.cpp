@@ -147,8 +147,9 @@ void DressVan(const CarOutline& outline, CarShapes& car) {
                  .Add(Beam({0, top, back}, {rail, top, back}, 0.035f))
                  .Repeat(3, {0, 0, 1.05f}));
     car.Body.Trim.Add(rack.MirrorX().Paint(Palette::Steel));
+    car.LetteringHeight = 0.48f;
     for (const float way : {-1.f, 1.f}) {
-        const Shape sheet = Panel(Vec2{1.9f, 0.48f}).MapFront().Turn(Vec3{10.8f, 0, 0});
+        const Shape sheet = Panel(Vec2{1.9f, car.LetteringHeight}).MapFront().Turn(Vec3{10.8f, 0, 0});
         car.Lettering.Add(Shape(sheet).Place({way * (side - 0.14f), 1.57f, -1.1f}, -90 * way));
     }
 }
@@ -168,8 +169,9 @@ void DressSportsCar(const CarOutline& outline, CarShapes& car) {
 void DressTaxi(const CarOutline& outline, CarShapes& car) {
     const Vec3 sign{0, outline.Roof + 0.09f, -0.25f};
     car.Body.Trim.Add(BoxAt(sign, {0.66f, 0.19f, 0.2f}, Palette::Lamplight, 0.025f).Glow(0.7f));
+    car.LetteringHeight = 0.16f;
     for (const float way : {-1.f, 1.f}) {
-        car.Lettering.Add(Caption({0.64f, 0.16f}, sign + Vec3{0, 0, way * 0.104f}, way > 0 ? 180 : 0));
+        car.Lettering.Add(Caption({0.64f, car.LetteringHeight}, sign + Vec3{0, 0, way * 0.104f}, way > 0 ? 180 : 0));
     }
     constexpr float Check = 0.075f;
     const auto checks = [&](float from, float to) {
@@ -203,10 +205,11 @@ void DressPoliceCar(const CarOutline& outline, CarShapes& car) {
     car.RightDoor.Trim.Add(Panel(Outlines::Circle(0.19f, 14)).Place(badge, -90).Paint(Palette::Navy));
     car.RightDoor.Trim.Add(
         Panel(Outlines::Star(6, 0.16f, 0.085f)).Place(badge + Vec3{0.004f, 0, 0}, -90).Paint(Palette::Gold));
+    car.LetteringHeight = 0.3f;
     for (const float end : {-1.f, 1.f}) {
         const float at = end > 0 ? 1.45f : -1.86f;
         const float slope = std::atan((outline.WaistAt(at + 0.1f) - outline.WaistAt(at - 0.1f)) / 0.2f) * RadToDeg;
-        const Shape sheet = Panel(Vec2{1.2f, 0.3f}).MapFront().Turn(Vec3{90 + end * slope, 0, 0});
+        const Shape sheet = Panel(Vec2{1.2f, car.LetteringHeight}).MapFront().Turn(Vec3{90 + end * slope, 0, 0});
         car.Lettering.Add(Shape(sheet).Place({0, outline.WaistAt(at) + 0.056f, at}, end > 0 ? 180 : 0));
     }
 }
@@ -235,20 +238,40 @@ void AddFittings(const CarModel& model, CarShapes& car) {
     }
 }
 
-Shape ShapeWheel(const CarModel& model) {
-    constexpr int Sides = 14;
+namespace {
+
+constexpr int WheelSides = 14;
+
+float WheelFaceOffset(const CarModel& model) {
+    return model.Dress == CarDress::Sports ? 0.135f : 0.115f;
+}
+
+/// The outer half of the tyre and the hub, round y.
+Shape WheelFace(const CarModel& model) {
     const bool sporty = model.Dress == CarDress::Sports;
-    const float rim = sporty ? 0.26f : 0.22f, face = sporty ? 0.135f : 0.115f;
+    const float rim = sporty ? 0.26f : 0.22f, face = WheelFaceOffset(model);
     const float tread = CarWheelRadius;
-    Shape half =
-        Lathe({{tread, 0}, {tread, face - 0.035f}, {tread - 0.04f, face}, {rim, face}}, Sides).Paint(Palette::Rubber);
+    Shape half = Lathe({{tread, 0}, {tread, face - 0.035f}, {tread - 0.04f, face}, {rim, face}}, WheelSides)
+                     .Paint(Palette::Rubber);
     const Color metal = sporty ? Palette::Gold : Palette::Chrome;
-    half.Add(Floor(Outlines::Circle(rim, Sides)).Move({0, face + 0.002f, 0}).Paint(metal).Gloss(0.4f));
-    half.Add(Floor(Outlines::Circle(rim - 0.03f, Sides)).Move({0, face + 0.007f, 0}).Paint(Palette::Black));
+    half.Add(Floor(Outlines::Circle(rim, WheelSides)).Move({0, face + 0.002f, 0}).Paint(metal).Gloss(0.4f));
+    half.Add(Floor(Outlines::Circle(rim - 0.03f, WheelSides)).Move({0, face + 0.007f, 0}).Paint(Palette::Black));
     const Outline spoke{{-0.05f, -0.01f}, {-0.03f, rim - 0.02f}, {0.03f, rim - 0.02f}, {0.05f, -0.01f}};
     half.Add(Floor(spoke).Move({0, face + 0.012f, 0}).RepeatAround(5).Paint(metal).Gloss(0.4f));
-    Shape inner = Lathe({{0, -face}, {tread - 0.03f, -face}, {tread, 0}}, Sides).Paint(Palette::Rubber);
-    return half.Add(inner).Turn(Vec3{0, 0, -90});
+    return half;
+}
+
+}
+
+Shape ShapeWheel(const CarModel& model) {
+    const float tread = CarWheelRadius, face = WheelFaceOffset(model);
+    Shape inner = Lathe({{0, -face}, {tread - 0.03f, -face}, {tread, 0}}, WheelSides).Paint(Palette::Rubber);
+    return WheelFace(model).Add(inner).Turn(Vec3{0, 0, -90});
+}
+
+Shape ShapeDistantWheel(const CarModel& model) {
+    Shape face = WheelFace(model);
+    return face.Add(Shape(face).Scale({1, -1, 1})).Turn(Vec3{0, 0, -90});
 }
 
 Bounds RoofLampOf(const CarOutline& outline) {

@@ -1,9 +1,11 @@
 #include "content/vehicles/CarMeshes.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/modelling/Canvas.h"
 #include "content/modelling/Palette.h"
+#include "content/modelling/Simplified.h"
 #include "content/vehicles/CarShapes.h"
 #include "content/vehicles/VehicleKit.h"
 #include "engine/render/Material.h"
@@ -34,12 +36,21 @@ MeshPtr BuildWreck(const CarModel& model, const CarPart& whole) {
     return wreck.Build();
 }
 
+/// The name's picture: its letters fill this many of its rows.
+constexpr int LetteringRows = 64, LetterRows = 42;
+
+/// How far a thing of this height stays at least a pixel high, at 720 rows and the driver's view of 60 degrees.
+float SeenWithin(float height) {
+    constexpr float Rows = 720, ViewAngle = 60;
+    return height * Rows / (2 * std::tan(ViewAngle / 2 * DegToRad));
+}
+
 MaterialPtr LetteringOf(CarDress dress) {
     const auto [text, colour] = dress == CarDress::Police ? std::pair{"POLICE", Palette::White}
                                 : dress == CarDress::Taxi ? std::pair{"TAXI", Palette::Black}
                                                           : std::pair{"CARGO", Palette::Charcoal};
-    Canvas canvas(256, 64);
-    canvas.Fill(Figures::Lettering(text, {128, 32}, 42, 0.22f), colour);
+    Canvas canvas(4 * LetteringRows, LetteringRows);
+    canvas.Fill(Figures::Lettering(text, {2 * LetteringRows, LetteringRows / 2}, LetterRows, 0.22f), colour);
     return Share(Material{.Name = text, .Blend = Blending::Alpha, .Picture = canvas.Build(), .Decal = true});
 }
 
@@ -57,11 +68,13 @@ CarMeshes Build(const CarModel& model) {
                      .RightHinge = shapes.RightHinge,
                      .RightWheel = wheel.Build(),
                      .LeftWheel = wheel.Scale({-1, 1, 1}).Build(),
+                     .DistantWheel = Simplified(ShapeDistantWheel(model).Build(), 64),
                      .BrakeLights = shapes.BrakeLights.Build(),
                      .Wreck = BuildWreck(model, whole)};
     if (shapes.Lettering.TriangleCount() > 0) {
         meshes.Lettering = shapes.Lettering.Build();
         meshes.LetteringMaterial = LetteringOf(model.Dress);
+        meshes.LetteringSeenWithin = SeenWithin(shapes.LetteringHeight * LetterRows / LetteringRows);
     }
     for (const Color& paint : model.Paints) meshes.Paints.push_back(Share(Material{.Name = "Body", .Tint = paint}));
     return meshes;
@@ -87,7 +100,10 @@ MeshRenderer& CarMeshes::AddPainted(SceneObject& object, const MeshPtr& mesh) co
 }
 
 void CarMeshes::AddLettering(SceneObject& parent) const {
-    if (Lettering) parent.AddChild("Lettering").Add<MeshRenderer>(Lettering, LetteringMaterial).CastsShadow = false;
+    if (!Lettering) return;
+    MeshRenderer& renderer = parent.AddChild("Lettering").Add<MeshRenderer>(Lettering, LetteringMaterial);
+    renderer.CastsShadow = false;
+    renderer.DrawDistance = LetteringSeenWithin;
 }
 
 }

@@ -20,10 +20,12 @@ struct CarMeshes {
 
     MeshPtr RightWheel;
     MeshPtr LeftWheel;
+    MeshPtr DistantWheel;  ///< Either side's, from where its hub is a dozen pixels across.
     MeshPtr BrakeLights;
     MeshPtr Wreck;
     MeshPtr Lettering;  ///< None on most models.
     MaterialPtr LetteringMaterial;
+    float LetteringSeenWithin = 0;  ///< Farther, its letters are less than a pixel high.
     std::vector<MaterialPtr> Paints;
 
     static const CarMeshes& Of(const CarModel& model);

@@ -22,7 +22,8 @@ struct CarShapes {
     CarPart RightDoor;  ///< The left one is its mirror image.
     Vec3 RightHinge;
     Shape BrakeLights;
-    Shape Lettering;  ///< Mapped with the picture of the car's name.
+    Shape Lettering;            ///< Mapped with the picture of the car's name.
+    float LetteringHeight = 0;  ///< Of the sheets that the name is mapped on.
 };
 
 /// The panels, windows and doors. (CarPanels.cpp)
@@ -31,6 +32,8 @@ CarShapes ShapePanels(const CarModel& model);
 void AddFittings(const CarModel& model, CarShapes& car);
 /// Centred on the origin, with its axle along x.
 Shape ShapeWheel(const CarModel& model);
+/// The same from afar, with the hub on both faces, so that the left wheel and the right one are one mesh.
+Shape ShapeDistantWheel(const CarModel& model);
 /// Where the police car's red lamp stands; the blue one is its mirror image.
 Bounds RoofLampOf(const CarOutline& outline);
 

@@ -6,6 +6,7 @@
 #include "content/effects/Explosions.h"
 #include "content/effects/Particles.h"
 #include "content/modelling/Palette.h"
+#include "content/modelling/Simplified.h"
 #include "content/modelling/Solids.h"
 #include "content/scenes/Layers.h"
 #include "content/vehicles/CarTemplates.h"
@@ -56,8 +57,12 @@ DrivableVehicle::VehiclePointsContainer AddPoints(SceneObject& root, const Motor
 }
 
 MeshRenderer& AddWheelModel(SceneObject& parent, const MotorcycleModel& model, Vec3 place) {
-    MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(MotorcycleMeshes::Of(model).Wheel);
+    const MeshPtr& mesh = MotorcycleMeshes::Of(model).Wheel;
+    MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(mesh);
     wheel.DrawDistance = 110;
+    // Past a car's nearest level a tyre is a dozen pixels across: the hub's rings are not missed.
+    wheel.Levels = {{32, Simplified(mesh, 200)}};
+    wheel.ShadowMesh = Simplified(mesh, 96);
     return wheel;
 }
 
