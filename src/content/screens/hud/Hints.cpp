@@ -72,7 +72,7 @@ Hint& AddHint(TrainingManager& manager, const std::string& name, SceneObject& co
 /// Taught in the air, where a pause would hold the hero still: it ends once the player has flown at full speed.
 TrainingBase& FlightHint(TrainingManager& manager, SceneObject& sprint) {
     auto& flight = AddHint<TrainingInput>(manager, "Flight", sprint,
-                                          "You fly where you look: look up to rise. Hold this for full speed.");
+                                          "You fly where you look: look well up to rise. Hold this for full speed.");
     flight.TestableAxis = {{.AxisName = "Sprint", .HoldTime = 1, .IsButton = true}};
     return flight;
 }
