@@ -59,8 +59,9 @@ void AddWheelModel(SceneObject& parent, const CarModel& model, float side, Vec3 
     const CarMeshes& meshes = CarMeshes::Of(model);
     MeshRenderer& wheel = parent.AddChild("WheelModel", place).Add<MeshRenderer>(meshes.Wheel(side));
     wheel.DrawDistance = WheelDrawDistance;
-    // From where the shell drops its first detail a wheel is a dozen pixels across and its spokes a pixel or two; four
-    // full wheels would cost more than the far shell itself. One mesh for both sides keeps them to one call a model.
+    // From where the shell drops its first detail a wheel is a dozen pixels across and its spokes a pixel or two, and
+    // four full wheels cost 640 triangles beside its 900 and more than its farthest 300. One mesh for both sides keeps
+    // the far ones to one call a model.
     wheel.Levels = {{32, meshes.DistantWheel}};
     // A tyre is as wide either side of its middle, so at 32 triangles the left wheel casts the right one's shadow, and
     // all four share a shadow call.
