@@ -66,6 +66,21 @@ TEST_F(MusicPlay, TheRadioChangesStationOnReleaseAndStationsPlayOnMeanwhile) {
     EXPECT_FALSE(Music().IsPlaying() || game.IsShown("Radio/Station"));
 }
 
+TEST_F(MusicPlay, OnlyACarShowsRadioButtonsAsNoOtherKindHasARadio) {
+    game.StartInWorld();
+    const std::pair<ControlsType, bool> panels[] = {
+        {ControlsType::Car, true},     {ControlsType::Moto, false},   {ControlsType::Bike, false},
+        {ControlsType::Tank, false},   {ControlsType::Copter, false}, {ControlsType::Mech, false},
+    };
+    for (const auto& [type, radio] : panels) {
+        Controls::SetControlsByType(type);
+        game.Wait(0.5s);
+        SCOPED_TRACE(EnumName(type));
+        EXPECT_EQ(game.CanTap("RadioNext"), radio);
+        EXPECT_EQ(game.CanTap("RadioPrevious"), radio);
+    }
+}
+
 TEST_F(MusicPlay, TheHornSoundsFromPressToReleaseEvenWhenTheFingerSlidesOff) {
     game.StartInWorld();
     Controls::SetControlsByType(ControlsType::Car);

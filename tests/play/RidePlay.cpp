@@ -28,6 +28,7 @@ TEST_F(RidePlay, TheHeroMountsAMotorcycleRidesItLeaningIntoTurnsWithHisHandsOnTh
     Motorcycle& motorcycle = ParkAt(ground);
     GetOn();
     EXPECT_TRUE(game.IsShown("Moto/Move"));
+    EXPECT_FALSE(game.IsShown("RadioNext"));
     EXPECT_FALSE(TargetManager::Instance()->CrosshairImage->IsEnabled());
     EXPECT_EQ(PlayerManager::Instance()->PlayerAsTarget(), motorcycle.CurrentDriver);
     MotorcycleController& controller = Controller(motorcycle);

@@ -72,10 +72,14 @@ SceneObject& AddCharacterPanel(SceneObject& root) {
 
 /// The way out, and the buttons that every vehicle has.
 SceneObject& AddCabinControls(SceneObject& panel) {
-    AddAxisButtons(panel, "Radio", {"RadioNext", {Anchor::Bottom, {232, 80}, 110}, Icon::Next, "N"},
-                   {"RadioPrevious", {Anchor::Bottom, {-232, 80}, 110}, Icon::Previous, "B"});
     AddTransformationButton(panel);
     return Hidden(AddButton(panel, "GetOutButton", Door, Icon::GetOut, "E"));
+}
+
+/// Only cars have a radio; two-wheelers, the tank, the helicopter and the mechs have none to tune.
+void AddRadioButtons(SceneObject& panel) {
+    AddAxisButtons(panel, "Radio", {"RadioNext", {Anchor::Bottom, {232, 80}, 110}, Icon::Next, "N"},
+                   {"RadioPrevious", {Anchor::Bottom, {-232, 80}, 110}, Icon::Previous, "B"});
 }
 
 ControlButtonManager& AddPedals(SceneObject& panel) {
@@ -99,6 +103,7 @@ void AddCarPanel(SceneObject& root) {
     AddSteeringWheel(panel);
     AddPedals(panel);
     AddHorn(panel);
+    AddRadioButtons(panel);
     AddCabinControls(panel);
 }
 
