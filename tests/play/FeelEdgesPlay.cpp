@@ -1,4 +1,5 @@
 #include "FeelPlay.h"
+#include "content/city/CityPlaces.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Widget.h"
 #include "game/characters/player/Player.h"
@@ -6,6 +7,9 @@
 #include "game/characters/powers/PlayerAbilityManager.h"
 #include "game/core/GameplayUtils.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/missions/dialogs/DialogManager.h"
+#include "game/missions/events/GameEventManager.h"
+#include "game/missions/quests/Qwest.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
@@ -13,6 +17,7 @@
 
 using namespace Content;
 using namespace Engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -31,6 +36,21 @@ void ExpectBesideItsControl(const GameDriver& game, const char* hint) {
     EXPECT_FALSE(note.Intersects(frame));
     const Vec2 gap = glm::max(glm::max(frame.Min - note.Max, note.Min - frame.Max), Vec2{0});
     EXPECT_LT(Length(gap), 0.2f * screen.y) << "from the control";
+}
+
+Game::Qwest& QuestNamed(std::string_view name) {
+    for (const Ref<Game::Qwest>& quest : Game::GameEventManager::Instance()->allQwests) {
+        if (quest->Name == name) return *quest;
+    }
+    throw std::runtime_error(fmt::format("No quest {}", name));
+}
+
+/// The business on the full-screen advertisement in view, or nothing.
+std::string AdvertiserShown(const GameDriver& game) {
+    for (const char* brand : {"GULL CABS", "HARBOUR FM", "CRATER & SONS", "VARNOK CITY"}) {
+        if (game.Shows(brand)) return brand;
+    }
+    return {};
 }
 
 }
@@ -122,4 +142,36 @@ TEST_F(FeelPlay, TheHeroWalksAsSoonAsTheJumpHintIsTappedAway) {
             EXPECT_GT(Length(Vec2(step.x, step.z)), 1) << "the hero stands still";
         }
     }
+}
+
+// The advertisement between quests, at the first two rings and at the first quest's end, is each time the next of the
+// city's posters rather than the same taxi poster.
+TEST_F(FeelPlay, TheAdvertisementsAtTheFirstQuestsShowTheCitysPostersInTurn) {
+    Game::HelpfullAdsManager::Instance()->HelpTimerLength = Infinity;
+    std::vector<std::string> advertisers;
+    // Reads the advertisement through, then the dialog, and leaves a minute for the next advertisement to be due.
+    const auto readThrough = [&] {
+        ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("CloseAd"); }, 3s));
+        advertisers.push_back(AdvertiserShown(game));
+        game.Tap("CloseAd");
+        for (int tap = 0; tap < 20 && Game::DialogManager::Instance()->IsPlaying(); ++tap) {
+            game.Tap("Continue");
+            game.Wait(0.05s);
+        }
+        if (game.RunUntil([&] { return game.IsShown("Collect"); }, 2s)) game.Tap("Collect");
+        game.Wait(61s);
+    };
+    const auto walkInto = [&](const Game::Qwest& quest) {
+        game.PlacePlayerAt(quest.StartPosition - Vec3{0, 0, 4}, 0);
+        game.HoldStick("Move", {0, 1}, 1.4s);
+    };
+
+    game.Wait(61s);
+    walkInto(QuestNamed("FirstSteps"));
+    readThrough();
+    game.PlacePlayerAt(Landmark::Hospital);
+    readThrough();
+    walkInto(QuestNamed("DoctorsKit"));
+    readThrough();
+    EXPECT_THAT(advertisers, ElementsAre("GULL CABS", "HARBOUR FM", "CRATER & SONS"));
 }

@@ -78,11 +78,17 @@ void AddService(Scene& scene) {
     SceneObject& canvas = AddCanvas(root, "AdsCanvas", OverEverything).Object();
     auto& service = root.Add<LocalAdService>();
     service.BannerPicture = AddServiceBanner(canvas);
-    service.InterstitialScreen = AddPoster(canvas, "Interstitial", Taxis);
-    service.RewardedScreen = AddPoster(canvas, "Rewarded", Insurer);
-    for (const Ref<SceneObject>& poster : {service.InterstitialScreen, service.RewardedScreen}) {
-        CloseButtonOf(*poster).Clicked.Subscribe(&service, &LocalAdService::Close);
+    const auto addScreen = [&](std::string name, const Poster& poster) {
+        SceneObject& screen = AddPoster(canvas, std::move(name), poster);
+        CloseButtonOf(screen).Clicked.Subscribe(&service, &LocalAdService::Close);
+        return Ref<SceneObject>(screen);
+    };
+    // The city's businesses take turns, so that the screen between two quests is not the same every time.
+    for (const Poster* poster : {&Taxis, &Radio, &Insurer}) {
+        const auto name = fmt::format("Interstitial{}", service.InterstitialScreens.size() + 1);
+        service.InterstitialScreens.push_back(addScreen(name, *poster));
     }
+    service.RewardedScreen = addScreen("Rewarded", Insurer);
 
     auto& controller = root.Add<AdsController>();
     controller.Service = service;

@@ -53,7 +53,9 @@ std::shared_ptr<BannerAd> LocalAdService::LoadBanner(const std::string&) {
 }
 
 void LocalAdService::Load(AdKind kind, const std::string&, LoadCompletion completion) {
-    const Ref<SceneObject> picture = kind == AdKind::Rewarded ? RewardedScreen : InterstitialScreen;
+    Ref<SceneObject> picture = RewardedScreen;
+    if (kind == AdKind::Interstitial && !InterstitialScreens.empty())
+        picture = InterstitialScreens[interstitialsLoaded++ % InterstitialScreens.size()];
     answers.push_back([=, this] { completion(FailsToLoad ? nullptr : std::make_shared<Screen>(*this, picture)); });
 }
 

@@ -10,9 +10,9 @@ namespace Engine {
 /// Ads without a network: it switches on pictures that came with the game.
 class LocalAdService : public Component, public AdService {
 public:
-    // Inactive until shown. The two screens need a button that calls `Close`.
+    // Inactive until shown. The screens need a button that calls `Close`.
     Ref<SceneObject> BannerPicture;
-    Ref<SceneObject> InterstitialScreen;
+    std::vector<Ref<SceneObject>> InterstitialScreens;  ///< In turn: each interstitial loaded takes the next.
     Ref<SceneObject> RewardedScreen;
 
     bool FailsToLoad = false;
@@ -36,6 +36,7 @@ private:
 
     std::vector<std::function<void()>> answers;
     std::shared_ptr<Screen> showing;
+    std::size_t interstitialsLoaded = 0;
 };
 
 }
