@@ -231,6 +231,25 @@ TEST_P(RacePlayQuests, ThirtySecondsOutOfTheRaceCarLoseTheRace) {
     EXPECT_EQ(Races().GetState(), RaceState::BeforeStart);
 }
 
+// The line of a race given up in the pause menu goes at once, under the finger; the race ends once play resumes.
+TEST_P(RacePlayQuests, ARaceGivenUpInThePauseListLeavesTheListAtOnceAndEndsOnResume) {
+    Accept(OldTownSprint);
+    WaitForTheStart();
+    game.Tap("PauseButton");
+    game.Tap("OpenQuests");
+    EXPECT_TRUE(game.Shows("Street Race: Old Town Sprint: Win the race"));
+    game.Tap("Quest0/GiveUp");
+    EXPECT_FALSE(IsRunning("OldTownSprint"));
+    EXPECT_TRUE(game.IsShown("NoQuest"));
+    EXPECT_FALSE(game.IsShown("Quest0"));
+    EXPECT_FALSE(game.Shows("Street Race: Old Town Sprint: Win the race"));
+
+    game.Tap("Close");
+    game.Tap("Resume");
+    ASSERT_TRUE(game.RunUntil([] { return Races().GetState() == RaceState::BeforeStart; }, 5s));
+    EXPECT_TRUE(IsOffered("OldTownSprint"));
+}
+
 // A quest run again begins afresh: a win remembered from the last run would keep a failure before the start from
 // ending the race, which would then go on without its quest.
 TEST_P(RacePlayQuests, ARaceWonOnceAndFailedBeforeTheStartTheNextTimeIsCalledOff) {

@@ -24,6 +24,8 @@ void QwestUIRecord::CancelQwest() {
     QwestTimerManager& timer = *QwestTimerManager::Instance();
     if (timer.TimedQwest() == qwest) timer.EndCountdown();
     GameEventManager::Instance()->QwestFailed(*qwest);
+    // The list stays open under the finger: without this the line of a quest given up would stay until it is reopened.
+    if (const Ref<QwestPanelManager> list = Object().GetInParents<QwestPanelManager>()) list->ReloadRecords();
 }
 
 void QwestPanelManager::ReloadRecords() {
