@@ -171,6 +171,26 @@ TEST_F(CameraPlay, TheWayOutAppearsLateEvenAfterAnEarlyExit) {
     EXPECT_TRUE(game.IsShown("GetOutButton"));
 }
 
+// A key turns the wheel from its top, where the finger's angle jumps by half a turn: neither way may lose the first
+// frame's turn to that jump, so that a short tap steers as far left as right, even at a low frame rate.
+TEST_F(CameraPlay, ATapOnEitherSteeringKeyTurnsTheWheelAsFar) {
+    game.FramesPerSecond = 12;
+    OpenPanel(VehicleType::Car);
+    float turned[2] = {};
+    const Engine::Key keys[2] = {"A", "D"};
+    for (int i = 0; i < 2; ++i) {
+        game.KeyDown(keys[i]);
+        game.RunFrames(2);
+        turned[i] = Controls::GetAxis("Horizontal");
+        game.KeyUp(keys[i]);
+        game.Wait(1.5s);
+        ASSERT_EQ(Controls::GetAxis("Horizontal"), 0);
+    }
+    EXPECT_LT(turned[0], -0.3f);
+    EXPECT_GT(turned[1], 0.3f);
+    EXPECT_NEAR(-turned[0], turned[1], 0.05f);
+}
+
 TEST_F(CameraPlay, TheWheelSteersRightWhenTurnedClockwiseAndEasesBack) {
     OpenPanel(VehicleType::Car);
     const Rect area = game.Find("Wheel")->ScreenRect();

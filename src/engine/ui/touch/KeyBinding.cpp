@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr int FirstKeyFinger = 1'000'000;
+constexpr float SideOfTop = 0.02f;  ///< Of the dial's width.
 
 /// Also true for a key that went down and up again within the frame.
 bool IsDown(const Key& key) {
@@ -41,9 +42,9 @@ int KeyBinding::FingerId() const {
     return FirstKeyFinger + Object().Id();
 }
 
-void KeyBinding::PutDown() {
+void KeyBinding::PutDownAt(Vec2 spot) {
     const Rect area = Object().Get<Widget>()->ScreenRect();
-    const Vec2 point = area.Min + area.Size() * Spot;
+    const Vec2 point = area.Min + area.Size() * spot;
     if (!Reaches(point, Object())) return;
     finger = point;
     touched = WidgetsAt(point).front();
@@ -94,7 +95,9 @@ void KeyDial::Poll() {
     }
     if (!IsTouching()) {
         angle = 0;
-        PutDown();
+        // A little to the side that it turns to: straight above the wheel's centre the finger's angle jumps by half a
+        // turn, which the wheel drops, and with it the first frame's turn of one way only.
+        PutDownAt({Spot.x + static_cast<float>(way) * SideOfTop, Spot.y});
     }
     angle += static_cast<float>(way) * Speed * Time::UnscaledDelta();
     const float radius = Object().Get<Widget>()->Size().y / 2;

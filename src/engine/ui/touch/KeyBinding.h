@@ -20,7 +20,8 @@ protected:
     virtual void Poll() = 0;
 
     bool IsTouching() const { return finger.has_value(); }
-    void PutDown();
+    void PutDown() { PutDownAt(Spot); }
+    void PutDownAt(Vec2 spot);
     /// Canvas units from where it landed.
     void MoveTo(Vec2 offset);
     void Lift();
