@@ -163,3 +163,39 @@ TEST_F(FeelPlay, AFirstCrimeShowsPlainlyOnThePoliceGauge) {
     EXPECT_GT(shown.Width(), 0.05f * plate.Width());
     EXPECT_GT(brightest, 0.5f);
 }
+
+// Pressing fire switches the view to the aiming set, whose pivot stands further over the shoulder and whose field is
+// narrower. A person under the crosshair at 7 m must stay under it while the view changes, and the first shots land.
+TEST_F(FeelPlay, HoldingFireKeepsAPersonUnderTheCrosshairWhileTheViewChangesToAim) {
+    OnTheLawn(game);
+    Wield(game, WeaponNameList::Glock);
+    const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
+    const float ground = Hero().Object().Position().y;
+    constexpr float CameraBehindHero = 3.8f;  ///< The default set's distance.
+    HumanoidStatusNPC& person =
+        AddPerson(game, WithY(sight.At(7 + CameraBehindHero), ground), Yaw(-sight.Direction));
+    person.Health.Setup(1000, 1000);
+    game.Wait(1s);
+    const float home = TargetManager::Instance()->CrosshairStart->Position().x;
+    const auto offCrosshair = [&] {
+        const Vec3 chest = person.Object().Position() + person.NPCShootVectorOffset();
+        return std::abs(Engine::Camera::Main()->WorldToScreenPoint(chest).x - home);
+    };
+    ASSERT_LT(offCrosshair(), 5);
+
+    const Tracked listener;
+    int shots = 0;
+    Holder().CurrentWeapon()->PerformAttackEvent.Subscribe(&listener, [&](Weapon&) { ++shots; });
+    Hands::Finger finger = game.Press("Fire");
+    // A hit person runs; until he does (about a third of a second) only the view can move him on the screen.
+    float worst = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.RunFrames(1);
+        worst = std::max(worst, offCrosshair());
+    }
+    finger.Lift();
+    // A man is some 40 pixels wide there, on a screen 1280 wide.
+    EXPECT_LT(worst, 15);
+    EXPECT_GE(shots, 1);
+    EXPECT_GE(Lost(person), shots * 0.5f * Holder().CurrentWeapon()->Damage) << shots << " shots";
+}
