@@ -1,5 +1,7 @@
 #include "DevToolsPlay.h"
 
+#include <array>
+
 #include "engine/animation/Animator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -21,6 +23,7 @@
 #include "game/missions/events/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/missions/quests/QwestProfile.h"
+#include "game/modes/roulette/RouletteController.h"
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
@@ -36,6 +39,8 @@ using namespace Game;
 namespace {
 
 constexpr int Sidearm = Content::ItemId::Of(WeaponNameList::Glock);
+constexpr std::array Cheats{"Cheats/Experience", "Cheats/Health", "Cheats/Stamina", "Cheats/Money",
+                            "Cheats/Gems",       "Cheats/Weapon", "Cheats/Task",    "Cheats/Teleport"};
 
 }
 
@@ -75,15 +80,38 @@ TEST_F(DevToolsPlay, TheCheatPanelLeavesTheRopeAndFlightFreeToTouchAndTheHeroTak
     PlayerAbilityManager::AddAbility(*flight, 0);
     PlayerAbilityManager::AddAbility(*rope, 1);
     game.Wait(1.1s);
-    for (const char* cheat : {"Cheats/Experience", "Cheats/Health", "Cheats/Stamina", "Cheats/Money", "Cheats/Gems",
-                              "Cheats/Weapon", "Cheats/Task", "Cheats/Teleport"})
-        EXPECT_TRUE(game.CanTap(cheat)) << cheat;
+    for (const char* cheat : Cheats) EXPECT_TRUE(game.CanTap(cheat)) << cheat;
     EXPECT_TRUE(game.CanTap("OnGroundControls/ShootRope"));
     ASSERT_TRUE(game.CanTap("OnGroundControls/Fly"));
 
     game.TapKey("R");
     EXPECT_TRUE(game.RunUntil([] { return Hero().IsFlying(); }, 1s));
     EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("FlightControls/Fly"); }, 2s));
+}
+
+// The chip buttons come up in the panel's band; a cheat button over one would leave the roulette out of reach.
+TEST_F(DevToolsPlay, TheCheatPanelStepsAsideWhileTheRoulettesChipsAreUpAndBackAfter) {
+    const auto rectOf = [&](std::string_view widget) { return game.Find(widget)->ScreenRect(); };
+    SurvivalRouletteController::Instance()->Spins(1);
+    WaveRouletteController::Instance()->Spins(1);
+    game.Wait(0.1s);
+    for (const char* chips : {"RouletteChipsSurvival", "RouletteChipsWave"}) {
+        ASSERT_TRUE(game.CanTap(chips)) << chips;
+        EXPECT_FALSE(rectOf("Hud/Cheats").Intersects(rectOf(chips))) << chips;
+    }
+    EXPECT_FALSE(rectOf("Hud/Cheats").Intersects(rectOf("Crosshair")));
+    for (const char* cheat : Cheats) EXPECT_TRUE(game.CanTap(cheat)) << cheat;
+    Counters::SetMoney(0);
+    game.Tap("Cheats/Money");
+    EXPECT_EQ(Counters::Money(), 1'000'000);
+
+    SurvivalRouletteController::Instance()->Spins(0);
+    game.Wait(0.1s);
+    EXPECT_FALSE(game.IsShown("Cheats/Wide/Money"));
+    WaveRouletteController::Instance()->Spins(0);
+    game.Wait(0.1s);
+    EXPECT_TRUE(game.CanTap("Cheats/Wide/Money"));
+    EXPECT_FALSE(game.IsShown("Cheats/Narrow/Money"));
 }
 
 TEST_F(DevToolsPlay, CheatMoneyStopsAtThePursesMaximum) {

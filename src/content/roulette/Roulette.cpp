@@ -23,7 +23,6 @@ namespace {
 constexpr Vec2 CellSize{240, 260};
 constexpr float WindowWidth = 1100;  ///< Four and a half cells: the six of the strip always overfill it.
 constexpr Vec2 CardSize{1500, 800};
-constexpr Vec2 ChipButtonSize{112, 112};
 
 // Prizes
 
@@ -267,9 +266,11 @@ template <class Store>
 void AddChipStore(Scene& scene, RoulettePanel& panel, Animator& screen, const RoulettePrizes& prizes, int index,
                   Icon badge) {
     SceneObject& holder = scene.Add(std::string(Store::Keys.Chips));
-    Button& show = RoundButton(Hud(scene), "Roulette" + std::string(Store::Keys.Chips),
-                               At(Anchor::TopRight, {-Margin - static_cast<float>(index) * 126, -424}, ChipButtonSize),
-                               Icon::Gift);
+    Button& show = RoundButton(
+        Hud(scene), "Roulette" + std::string(Store::Keys.Chips),
+        At(Anchor::TopRight, {-Margin - static_cast<float>(index) * RightEdge::ChipStep, -RightEdge::ChipsTop},
+           Vec2(RightEdge::ChipButton)),
+        Icon::Gift);
     SceneObject& count =
         Picture(show.Object(), "Count", At(Anchor::TopRight, {6, 6}, {48, 48}), Skin::Disc(), Palette::Amber).Object();
     Picture(show.Object(), "Mode", At(Anchor::BottomLeft, {-4, -4}, {50, 50}), Icons::Badge(badge, Ui::Raised));

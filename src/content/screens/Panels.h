@@ -37,6 +37,9 @@ namespace RightEdge {
 inline constexpr float GoodsTop = 300, GoodsHeight = 110;
 inline constexpr float AchievementTop = GoodsTop + GoodsHeight + TopCentre::Gap, AchievementHeight = 110;
 inline constexpr float PowerUpsTop = AchievementTop + AchievementHeight + TopCentre::Gap, PowerUpsHeight = 120;
+/// The roulette's chip buttons, one per game mode, in a row from the edge leftwards while the player has chips.
+inline constexpr float ChipsTop = 424, ChipButton = 112, ChipStep = 126;
+inline constexpr int ChipSlots = 2;
 }
 
 /// An animator that goes on while the game is paused.

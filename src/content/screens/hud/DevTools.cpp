@@ -25,7 +25,9 @@
 #include "game/input/InputManager.h"
 #include "game/input/demo/AIController.h"
 #include "game/input/demo/DummyPlayer.h"
+#include "game/modes/roulette/RouletteController.h"
 #include "game/progression/cheats/CheatManager.h"
+#include "game/ui/widgets/GivesWay.h"
 #include "game/vehicles/transformer/Transformer.h"
 
 namespace Content {
@@ -295,26 +297,51 @@ void AddTestTools(Scene& scene, SceneObject& hud, SceneObject& frameRate, const 
 
 /// Two rows of four at the right edge, in the band between the key caps of the goods under the purse (down to 422)
 /// and the highest buttons of the action arc (from 545): anything taller covers the rope, flight, the tank's gun or
-/// the mech's turns, and a covered button answers neither a finger nor its key.
-void AddCheatButtons(SceneObject& hud) {
+/// the mech's turns, and a covered button answers neither a finger nor its key. The roulette's chip buttons share the
+/// band; while one is up, the panel shows icons alone and stands to their left, still clear of the crosshair.
+void AddCheatButtons(Scene& scene, SceneObject& hud) {
     constexpr int Columns = 4;
-    constexpr float Top = 424;
-    constexpr Vec2 Size{Columns * CheatButton.x + (Columns + 1) * Gap, 2 * CheatButton.y + 3 * Gap};
-    SceneObject& panel = Plate(hud, "Cheats", At(Anchor::TopRight, {-Margin, -Top}, Size), HudPlate, 20).Object();
-    GridLayout& grid = panel.Add<GridLayout>();
-    grid.CellSize = CheatButton;
-    grid.Spacing = {Gap, Gap};
-    grid.Padding = Insets::All(Gap);
-    grid.Columns = Columns;
+    constexpr Vec2 NarrowButton{120, CheatButton.y};
+    const auto sizeFor = [](Vec2 cell) { return Vec2{Columns * cell.x + (Columns + 1) * Gap, 2 * cell.y + 3 * Gap}; };
+    const Vec2 wideAt{-Margin, -RightEdge::ChipsTop};
+    SceneObject& panel =
+        Plate(hud, "Cheats", At(Anchor::TopRight, wideAt, sizeFor(CheatButton)), HudPlate, 20).Object();
 
     CheatManager& cheats = panel.Add<CheatManager>();
     cheats.cheatPanel = panel;
     cheats.m_StaticMask = LayerMask::Of(Layer::Terrain) | Masks::Buildings;
-    const auto add = [&](std::string name, std::string text, Icon icon, void (CheatManager::*action)()) {
-        Button& button =
-            TextButton(panel, std::move(name), Centered(CheatButton), std::move(text), Style::Normal, icon);
+
+    GivesWay& way = panel.Add<GivesWay>();
+    way.WideSize = sizeFor(CheatButton);
+    way.NarrowSize = sizeFor(NarrowButton);
+    way.WideAt = wideAt;
+    way.NarrowAt = wideAt - Vec2{RightEdge::ChipSlots * RightEdge::ChipStep, 0};
+    const auto giveWayTo = [&](const RouletteController* chips) {
+        if (chips && chips->m_ShowButton) way.Controls.push_back(chips->m_ShowButton->Object());
+    };
+    giveWayTo(scene.Get<SurvivalRouletteController>(Inactive::Include).Get());
+    giveWayTo(scene.Get<WaveRouletteController>(Inactive::Include).Get());
+
+    const auto form = [&](std::string name, Vec2 cell) -> SceneObject& {
+        SceneObject& buttons = Group(panel, std::move(name), Fill());
+        GridLayout& grid = buttons.Add<GridLayout>();
+        grid.CellSize = cell;
+        grid.Spacing = {Gap, Gap};
+        grid.Padding = Insets::All(Gap);
+        grid.Columns = Columns;
+        return buttons;
+    };
+    SceneObject& wide = form("Wide", CheatButton);
+    SceneObject& narrow = form("Narrow", NarrowButton);
+    narrow.SetActive(false);
+    way.Wide = wide;
+    way.Narrow = narrow;
+
+    const auto add = [&](const std::string& name, std::string text, Icon icon, void (CheatManager::*action)()) {
+        Button& button = TextButton(wide, name, Centered(CheatButton), std::move(text), Style::Normal, icon);
         button.Object().Find("Text")->Get<Label>()->FontSize = CheatTextSize;
         button.Clicked.Subscribe(&cheats, action);
+        IconButton(narrow, name, Centered(NarrowButton), icon).Clicked.Subscribe(&cheats, action);
     };
     add("Experience", "EXP", Icon::Star, &CheatManager::AddExperience);
     add("Health", "HEALTH", Icon::Heart, &CheatManager::AddHealth);
@@ -360,7 +387,7 @@ TransformTweaker& AddPointingMan(Scene& scene) {
 
 void AddDevTools(Scene& scene) {
     // The cheat panel hides itself in a release build; the other tools are not placed there at all.
-    AddCheatButtons(Hud(scene));
+    AddCheatButtons(scene, Hud(scene));
     if (!Device::Current().IsDevelopmentBuild) return;
     SceneObject& frameRate = AddDevRow(Hud(scene));
     AddDamageDummy(scene);
