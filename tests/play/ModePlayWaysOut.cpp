@@ -24,6 +24,20 @@ TEST_F(ModePlay, TheHallsOwnDoorInTheMiddleOfAFightEndsItAndLeavesNothingOfTheAr
     EXPECT_FALSE(game.IsShown("ArenaReadout/Info"));
 }
 
+// Each kill brings up the combo meter under the stars; the way out must not lie beneath it.
+TEST_F(ModePlay, TheHallsDoorStaysClearOfTheComboMeterThatTheKillsBringUp) {
+    WalkIntoTheHall();
+    Fight("Waves");
+    ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() >= 1; }, 4s));
+    ClearTheWave();
+    ASSERT_TRUE(game.IsShown("ComboMeter"));
+    EXPECT_FALSE(game.Find("LeaveRoom")->ScreenRect().Intersects(game.Find("ComboMeter")->ScreenRect()));
+    EXPECT_FALSE(game.Find("LeaveRoom")->ScreenRect().Intersects(game.Find("ArenaReadout")->ScreenRect()));
+    ASSERT_TRUE(game.CanTap("LeaveRoom"));
+    game.Tap("LeaveRoom");
+    ExpectBackInTheCity();
+}
+
 TEST_F(ModePlay, LeavingForTheMenuInTheMiddleOfAWaveGameKeepsTheWaveReachedAndUnloadsTheArena) {
     WalkIntoTheHall();
     Fight("Waves");

@@ -30,6 +30,12 @@ TEST_F(QuestPlay, TheArenaInvitationLeadsThroughTheTrainingToAFreeSpinOfTheRoule
     WalkInto(Content::City::At(Landmark::Arena).Position);
     EXPECT_EQ(TaskOf("ArenaInvite"), "Walk in through the arena's gate");
     EXPECT_EQ(ArenaTutorial::State(), State::None);
+    // The ring went back to the pool, and with it the arrow's target: no arrow to wherever the pool keeps it.
+    const Ref<SceneObject> aim = marks.TargetStaticMark();
+    if (marks.m_StaticMark.mark->Object().IsActiveSelf()) {
+        ASSERT_TRUE(aim && aim->IsActive());
+        EXPECT_LT(Distance(aim->Position(), Content::City::At(Landmark::Arena).Position), 0.5f);
+    }
 
     const RoomAnimatableDoor& door = *Scenes::Find<RoomAnimatableDoor>();
     const Vec3 front = door.Object().TransformPoint({0, 0, -5});

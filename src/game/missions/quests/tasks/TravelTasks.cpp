@@ -30,6 +30,8 @@ Point& TakePoint(const Template& prefab, BaseTask& task, Ref<Point>& held, Vec3 
         if (!task) return;
         task->Target = nullptr;
         held = nullptr;
+        // Otherwise the quest's arrow goes on pointing at the point wherever the pool keeps it.
+        if (GameEventManager::HasInstance()) GameEventManager::Instance()->RefreshQwestArrow();
     });
     point.Task = task;
     point.Object().SetParent(hub.Object());
