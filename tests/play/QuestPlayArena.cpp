@@ -7,6 +7,8 @@
 #include "game/characters/damage/HitEntity.h"
 #include "game/missions/quests/QwestPoints.h"
 #include "game/modes/ArenaTutorial.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/ui/GameModeUI.h"
 #include "game/modes/roulette/RouletteController.h"
 #include "game/modes/roulette/RoulettePanel.h"
 #include "game/ui/marks/UIMarkManager.h"
@@ -105,4 +107,11 @@ TEST_F(QuestPlay, TheArenaInvitationLeadsThroughTheTrainingToAFreeSpinOfTheRoule
     Collect();
     EXPECT_TRUE(IsFinished("ArenaInvite"));
     EXPECT_FALSE(IsRunning("ArenaInvite"));
+
+    // The next time the choice opens, the finished training is off the list and a mode on it is chosen.
+    Scenes::Find<GameModeUI>(Engine::Inactive::Include)->ShowChoosePanel();
+    game.RunFrames(2);
+    EXPECT_TRUE(game.IsShown("Modes/Waves"));
+    EXPECT_FALSE(game.IsShown("Modes/Training"));
+    EXPECT_EQ(Manager::CurrentMod(), Content::Arena::Assets().WavesLook->Mode());
 }

@@ -1,5 +1,7 @@
 #include "game/modes/ui/GameModeUI.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <cmath>
 
@@ -121,6 +123,12 @@ void ChooseGameModePanel::OnCreated() {
 }
 
 void ChooseGameModePanel::OnActivated() {
+    // A mode whose button has been taken off the list since (the finished training) is not chosen again unseen.
+    const auto shown = [](const Ref<GameModeButton>& button) { return button && button->Object().IsActiveSelf(); };
+    if (lastSelected && !shown(lastSelected)) {
+        const auto first = std::ranges::find_if(m_GameModeButtons, shown);
+        if (first != m_GameModeButtons.end()) lastSelected = *first;
+    }
     if (!lastSelected && !m_GameModeButtons.empty()) lastSelected = m_GameModeButtons.front();
     if (lastSelected) SelectGameModeButton(lastSelected);
 }
