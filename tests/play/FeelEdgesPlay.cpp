@@ -2,6 +2,8 @@
 #include "content/city/CityPlaces.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Label.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerManager.h"
 #include "game/characters/powers/PlayerAbilityManager.h"
@@ -13,6 +15,7 @@
 #include "game/progression/ads/HelpfullAdsManager.h"
 #include "game/progression/items/GameItemAbility.h"
 #include "game/progression/items/ItemsManager.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/tutorial/TrainingManager.h"
 
 using namespace Content;
@@ -26,16 +29,58 @@ Rect RectOf(const GameDriver& game, std::string_view widget) {
     return game.Find(widget)->ScreenRect();
 }
 
-/// The note of the hint on screen stands clear of the middle of the screen, next to the frame round its control.
-void ExpectBesideItsControl(const GameDriver& game, const char* hint) {
-    SCOPED_TRACE(hint);
-    const Vec2 screen = Device::Current().ScreenSize();
-    const Rect middle = Rect::FromCenter(screen / 2.f, screen * 0.4f);
-    const Rect note = RectOf(game, "Hint/Note"), frame = RectOf(game, "Hint/Shape");
-    EXPECT_FALSE(note.Intersects(middle));
-    EXPECT_FALSE(note.Intersects(frame));
-    const Vec2 gap = glm::max(glm::max(frame.Min - note.Max, note.Min - frame.Max), Vec2{0});
-    EXPECT_LT(Length(gap), 0.2f * screen.y) << "from the control";
+/// What the player reads or taps on the game screen besides the hint itself: every shown button with its key cap,
+/// and the counters, bars, stars, minimap and radio. In screen pixels.
+std::vector<std::pair<std::string, Rect>> ShownControls(const GameDriver& game) {
+    std::vector<std::pair<std::string, Rect>> shown;
+    const auto bounds = [](SceneObject& root) {
+        Rect rect = root.Get<Widget>()->ScreenRect();
+        for (const Ref<Widget>& part : root.GetAllInChildren<Widget>()) {
+            if (!part->Object().IsActive() || part->ScreenRect().Width() <= 0) continue;
+            rect = {glm::min(rect.Min, part->ScreenRect().Min), glm::max(rect.Max, part->ScreenRect().Max)};
+        }
+        return rect;
+    };
+    const Ref<Widget> hint = game.Find("Hint");
+    for (const Ref<Button>& button : Game::UIGame::Instance()->Object().GetAllInChildren<Button>()) {
+        SceneObject& object = button->Object();
+        if (!object.IsActive() || (hint && object.IsUnder(hint->Object()))) continue;
+        shown.emplace_back(object.Name, bounds(object));
+    }
+    for (const char* readout : {"Minimap", "Status", "Police", "Money", "Gems", "Move/Base", "Wheel"}) {
+        if (const Ref<Widget> widget = game.Find(readout)) shown.emplace_back(readout, widget->ScreenRect());
+    }
+    if (const Ref<Widget> station = game.Find("Radio/Station"))
+        shown.emplace_back("Radio", station->Object().Parent()->Get<Widget>()->ScreenRect());
+    return shown;
+}
+
+/// The note of the hint on screen stands next to the frame round its control, clear of the middle of the screen and
+/// of every other control and counter, at 16:9 and at the wider and narrower screens.
+void ExpectBesideItsControl(GameDriver& game, const char* hint) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", hint, width, height));
+        game.Resize(width, height);
+        game.RunFrames(2);
+        const Vec2 screen = Device::Current().ScreenSize();
+        const Rect middle = Rect::FromCenter(screen / 2.f, screen * 0.4f);
+        const Rect note = RectOf(game, "Hint/Note"), frame = RectOf(game, "Hint/Shape");
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(note.Min, Vec2{0})) &&
+                    glm::all(glm::lessThanEqual(note.Max, screen)))
+            << "off the screen";
+        EXPECT_FALSE(note.Intersects(middle));
+        EXPECT_FALSE(note.Intersects(frame));
+        const Vec2 gap = glm::max(glm::max(frame.Min - note.Max, note.Min - frame.Max), Vec2{0});
+        EXPECT_LT(Length(gap), 0.2f * screen.y) << "from the control";
+        for (const auto& [name, rect] : ShownControls(game))
+            EXPECT_FALSE(note.Intersects(rect)) << "it covers " << name;
+        const Widget& message = *game.Find("Hint/Note/Message");
+        EXPECT_LE(message.Object().Get<Label>()->PreferredSize().y, message.Size().y) << "the text is drawn smaller";
+        if (const char* folder = std::getenv("HINT_PICTURES"))
+            game.Screenshot(std::filesystem::path(folder) / fmt::format("hint-{}-{}x{}.png", hint, width, height));
+    }
+    game.Resize(1280, 720);
+    game.RunFrames(2);
 }
 
 Game::Qwest& QuestNamed(std::string_view name) {
@@ -93,6 +138,19 @@ TEST_F(FeelPlay, AHintStandsBesideItsControlAndTheFlightHintLetsTheHeroFly) {
     game.Hold("FlightControls/Sprint", 1.5s);
     EXPECT_GT(Distance(game.PlayerPosition(), before), 10);
     EXPECT_FALSE(game.IsShown("Hint"));
+
+    // The car's hints are the last of the first hour: the one at its door and the one at the wheel.
+    Game::BaseProfile::SetSkipTraining(false);
+    game.RestartInWorld();
+    game.Wait(1.1s);
+    game.PlacePlayerAt(Landmark::StartCar, {2.1f, 0.2f, 0});
+    ASSERT_TRUE(waitFor("Tap here to get in"));
+    ExpectBesideItsControl(game, "get in");
+    game.TapAt(Device::Current().ScreenSize() / 2.f);
+    game.Wait(0.2s);
+    game.Tap("GetInButton");
+    ASSERT_TRUE(waitFor("Hold the pedal"));
+    ExpectBesideItsControl(game, "drive");
 }
 
 // Once the jump hint of a new player's first minute is tapped away, the hero answers the forward key and the stick at

@@ -40,14 +40,33 @@ void AddHintPanel(SceneObject& gamePanel, TrainingManager& manager) {
 
     // The note stands beside the framed control, so that the middle of the screen stays on the hero.
     SceneObject& card =
-        Plate(panel, "Note", At(Anchor::Top, {0, -250}, {840, 220}), Palette::Panel.WithAlpha(0.92f), 30).Object();
-    card.Add<HintNotePlacement>().Frame = manager.Pointers.front();
+        Plate(panel, "Note", At(Anchor::Top, {0, -250}, {780, 150}), Palette::Panel.WithAlpha(0.92f), 30).Object();
+    HintNotePlacement& placement = card.Add<HintNotePlacement>();
+    placement.Frame = manager.Pointers.front();
     Frame(card, "Rim", Fill(), Palette::Amber, 30);
-    manager.MessageText = Paragraph(card, "Message", Fill({36, 18, 210, 74}), "", 34, Anchor::Left);
-    manager.ToContinueMessageText = Text(card, "Continue", Fill({36, 156, 210, 24}), "", 28, Anchor::Left);
+    manager.MessageText = Paragraph(card, "Message", Fill(), "", 34, Anchor::Left);
+    manager.ToContinueMessageText = Text(card, "Continue", Fill(), "", 28, Anchor::Left);
     manager.ToContinueMessageText->Tint = Palette::Amber;
-    TextButton(card, "Skip", At(Anchor::Right, {-32, 0}, {170, 110}), "SKIP")
-        .Clicked.Subscribe(&manager, &TrainingManager::SkipTraining);
+    Button& skip = TextButton(card, "Skip", Centered({140, 110}), "SKIP");
+    skip.Clicked.Subscribe(&manager, &TrainingManager::SkipTraining);
+    placement.Message = manager.MessageText->Object().Get<Widget>();
+    placement.Continue = manager.ToContinueMessageText->Object().Get<Widget>();
+    placement.Skip = skip.Object().Get<Widget>();
+}
+
+/// What a note keeps clear of: every button of the game screen, the readouts and the sticks, each while it is shown.
+void AvoidTheControls(Scene& scene, HintNotePlacement& placement) {
+    SceneObject& screen = *scene.Find("UI/Canvas/Game");
+    const SceneObject& hint = *placement.Object().Parent();
+    for (const Ref<Button>& button : screen.GetAllInChildren<Button>(Inactive::Include)) {
+        if (!button->Object().IsUnder(hint)) placement.Avoid.push_back(button->Object().Get<Widget>());
+    }
+    for (const char* readout : {"Minimap", "Status", "Police", "Money", "Gems"}) {
+        if (const Ref<SceneObject> part = Hud(scene).Find(readout)) placement.Avoid.push_back(part->Get<Widget>());
+    }
+    if (const Ref<SceneObject> radio = screen.Find("Radio")) placement.Avoid.push_back(radio->Get<Widget>());
+    for (const char* stick : {"OnGroundControls/Move/Base", "FlightControls/Move/Base", "Car/Wheel"})
+        placement.Avoid.push_back(ControlButton(scene, stick).Get<Widget>());
 }
 
 /// The look pad is as large as the screen, so its hint frames a hand on it.
@@ -84,6 +103,7 @@ void AddHints(Scene& scene) {
     manager.TimeToStartTrainings = 1;
     manager.TimeBetweenTrainings = 1.5f;
     AddHintPanel(*scene.Find("UI/Canvas/Game"), manager);
+    AvoidTheControls(scene, *scene.Find("UI/Canvas/Game/Hint/Note")->Get<HintNotePlacement>());
 
     const auto onFoot = [&](const char* name) -> SceneObject& {
         return ControlButton(scene, "OnGroundControls/" + std::string(name));
