@@ -102,7 +102,9 @@ bool RaceDriver::Drive(float limit) {
         if (!gas && !brake) {
             if (pedal) pedal->Lift(), pedal.reset();
         } else if (!pedal || onGas != gas) {
-            if (pedal) pedal->Lift();
+            if (pedal) pedal->Lift(), pedal.reset();
+            // Lifting a finger runs a frame, in which the race may have ended and taken the pedals away.
+            if (!game.CanTap(gas ? "Gas" : "Brake")) break;
             pedal.emplace(game.Press(gas ? "Gas" : "Brake"));
             onGas = gas;
         }
