@@ -1,8 +1,12 @@
 #include "RidePlay.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "game/camera/CameraManager.h"
+#include "game/combat/aiming/TargetManager.h"
 #include "game/combat/projectiles/RangeWeaponProjectile.h"
 #include "game/input/Controls.h"
 #include "game/input/panels/ControlPanels.h"
@@ -115,6 +119,63 @@ bool FlyTo(GameDriver& game, DrivableHelicopter& helicopter, Vec3 target, float 
     return hovering;
 }
 
+/// Distance along the ray to the triangle, when it meets the triangle's front or back.
+std::optional<float> Meets(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, p = Cross(ray.Direction, ac);
+    const float det = Dot(ab, p);
+    if (std::abs(det) < 1e-9f) return std::nullopt;
+    const Vec3 s = ray.Origin - a;
+    const float u = Dot(s, p) / det;
+    const Vec3 q = Cross(s, ab);
+    const float v = Dot(ray.Direction, q) / det;
+    const float t = Dot(ac, q) / det;
+    if (u < 0 || v < 0 || u + v > 1 || t < 0) return std::nullopt;
+    return t;
+}
+
+/// What of the helicopter a ray from the view meets first: a part's name, or nothing. The main rotor counts as its
+/// whole swept disc, since its blades cross every point of it many times a second.
+std::optional<std::string> PartInTheWay(const DrivableHelicopter& helicopter, const Ray& ray) {
+    const SceneObject& rotor = *helicopter.BigBlade;
+    const Vec3 hub = rotor.Position(), axis = rotor.Up();
+    float sweep = 0;
+    for (const Engine::Vertex& vertex : rotor.Get<Engine::MeshRenderer>()->Mesh->Vertices)
+        sweep = std::max(sweep, Length(Vec2{vertex.Position.x, vertex.Position.z}));
+    if (const float across = Dot(ray.Direction, axis); std::abs(across) > 1e-6f) {
+        const float along = Dot(hub - ray.Origin, axis) / across;
+        if (along > 0 && Distance(ray.At(along), hub) < sweep) return "the main rotor's disc";
+    }
+    for (const auto& drawn : helicopter.Object().GetAllInChildren<Engine::MeshRenderer>()) {
+        if (&drawn->Object() == &rotor || !drawn->Mesh) continue;
+        const SceneObject& part = drawn->Object();
+        const auto& vertices = drawn->Mesh->Vertices;
+        const auto& indices = drawn->Mesh->Indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto corner = [&](std::size_t k) { return part.TransformPoint(vertices[indices[i + k]].Position); };
+            if (Meets(ray, corner(0), corner(1), corner(2))) return part.Name;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Rays through the crosshair's middle and round the ends of its marks: where none meets the helicopter, the pilot
+/// sees the point that his guns hit. Names the first part in the way.
+std::optional<std::string> PartOverTheCrosshair(const DrivableHelicopter& helicopter) {
+    const Game::TargetManager& aiming = *Game::TargetManager::Instance();
+    const Camera& lens = *Game::CameraManager::Instance()->RenderCamera;
+    const Vec2 middle = Vec2(aiming.CrosshairStart->Position());
+    const float reach = 0.42f * aiming.CrosshairImage->Object().Get<Engine::Widget>()->ScreenRect().Width();
+    std::vector<Vec2> points{middle};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * Pi / 4;
+        points.push_back(middle + reach * Vec2{std::cos(angle), std::sin(angle)});
+    }
+    for (const Vec2& point : points) {
+        if (auto part = PartInTheWay(helicopter, lens.ScreenPointToRay(point))) return part;
+    }
+    return std::nullopt;
+}
+
 }
 
 TEST_F(RidePlay, BoardingHandsOverTheCameraAfterFiveSecondsAndTheRotorLiftsTenSecondsLater) {
@@ -144,6 +205,32 @@ TEST_F(RidePlay, BoardingHandsOverTheCameraAfterFiveSecondsAndTheRotorLiftsTenSe
     game.Wait(3s);
     EXPECT_NEAR(helicopter.Object().Position().y, hover, 1.5f);
     EXPECT_LT(Length(helicopter.MainRigidbody()->Velocity()), 1.5f);
+}
+
+TEST_F(RidePlay, FromThePilotsViewTheCrosshairIsClearOfTheHelicopterLevelOrLookingDown) {
+    const char* folder = std::getenv("RIDE_PICTURES");
+    DrivableHelicopter& helicopter = Board(game);
+    game.Wait(6s);
+    if (folder) game.Screenshot(std::filesystem::path(folder) / "helicopter-pad.png");
+    TakeOff(game, helicopter, 4s);
+    game.Wait(4s);
+    const SceneObject& view = Game::CameraManager::Instance()->RenderCamera->Object();
+    const auto inTheWay = PartOverTheCrosshair(helicopter);
+    if (folder) game.Screenshot(std::filesystem::path(folder) / "helicopter-aim.png");
+    EXPECT_FALSE(inTheWay) << "the crosshair lies on " << inTheWay.value_or("") << " at rest";
+
+    // Looked down toward the streets, as to aim at someone there.
+    Hands::Finger look = game.Press("Copter/Look");
+    float pitch = 0;
+    for (int frame = 0; frame < 60 && pitch < 35; ++frame) {
+        look.Slide({0, -6});
+        pitch = Engine::DeltaAngle(0, view.EulerAngles().x);
+    }
+    const auto lookingDown = PartOverTheCrosshair(helicopter);
+    if (folder) game.Screenshot(std::filesystem::path(folder) / "helicopter-aim-down.png");
+    look.Lift();
+    EXPECT_GT(pitch, 30);
+    EXPECT_FALSE(lookingDown) << "the crosshair lies on " << lookingDown.value_or("") << " at " << pitch << " degrees";
 }
 
 TEST_F(RidePlay, ItTiltsAtMostThirtyDegreesTurnsTowardTheViewAndStopsClimbingAtTwoHundred) {

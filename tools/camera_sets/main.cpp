@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
                          {"Bike", 4.5f, {0, 1.7f, 0}},
                          // The gunner keeps the view where he leaves it, low enough to see down the street.
                          {"Tank", 10, {0, 3.4f, 0}, {{"AutoReset", 0}, {"DefaultYRotation", 6}}},
-                         {"Helicopter", 14, {0, 3.5f, 0}},
+                         // The view looks at a point ahead of the rotor and above it, so that neither the rotor's disc
+                         // nor the body lies over the crosshair, level or looking down at the streets.
+                         {"Helicopter", 21, {0, 4.5f, 5}},
                      });
     Write<FlyConfig>(folder, {{"SpeedRollback", 0.008f}}, {{"Default", 5, {0, 1.6f, 0}}, {"Glide", 5, {0, 1.6f, 0}}});
     Write<DeadConfig>(folder, {}, {{"Default", 5, {0, 0.4f, 0}}});
