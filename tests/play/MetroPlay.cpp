@@ -6,6 +6,7 @@
 #include "game/npc/BaseNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
@@ -93,6 +94,45 @@ TEST_F(MetroPlay, RidesByTouchBetweenNeighbouringStationsAndComesUpAtTheFarOne) 
         EXPECT_FALSE(Manager().TerminusMetro);
     }
     ExpectNormalControl();
+}
+
+TEST_F(MetroPlay, OnTheMetroMapNoMarkLiesOverTheStationWhereTheHeroIs) {
+    for (const Landmark place : {Landmark::MetroSquare, Landmark::MetroDowntown, Landmark::MetroGardens}) {
+        SCOPED_TRACE(EnumName(place));
+        game.PlacePlayerAt(place);
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInMetro"); }, 3s));
+        game.Tap("GetInMetro");
+        ASSERT_TRUE(WaitForTheMap());
+        game.Wait(0.3s);
+
+        // The icons lie flat on the map, which its camera sees from above: a higher one covers a lower one.
+        const MetroMarkForMiniMap& here = *Station(place).MetroMark;
+        std::vector<Ref<SpriteRenderer>> icons;
+        for (SceneObject* child : MiniMap::Instance()->WorldSpace->Object().Children()) {
+            if (const Ref<SpriteRenderer> icon = child->Get<SpriteRenderer>(); icon && icon->IsEnabled()) {
+                icons.push_back(icon);
+            }
+        }
+        const auto flatDistance = [&](const Ref<SpriteRenderer>& icon) {
+            return Distance(Flat(icon->Object().Position()), Flat(here.Object().Position()));
+        };
+        const auto station = std::ranges::min_element(icons, {}, flatDistance);
+        ASSERT_NE(station, icons.end());
+        ASSERT_EQ((*station)->Tint, here.Tint());
+        const Bounds badge = (*station)->WorldBounds();
+        for (const Ref<SpriteRenderer>& icon : icons) {
+            const Bounds other = icon->WorldBounds();
+            const bool overlaps = other.Min.x < badge.Max.x && badge.Min.x < other.Max.x && other.Min.z < badge.Max.z &&
+                                  badge.Min.z < other.Max.z;
+            if (icon == *station || !overlaps) continue;
+            EXPECT_LT(icon->Object().Position().y, (*station)->Object().Position().y)
+                << (icon->Sprite ? icon->Sprite->Name : icon->Object().Path()) << " lies over the station's badge";
+        }
+        Picture(std::string(EnumName(place)) + "-here.png");
+
+        game.Tap("Metro/Leave");
+        ASSERT_TRUE(WaitForTheStreet());
+    }
 }
 
 TEST_F(MetroPlay, TheRobotAndTheGiantWalkDownUnderTheCanopyAndComeUpAgain) {

@@ -70,7 +70,9 @@ void AddStation(SceneObject& parent, Landmark place) {
     mark.IconImage = StationIcon(Palette::Teal);
     mark.IconScale = MapIconScale();
     mark.Color = Colors::White;
-    mark.SortLayer = 1;
+    // Over the hero's arrow and every other mark: on the metro map the stations are what is tapped, and the tint of
+    // the one he stands at is what says where he is.
+    mark.SortLayer = 4;
     metro.MetroMark = mark;
 
     Game::CutsceneManager& enter = AddCutsceneManager(station, "EnterCutscene");
