@@ -23,7 +23,7 @@ constexpr Vec3 WristFromFist{-0.055f, -0.03f, -0.03f};
 
 }
 
-Template LaserBeam(const std::string& name, Color color, float width) {
+Template LaserBeam(const std::string& name, Color color, float width, float leastShare) {
     return Template::Shared(name + "Beam", [=](SceneObject& root) {
         static const MaterialPtr glow = Share(Material{
             .Shade = Shading::Unlit, .Blend = Blending::Alpha, .Picture = Primitives::SoftBand(), .TwoSided = true});
@@ -33,6 +33,7 @@ Template LaserBeam(const std::string& name, Color color, float width) {
         line.EndWidth = width * 2;
         line.StartColor = Lerp(color, Colors::White, 0.35f);
         line.EndColor = color;
+        line.LeastShareOfPicture = leastShare;
     });
 }
 

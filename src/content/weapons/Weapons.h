@@ -37,8 +37,9 @@ Template Model(WeaponNameList name);
 /// Gives a gun that is held in both hands, built at `gun`, the place for its holder's left hand. Others are left
 /// as they are.
 void AddForegrip(SceneObject& gun, WeaponNameList name);
-/// A glowing line for a laser's tracer, named `name` + "Beam"; it widens toward its far end.
-Template LaserBeam(const std::string& name, Color color, float width);
+/// A glowing line for a laser's tracer, named `name` + "Beam"; it widens toward its far end, and is drawn at least
+/// `leastShare` of the picture's height wide.
+Template LaserBeam(const std::string& name, Color color, float width, float leastShare = 0);
 Template AmmoModel(AmmoTypes type);
 /// From the side, twice as wide as high.
 SpritePtr Picture(WeaponNameList name);

@@ -147,6 +147,22 @@ TEST_F(FramePlanTest, ALineUnrollsWithItsProgress) {
     EXPECT_EQ(Cost().DrawCalls, 0);
 }
 
+// With a right angle of view the picture is twice as high as it is deep.
+TEST_F(FramePlanTest, ALineKeepsItsWidthInMetresUntilThatFallsBelowItsShareOfThePicture) {
+    auto& beam = SceneObject::Create("Beam").Add<LineRenderer>();
+    beam.StartWidth = beam.EndWidth = 0.1f;
+    beam.Points = {{-1, 0, 2}, {2, 0, 80}};
+    const auto widths = [&] {
+        const auto vertices = Plan().World.LooseVertices();
+        return std::pair{Distance(vertices[0].Position, vertices[1].Position),
+                         Distance(vertices[2].Position, vertices[3].Position)};
+    };
+    EXPECT_THAT(widths(), testing::Pair(testing::FloatNear(0.1f, 1e-4f), testing::FloatNear(0.1f, 1e-4f)));
+
+    beam.LeastShareOfPicture = 0.02f;
+    EXPECT_THAT(widths(), testing::Pair(testing::FloatNear(0.1f, 1e-4f), testing::FloatNear(0.02f * 2 * 80, 1e-3f)));
+}
+
 TEST_F(FramePlanTest, ATrailFadesBehindItsObjectAndDoesNotSpanAReuse) {
     SceneObject& rocket = SceneObject::Create("Rocket");
     rocket.Add<TrailRenderer>().Lifetime = 0.11f;

@@ -146,7 +146,11 @@ TemplateOf<RangedWeapon> Laser() {
         laser.SoundHit = Sounds::Get("EnergyHit");
         laser.ShootAlarmRange = 30;
         LaserTracer& tracer = root.Add<LaserTracer>();
-        tracer.LaserPrefab = Weapons::LaserBeam("MechLaser", Palette::Red, 0.16f);
+        // A mech fires across half the town: a deep red that stands out from sea, sky and stone, and a beam that keeps
+        // a few pixels' width all the way to where it hits.
+        constexpr Color Beam = Color::Hex(0xFF2414);
+        constexpr float LeastShareOfPicture = 0.012f;
+        tracer.LaserPrefab = Weapons::LaserBeam("MechLaser", Beam, 0.24f, LeastShareOfPicture);
         tracer.LifeTime = 0.25f;
         tracer.SegmentLength = 2;
         tracer.LaserScatter = 0.05f;

@@ -40,9 +40,13 @@ void RibbonRenderer::SubmitPath(DrawQueue& queue, std::span<const Vec3> path) co
         travelled += Distance(previous, path[i]);
 
         const float along = std::min(travelled, shown) / length;
-        const Vec3 toViewer = Normalized(queue.Context().Viewer.ToViewer(point));
+        const View& viewer = queue.Context().Viewer;
+        const Vec3 toViewer = Normalized(viewer.ToViewer(point));
         const Vec3 heading = path[std::min(i + 1, path.size() - 1)] - previous;
-        const Vec3 side = Normalized(Cross(toViewer, heading)) * (Lerp(StartWidth, EndWidth, along) / 2);
+        const float depth = Dot(point - viewer.Position, viewer.Forward());
+        const float least = LeastShareOfPicture * 2 * viewer.HalfSizeAt(std::max(depth, 0.f)).y;
+        const Vec3 side =
+            Normalized(Cross(toViewer, heading)) * (std::max(Lerp(StartWidth, EndWidth, along), least) / 2);
         const Color tint = Lerp(StartColor, EndColor, along) * Tint;
 
         const auto next = static_cast<std::uint32_t>(vertices.size());

@@ -17,6 +17,9 @@ public:
     float EndWidth = 0.1f;
     Color StartColor{1, 1, 1, 1};
     Color EndColor{1, 1, 1, 1};
+    /// Of the picture's height: the band is never drawn narrower than this, so that a long one still shows at its far
+    /// end. Zero keeps the widths in metres everywhere.
+    float LeastShareOfPicture = 0;
 
 protected:
     Bounds BoundsOf(std::span<const Vec3> path) const;
