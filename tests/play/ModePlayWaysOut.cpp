@@ -2,6 +2,7 @@
 #include "engine/platform/Settings.h"
 #include "game/modes/ArenaScores.h"
 #include "game/modes/GameModeManager.h"
+#include "game/world/doors/DoorAnimator.h"
 #include "play/ModePlay.h"
 
 namespace Game {
@@ -12,6 +13,7 @@ TEST_F(ModePlay, LeavingTheHallBeforeAFightBringsTheHeroOutAndStartsNothing) {
     game.Tap("Choose/Card/Leave");
     ExpectBackInTheCity();
     EXPECT_FALSE(game.IsShown("Choose/Card/Fight"));
+    WalkIntoTheHall();
 }
 
 TEST_F(ModePlay, TheHallsOwnDoorInTheMiddleOfAFightEndsItAndLeavesNothingOfTheArena) {
@@ -36,6 +38,28 @@ TEST_F(ModePlay, TheHallsDoorStaysClearOfTheComboMeterThatTheKillsBringUp) {
     ASSERT_TRUE(game.CanTap("LeaveRoom"));
     game.Tap("LeaveRoom");
     ExpectBackInTheCity();
+}
+
+// A round takes him far from the door's volume; each way out sets him down before the gate, where it opens again.
+TEST_F(ModePlay, AHeroWhoLeftARoundByEitherWayOutWalksInThroughTheGateAgainAndFights) {
+    WalkIntoTheHall();
+    Fight("Waves");
+    ASSERT_TRUE(game.RunUntil([] { return EnemiesAlive() >= 1; }, 4s));
+    game.Tap("LeaveRoom");
+    ExpectBackInTheCity();
+
+    WalkIntoTheHall();
+    Fight("Survival");
+    KillTheHero();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("Result/Card/Leave"); }, 3s));
+    game.Tap("Result/Card/Leave");
+    ExpectBackInTheCity();
+    // It closed behind him once he was carried off to the sand.
+    EXPECT_TRUE(Scenes::Find<RoomAnimatableDoor>()->IsFullClose());
+
+    WalkIntoTheHall();
+    Fight("Waves");
+    EXPECT_TRUE(game.RunUntil([] { return EnemiesAlive() >= 1; }, 6s));
 }
 
 TEST_F(ModePlay, LeavingForTheMenuInTheMiddleOfAWaveGameKeepsTheWaveReachedAndUnloadsTheArena) {

@@ -92,13 +92,29 @@ void DoorOpenerOnlyPlayer::OnVolumeEnter(Collider& other) {
     if (LayerIsBigDynamic(other.Object().Layer()) &&
         std::ranges::find(bigDynamicColliders, Ref(other)) == bigDynamicColliders.end())
         bigDynamicColliders.push_back(other);
-    if (CheckPlayerCollider(other) && CanOpen()) OpenDoor();
+    if (!CheckPlayerCollider(other)) return;
+    playerInDoorway = other;
+    playerInside = true;
+    if (CanOpen()) OpenDoor();
 }
 
 void DoorOpenerOnlyPlayer::OnVolumeExit(Collider& other) {
     if (IsDebug) Log::Info("Exit");
     if (LayerIsBigDynamic(other.Object().Layer())) std::erase(bigDynamicColliders, Ref(other));
-    if (CheckPlayerCollider(other) && CanClose()) CloseDoor();
+    if (CheckPlayerCollider(other)) PlayerLeft();
+}
+
+void DoorOpenerOnlyPlayer::OnLateFrame() {
+    DoorAnimator::OnLateFrame();
+    if (!playerInside) return;
+    // One that is switched off for a while (a fall) may come back where it was; only one that stands elsewhere left.
+    if (!playerInDoorway || (playerInDoorway->IsLive() && !StillInDoorway(*playerInDoorway))) PlayerLeft();
+}
+
+void DoorOpenerOnlyPlayer::PlayerLeft() {
+    playerInDoorway = {};
+    playerInside = false;
+    if (CanClose()) CloseDoor();
 }
 
 void DoorOpenerAnimatablePlayer::OnCreated() {

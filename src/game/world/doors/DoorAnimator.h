@@ -74,9 +74,16 @@ public:
 protected:
     void OnVolumeEnter(Collider& other) override;
     void OnVolumeExit(Collider& other) override;
+    void OnLateFrame() override;
 
 private:
     bool StillInDoorway(const Collider& collider) const;
+    void PlayerLeft();
+
+    /// The player's collider while it stands in the doorway. A teleport switches it off and on, which ends its
+    /// pair without an exit, so the door looks each frame whether the player is still there.
+    Ref<Collider> playerInDoorway;
+    bool playerInside = false;
 };
 
 class IPlayerExit {
