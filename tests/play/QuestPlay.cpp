@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/quests/ui/DirectionArrow.h"
 #include "game/ui/map/MarkForMiniMap.h"
@@ -160,4 +161,47 @@ TEST_F(QuestPlay, AChainRunsFromItsFirstRingToItsRewardAndARestartKeepsWhatWasFi
     Collect();
     EXPECT_TRUE(IsFinished("DoctorsKit"));
     EXPECT_TRUE(IsOffered("RedLedger"));
+}
+
+// The advance key first completes a line that is still typing, then moves on. On a slow machine a line takes seconds to
+// type, and the advertisement before it holds everything still, so the first press often only completes the line:
+// the button must show that it did, and that the next press is wanted.
+TEST_F(QuestPlay, OnTheKeysEveryPressInMarasDialogCompletesTheLineOrMovesOnAndTheButtonShowsWhich) {
+    game.FramesPerSecond = 15;
+    const auto iconAlpha = [&] { return game.Find("Continue/Icon")->Object().Get<Image>()->Tint.A; };
+    game.PlacePlayerAt(Quest("FirstSteps").StartPosition - Vec3{0, 0, 4}, 0);
+    game.KeyDown("W");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("CloseAd"); }, 3s));
+    game.KeyUp("W");
+    game.TapKey("Return");
+    ASSERT_TRUE(game.CanTap("Continue"));
+    constexpr float lit = 1;
+
+    int lines = 0;
+    while (DialogManager::Instance()->IsPlaying()) {
+        ASSERT_LT(lines, 6);
+        SCOPED_TRACE(lines);
+        game.Wait(0.2s);
+        const std::string typed = game.TextOf("Dialog/Line");
+        EXPECT_LT(iconAlpha(), lit / 2) << typed;
+
+        game.TapKey("Space");
+        const std::string whole = game.TextOf("Dialog/Line");
+        EXPECT_GT(whole.size(), typed.size());
+        EXPECT_TRUE(whole.starts_with(typed)) << whole;
+        game.RunFrames();
+        EXPECT_EQ(iconAlpha(), lit);
+        game.Wait(1s);
+        EXPECT_EQ(game.TextOf("Dialog/Line"), whole);
+        EXPECT_EQ(iconAlpha(), lit);
+
+        game.TapKey("Space");
+        ++lines;
+        if (DialogManager::Instance()->IsPlaying()) {
+            EXPECT_NE(game.TextOf("Dialog/Line"), whole);
+        }
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(IsRunning("FirstSteps"));
 }

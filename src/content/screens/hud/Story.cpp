@@ -1,6 +1,7 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/animation/AnimationClip.h"
 #include "game/missions/cutscenes/CutscenePanel.h"
+#include "game/missions/dialogs/DialogContinueCue.h"
 #include "game/missions/dialogs/DialogManager.h"
 
 namespace Content {
@@ -31,6 +32,9 @@ void AddDialogPanel(SceneObject& canvas, UIGame& game) {
                               Style::Primary);
     BindKey(next.Object(), "Space");
     next.Clicked.Subscribe(&dialogs, &DialogManager::Continue);
+    DialogContinueCue& cue = next.Object().Add<DialogContinueCue>();
+    cue.Dialogs = dialogs;
+    cue.Icon = next.Object().Find("Icon")->Get<Image>();
 }
 
 /// Bars above and below, and under them the picture that fades.
