@@ -100,6 +100,8 @@ TEST_F(CombatPlay, AFinisherLocksItsWeaponsCombosAndThenStartsThemOver) {
     Kill();
     Kill();
     EXPECT_FLOAT_EQ(Gun().Damage, damage * 1.1f);
+    // While the gun's own count is locked the meter shows the count of all kills, which names the gun as the shop does.
+    EXPECT_EQ(game.TextOf("ComboText"), "X11 COMBO with Sidearm");
     game.Wait(5.1s);
     Kill();
     EXPECT_EQ(game.TextOf("ComboText"), "X1 COMBO with Sidearm");

@@ -52,8 +52,10 @@ void ComboManager::OnKill(HitEntity& victim) {
         // What the hero used: from a vehicle its gun, not the fists he would have on foot.
         const Ref<Weapon> gun = VehicleGunInUse();
         const Ref<Weapon> used = gun ? gun : weaponController->CurrentWeapon();
-        if (used) weapon = used->WeaponNameInList;
-        if (gun) gunName = gun->Name;
+        if (used) {
+            weapon = used->WeaponNameInList;
+            gunName = used->Name;
+        }
     }
     if (counts) Count(victim, weapon, gunName);
     previousKillTime = Time::Now();

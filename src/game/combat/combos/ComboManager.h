@@ -23,8 +23,8 @@ public:
         WeaponNameList WeaponNameInList = WeaponNameList::None;
         int ComboMultiplier = 0;
         Ref<HitEntity> LastVictim{};
-        /// The name of the vehicle gun that made the kill, which the meter shows in place of the identity's;
-        /// empty for any other kill.
+        /// The name of the weapon or vehicle gun that made the kill, as the shop and the HUD give it, which the
+        /// meter shows in place of the identity's; empty for a kill of an ability.
         std::string GunName{};
     };
     using ComboDelegate = Event<const ComboInfo&>;

@@ -175,17 +175,18 @@ void ComboTask::TaskStart() {
     const Ref<ComboManager> combos = ComboManager::Instance();
     if (!combos) return;
     auto& event = WeaponDependent ? combos->WeaponComboEvent : combos->OverallComboEvent;
-    event.Subscribe(
-        this, [this](const ComboManager::ComboInfo& info) { OnCombo(info.WeaponNameInList, info.ComboMultiplier); });
+    event.Subscribe(this, [this](const ComboManager::ComboInfo& info) {
+        OnCombo(info.WeaponNameInList, info.ComboMultiplier, info.GunName);
+    });
 }
 
-void ComboTask::OnCombo(WeaponNameList weapon, int multiplier) {
+void ComboTask::OnCombo(WeaponNameList weapon, int multiplier, std::string_view name) {
     ComboManager& combos = *ComboManager::Instance();
     if (WeaponDependent && RequiredWeapon != WeaponNameList::Any && weapon != RequiredWeapon) {
         combos.TurnMeterOff();
         return;
     }
-    combos.UpdateComboMeter(multiplier, EnumName(weapon), false);
+    combos.UpdateComboMeter(multiplier, name.empty() ? EnumName(weapon) : std::string(name), false);
     best = std::max(best, multiplier);
     // Each attempt counts on its own, so a repeat can finish after an earlier best was higher.
     if (multiplier == RequiredComboCount) MoveTo(NextTask);

@@ -187,7 +187,8 @@ public:
     void Describe(Archive& archive) override;
 
 private:
-    void OnCombo(WeaponNameList weapon, int multiplier);
+    /// `name` is the weapon's own, as the meter shows it, or empty.
+    void OnCombo(WeaponNameList weapon, int multiplier, std::string_view name);
     void Unsubscribe();
 
     int best = 0;  ///< Kept for the life of the quest, for the status line.
