@@ -91,5 +91,27 @@ TEST_F(ModePlay, TheFirstWavesComeAtTheHeroFromAheadAndHeClearsTheFirstByStrikin
     }
 }
 
+// The ring wall is 0.6 m thick. Backed against it, the hero stands on the sand and the camera, which keeps its least
+// distance behind him, may reach into the wall's thickness, where it sees only the backs of its faces, but never
+// through it, where the whole picture would be the wall.
+TEST_F(ModePlay, WithHisBackToTheArenasWallTheHeroStandsOnTheSandAndTheCameraStaysInside) {
+    constexpr float WallFace = Content::Arena::Radius, WallBack = WallFace + 0.6f;
+    WalkIntoTheHall();
+    Fight("Waves");
+    const Vec3 site = Content::Arena::Site;
+    const auto fromMiddle = [&](Vec3 point) { return Length(Flat(point - site)); };
+    const SceneObject& view = View().RenderCamera->Object();
+    // Between two gates.
+    game.PlacePlayerAt(site + Vec3{0, 0.2f, WallFace - 1.5f}, 0);
+    game.HoldStick("Move", {0, 1}, 1.5s);
+    const Vec3 against = Feet();
+    EXPECT_LT(fromMiddle(against), WallFace - 0.25f);
+
+    game.PlacePlayerAt(against + Vec3{0, 0.1f, 0}, 180);
+    game.Wait(1.5s);
+    EXPECT_GT(fromMiddle(view.Position()), fromMiddle(Feet()));
+    EXPECT_LT(fromMiddle(view.Position()), WallFace + (WallBack - WallFace) / 2);
+}
+
 }
 }

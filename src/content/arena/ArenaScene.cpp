@@ -207,22 +207,26 @@ void AddSolids(SceneObject& root) {
     floor.SetLayer(Layer::Terrain);
     floor.Add<BoxCollider>(Vec3{2 * StandsOuter, 2, 2 * StandsOuter}, Vec3{0, -1, 0});
 
+    // One piece behind each drawn segment, its face on the segment's, so that neither a body nor the view behind it
+    // sinks into the wall.
     SceneObject& walls = root.AddChild("Walls");
     walls.SetLayer(Layer::Default);
-    constexpr int WallPieces = 24;
-    const float piece = 2 * (Radius + 0.6f) * std::tan(180.f / WallPieces * DegToRad) + 0.2f;
-    for (int i = 0; i < WallPieces; ++i) {
-        const float angle = 360.f * static_cast<float>(i) / WallPieces;
-        SceneObject& wall = walls.AddChild("Wall", OnRing(Radius + 0.6f, angle), Euler(0, angle, 0));
-        wall.Add<BoxCollider>(Vec3{piece, WallHeight + 1, 0.8f}, Vec3{0, (WallHeight + 1) / 2, 0.4f});
+    const float step = 360.f / Segments;
+    const float segment = 2 * Radius * std::tan(step / 2 * DegToRad) + 0.1f;
+    for (int i = 0; i < Segments; ++i) {
+        const float angle = step * (static_cast<float>(i) + 0.5f);
+        SceneObject& wall = walls.AddChild("Wall", OnRing(Radius, angle), Euler(0, angle, 0));
+        wall.Add<BoxCollider>(Vec3{segment, WallHeight + 1, 0.8f}, Vec3{0, (WallHeight + 1) / 2, 0.4f});
     }
 
+    constexpr int BarrierPieces = 24;
+    const float piece = 2 * (Radius + 0.6f) * std::tan(180.f / BarrierPieces * DegToRad) + 0.4f;
     SceneObject& barrier = root.AddChild("Barrier");
     barrier.SetLayer(Layer::Barrier);
-    for (int i = 0; i < WallPieces; ++i) {
-        const float angle = 360.f * static_cast<float>(i) / WallPieces;
+    for (int i = 0; i < BarrierPieces; ++i) {
+        const float angle = 360.f * static_cast<float>(i) / BarrierPieces;
         SceneObject& wall = barrier.AddChild("Unseen", OnRing(Radius + 1.4f, angle), Euler(0, angle, 0));
-        wall.Add<BoxCollider>(Vec3{piece + 0.2f, BarrierHeight, 0.6f}, Vec3{0, BarrierHeight / 2, 0.3f});
+        wall.Add<BoxCollider>(Vec3{piece, BarrierHeight, 0.6f}, Vec3{0, BarrierHeight / 2, 0.3f});
     }
     barrier.AddChild("Lid", {0, BarrierHeight, 0}).Add<BoxCollider>(Vec3{2 * StandsOuter, 1, 2 * StandsOuter});
 }
