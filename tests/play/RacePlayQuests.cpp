@@ -27,7 +27,7 @@ using namespace Game;
 
 namespace {
 
-constexpr int OldTownSprint = 0, DowntownLaps = 1;
+constexpr int OldTownSprint = 0, DowntownLaps = 1, GrandTour = 2;
 
 RaceManager& Races() {
     return *RaceManager::Instance();
@@ -248,6 +248,30 @@ TEST_P(RacePlayQuests, ARaceGivenUpInThePauseListLeavesTheListAtOnceAndEndsOnRes
     game.Tap("Resume");
     ASSERT_TRUE(game.RunUntil([] { return Races().GetState() == RaceState::BeforeStart; }, 5s));
     EXPECT_TRUE(IsOffered("OldTownSprint"));
+}
+
+// A race given up is offered again at once from the ring where it was found, not somewhere else and not after a wait,
+// and walking into that ring runs it afresh.
+TEST_P(RacePlayQuests, ARaceGivenUpIsOfferedAgainFromItsOwnRing) {
+    const std::string name = Races().races[GrandTour]->Object().Name;
+    const Vec3 ring = Quest(name).StartPosition;
+    Accept(GrandTour);
+    WaitForTheStart();
+    game.Tap("PauseButton");
+    game.Tap("OpenQuests");
+    game.Tap("Quest0/GiveUp");
+    game.Tap("Close");
+    game.Tap("Resume");
+    ASSERT_TRUE(game.RunUntil([] { return Races().GetState() == RaceState::BeforeStart; }, 5s));
+    EXPECT_TRUE(IsOffered(name));
+    EXPECT_EQ(Quest(name).StartPosition, ring);
+    game.Tap("GetOutButton");
+    ASSERT_TRUE(game.RunUntil([] { return !Interactions().inVehicle; }, 5s));
+    game.Wait(2s);
+
+    Accept(GrandTour);
+    WaitForTheStart();
+    EXPECT_EQ(Races().GetCurrentRace(), Races().races[GrandTour]);
 }
 
 // A quest run again begins afresh: a win remembered from the last run would keep a failure before the start from
