@@ -8,7 +8,7 @@ using namespace Game;
 
 namespace {
 
-/// A switch is written as 0 or 1.
+/// A switch is written as 0 or 1, a choice as the number of its option.
 using Numbers = std::initializer_list<std::pair<const char*, float>>;
 
 /// Where the camera stands in one set.
@@ -19,8 +19,15 @@ struct Framing {
     Numbers Others{};
 };
 
+/// Numbers of one set that stands nowhere in particular.
+struct Tuning {
+    const char* Set;
+    Numbers Values;
+};
+
 template <class Kind>
-void Write(const std::filesystem::path& folder, Numbers everywhere, std::initializer_list<Framing> framings) {
+void Write(const std::filesystem::path& folder, Numbers everywhere, std::initializer_list<Framing> framings,
+           std::initializer_list<Tuning> tunings = {}) {
     Config& config = SceneObject::Create("Config").Add<Kind>();
     config.LoadBuiltIn();
     const auto apply = [&](const std::string& set, Numbers numbers) {
@@ -28,6 +35,10 @@ void Write(const std::filesystem::path& folder, Numbers everywhere, std::initial
             auto& param = config.Params.at(set).at(name);
             if (auto* flag = std::get_if<BoolParam>(&param)) {
                 flag->value = value != 0;
+                continue;
+            }
+            if (auto* choice = std::get_if<SelectionParam>(&param)) {
+                choice->index = static_cast<int>(value);
                 continue;
             }
             auto& range = std::get<RangeParam>(param);
@@ -41,6 +52,7 @@ void Write(const std::filesystem::path& folder, Numbers everywhere, std::initial
         apply(framing.Set, framing.Others);
         config.SetVector3(framing.Set, "TargetOffset", framing.TargetOffset);
     }
+    for (const Tuning& tuning : tunings) apply(tuning.Set, tuning.Values);
     config.Serialize(folder / config.DefaultConfigPath().filename());
 }
 
@@ -53,14 +65,16 @@ int main(int argc, char** argv) {
 
     // The crosshair is in the middle of the view, which the hero must not hide.
     constexpr float Shoulder = 0.55f;
+    // Running sideways draws the view round only gently, where the player is not steering it himself.
+    const Numbers Gently{{"FollowCoef", 0.15f}};
     Write<ThirdPersonConfigBIG>(folder, {{"DefaultYRotation", 10}, {"AutoYRotation", 0.15f}},
                                 {
-                                    {"Default", 3.8f, {Shoulder, 1.75f, 0}},
-                                    {"Crouch", 3.2f, {Shoulder, 1.3f, 0}},
+                                    {"Default", 3.8f, {Shoulder, 1.75f, 0}, Gently},
+                                    {"Crouch", 3.2f, {Shoulder, 1.3f, 0}, Gently},
                                     {"Aim", 3.2f, {0.65f, 1.7f, 0}, {{"AutoYRotation", 0}}},
                                     {"MeleeAim", 5, {Shoulder, 1.5f, 0}, {{"AutoYRotation", 0}}},
-                                    {"Sprint", 3.8f, {Shoulder, 1.7f, 0}},
-                                    {"Ragdoll", 5, {0, 0.8f, 0}},
+                                    {"Sprint", 3.8f, {Shoulder, 1.7f, 0}, Gently},
+                                    {"Ragdoll", 5, {0, 0.8f, 0}, Gently},
                                     {"WallClimb", 5.5f, {0, 1.5f, 0}, {{"DefaultYRotation", -8}}},
                                     {"BigFoot", 10, {0, 5.4f, 0}},  // Over the Strider's roof, so that it hides nothing it shoots at.
                                     {"MechSpider", 10, {0, 3, 0}},
@@ -80,6 +94,8 @@ int main(int argc, char** argv) {
                      });
     Write<FlyConfig>(folder, {{"SpeedRollback", 0.008f}}, {{"Default", 5, {0, 1.6f, 0}}, {"Glide", 5, {0, 1.6f, 0}}});
     Write<DeadConfig>(folder, {}, {{"Default", 5, {0, 0.4f, 0}}});
+    // On foot a sphere of room round the line to the hero: someone between them pulls the view in front of him.
     Write<CollisionConfig>(
-        folder, {{"NearClipPlane", 0.3f}, {"ClipSpeed", 0.5f}, {"ReturnSpeed", 0.05f}, {"HeadOffset", 2.1f}}, {});
+        folder, {{"NearClipPlane", 0.3f}, {"ClipSpeed", 0.5f}, {"ReturnSpeed", 0.05f}, {"HeadOffset", 2.1f}}, {},
+        {{"Default", {{"CollisionAlgorithm", 1}, {"SphereCastRadius", 0.45f}, {"SphereCastTolerance", 0.1f}}}});
 }
