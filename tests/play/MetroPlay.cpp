@@ -1,6 +1,10 @@
 #include "content/city/CityPlaces.h"
 #include "content/hero/Hero.h"
 #include "game/characters/player/PlayerManager.h"
+#include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/progression/items/GameItemAbility.h"
+#include "game/progression/items/ItemsManager.h"
+#include "engine/math/Rotation.h"
 #include "content/vehicles/Cars.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
@@ -328,6 +332,34 @@ TEST_F(MetroPlay, AHeroInsideABuildingIsPutBackOnTheGroundButNotOneOnItsRoof) {
         EXPECT_LT(Distance(Flat(Feet()), Flat(roof.Position)), 1) << roof.Position.x << " " << roof.Position.z;
     }
 }
+
+// Walking down the stairs starts from the street: a hero who clings to the entrance is not offered the way in, which
+// would hold him on the wall for the walk's whole time and end with nothing.
+TEST_F(MetroPlay, AHeroClingingToTheEntranceIsNotOfferedTheWayDownUntilHeStandsAgain) {
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        if (const Ref<GameItemWallClimb> climb = item.As<GameItemWallClimb>()) PlayerAbilityManager::AddAbility(*climb, 0);
+    }
+    game.Wait(1.1s);
+    const SceneObject& station = Station(Landmark::MetroDowntown).Object();
+    // Behind the entrance, facing the wall at the back of its stairs.
+    game.PlacePlayerAt(station.TransformPoint({0, 0, 6.9f}));
+    game.Wait(0.3s);
+    Hero().Object().SetRotation(LookRotation(station.TransformDirection({0, 0, -1})));
+    auto stick = game.PushStick("Move", {0, 1});
+    game.Wait(0.3s);
+    game.Tap("Jump");
+    ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s));
+    stick.Lift();
+    EXPECT_TRUE(game.RunUntil([&] { return !game.IsShown("GetInMetro"); }, 0.5s));
+    EXPECT_FALSE(game.RunUntil([&] { return game.IsShown("GetInMetro"); }, 1s)) << "while he clings to the wall";
+
+    const Content::Spot front = City::At(Landmark::MetroDowntown);
+    game.PlacePlayerAt(front.Position, front.Yaw + 180);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInMetro"); }, 3s));
+    game.Tap("GetInMetro");
+    EXPECT_TRUE(WaitForTheMap());
+}
+
 
 }
 }

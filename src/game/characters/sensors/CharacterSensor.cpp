@@ -1,8 +1,10 @@
 #include "game/characters/sensors/CharacterSensor.h"
 
 #include "engine/physics/Collider.h"
+#include "game/characters/motor/AnimationController.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/world/metro/MetroManager.h"
@@ -17,7 +19,10 @@ void CharacterSensor::OnVolumeEnter(Collider& other) {
 void CharacterSensor::OnVolumeStay(Collider& other) {
     if (const Ref<Metro> station = other.Object().Get<Metro>()) {
         const Ref<Player> player = PlayerInteractionsManager::Instance()->Player();
-        if (player && !player->IsFlying() && MetroManager::InstanceExists()) MetroManager::Instance()->ShowGetInButton(*station);
+        if (!player || player->IsFlying() || !MetroManager::InstanceExists()) return;
+        // The way down starts from the street: one who clings to the entrance is not walked from its wall.
+        if (PlayerManager::Instance()->AnimationController->IsWallClimbing()) return MetroManager::Instance()->HideGetInButton();
+        MetroManager::Instance()->ShowGetInButton(*station);
         return;
     }
     const Ref<DrivableVehicle> vehicle = other.Object().GetInParents<DrivableVehicle>();

@@ -31,6 +31,10 @@ void MetroManager::ShowGetInButton(Metro& station) {
     if (getInButton && !InMetro) getInButton->SetActive(true);
 }
 
+void MetroManager::HideGetInButton() {
+    if (getInButton) getInButton->SetActive(false);
+}
+
 void MetroManager::CheckDistance() {
     if (!CurrentMetro || !getInButton) return;
     // The body may have been switched since the last check.

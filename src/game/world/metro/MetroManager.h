@@ -35,6 +35,8 @@ public:
     void CheckDistance();
     /// The sensor finds the player in a station's volume.
     void ShowGetInButton(Metro& station);
+    /// Off for one in a station's volume who cannot walk down from where he is.
+    void HideGetInButton();
 
 protected:
     void OnCreated() override { instance = this; }
