@@ -360,6 +360,27 @@ TEST_F(MetroPlay, AHeroClingingToTheEntranceIsNotOfferedTheWayDownUntilHeStandsA
     EXPECT_TRUE(WaitForTheMap());
 }
 
+// A tap from a hero falling past the entrance starts the walk in the air; the wall he then catches must not hold him
+// there until the walk runs out of time.
+TEST_F(MetroPlay, AHeroCaughtByTheEntrancesWallAsTheWalkDownBeginsLetsGoAndWalksDownFromTheStreet) {
+    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+        if (const Ref<GameItemWallClimb> climb = item.As<GameItemWallClimb>()) PlayerAbilityManager::AddAbility(*climb, 0);
+    }
+    game.Wait(1.1s);
+    const SceneObject& station = Station(Landmark::MetroDowntown).Object();
+    game.PlacePlayerAt(station.TransformPoint({0, 0, 6.9f}));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("GetInMetro"); }, 1s));
+    Hero().Object().SetRotation(LookRotation(station.TransformDirection({0, 0, -1})));
+    auto stick = game.PushStick("Move", {0, 1});
+    game.Wait(0.3s);
+    game.Tap("Jump");
+    ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s));
+    stick.Lift();
+
+    Manager().GetInMetro();
+    EXPECT_TRUE(game.RunUntil([] { return !Motor().IsWallClimbing(); }, 0.5s));
+    EXPECT_TRUE(WaitForTheMap());
+}
 
 }
 }

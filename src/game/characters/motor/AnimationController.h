@@ -120,6 +120,8 @@ public:
     /// Back to standing: ends a vault, a rope action and flight. It raises no stop event and leaves the drag alone.
     void Reset();
     void ResetDrag();
+    /// Drops from a wall being climbed as a jump off it would, with the sensors blind for a moment.
+    void LetGoOfTheWall();
 
     AnimState CurAnimState() const { return animState; }
     float GetForwardAmount() const { return forwardAmount; }

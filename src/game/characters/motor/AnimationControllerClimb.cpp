@@ -123,6 +123,10 @@ void AnimationController::FaceWall(const Contact& contact) {
     Object().SetForward(-wallNormal);
 }
 
+void AnimationController::LetGoOfTheWall() {
+    if (IsWallClimbing()) JumpOffTheWall();
+}
+
 void AnimationController::JumpOffTheWall() {
     animState = defAnimState;
     if (climbingSensors) climbingSensors->DisableSensorsForJumpOffTheWall();

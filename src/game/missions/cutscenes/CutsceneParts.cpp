@@ -106,7 +106,10 @@ void CutscenePlayerMoveToPoint::OnFrame() {
     CharacterController::Input command;
     command.camMove = direction * MoveSpeed;
     command.lookPos = EndPosition->Position() + Axis::Up;
-    PlayerManager::Instance()->AnimationController->Move(command);
+    AnimationController& controller = *PlayerManager::Instance()->AnimationController;
+    // Nothing here would climb down again: one caught by a wall on his way is walked on from the ground.
+    controller.LetGoOfTheWall();
+    controller.Move(command);
 }
 
 void CutscenePlayerMoveToPoint::EndScene(bool isCheck) {
