@@ -1,28 +1,28 @@
 #include "content/city/CityPlaces.h"
 #include "content/hero/Hero.h"
-#include "game/characters/player/PlayerManager.h"
-#include "game/characters/powers/PlayerAbilityManager.h"
-#include "game/progression/items/GameItemAbility.h"
-#include "game/progression/items/ItemsManager.h"
-#include "engine/math/Rotation.h"
 #include "content/vehicles/Cars.h"
-#include "game/core/pool/PoolManager.h"
-#include "game/npc/BaseNPC.h"
-#include "game/vehicles/DrivableVehicle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/characters/factions/FactionsManager.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
+#include "game/characters/player/PlayerManager.h"
+#include "game/characters/powers/PlayerAbilityManager.h"
+#include "game/core/pool/PoolManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/progression/items/GameItemAbility.h"
+#include "game/progression/items/ItemsManager.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/map/MiniMap.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/world/doors/ClosedRoom.h"
 #include "game/world/doors/DoorAnimator.h"
 #include "game/world/doors/TriggerVolumes.h"
-#include "engine/physics/Physics.h"
 #include "game/world/metro/MetroManager.h"
 #include "support/HeroPlayTest.h"
 
@@ -55,15 +55,35 @@ protected:
     }
     /// Closes the advertisement that may come with the map.
     [[nodiscard]] bool WaitForTheMap() {
-        return game.RunUntil([&] {
-            if (game.CanTap("CloseAd")) game.Tap("CloseAd");
-            return game.CanTap("Metro/Leave");
-        }, 15s);
+        return game.RunUntil(
+            [&] {
+                if (game.CanTap("CloseAd")) game.Tap("CloseAd");
+                return game.CanTap("Metro/Leave");
+            },
+            15s);
     }
     [[nodiscard]] bool WaitForTheStreet() {
         return game.RunUntil([&] { return !Manager().InMetro && game.CanTap("PauseButton"); }, 15s);
     }
     void TapStation(Landmark place) { game.TapAt(OnMetroMap(Station(place).Object().Position())); }
+    /// From the street behind the entrance, where the way down is offered, up the wall at the back of its stairs.
+    [[nodiscard]] bool ClimbTheBackOfTheDowntownEntrance() {
+        for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
+            if (const Ref<GameItemWallClimb> climb = item.As<GameItemWallClimb>())
+                PlayerAbilityManager::AddAbility(*climb, 0);
+        }
+        game.Wait(1.1s);
+        const SceneObject& station = Station(Landmark::MetroDowntown).Object();
+        game.PlacePlayerAt(station.TransformPoint({0, 0, 6.9f}));
+        if (!game.RunUntil([&] { return game.IsShown("GetInMetro"); }, 1s)) return false;
+        Hero().Object().SetRotation(LookRotation(station.TransformDirection({0, 0, -1})));
+        auto stick = game.PushStick("Move", {0, 1});
+        game.Wait(0.3s);
+        game.Tap("Jump");
+        const bool climbing = game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s);
+        stick.Lift();
+        return climbing;
+    }
 };
 
 TEST_F(MetroPlay, RidesByTouchBetweenNeighbouringStationsAndComesUpAtTheFarOne) {
@@ -207,8 +227,8 @@ TEST_F(MetroPlay, TheStreetsEmptyWhileTheHeroRidesAndFillAgainWhenHeIsUp) {
 }
 
 TEST_F(MetroPlay, OnlyLightAttentionIsCooledAndNeverPastZero) {
-    for (const auto& [before, after] : {std::pair{-3.f, 1.f}, {-2.f, 2.f}, {-5.9f, -1.9f}, {-7.f, -7.f}, {0.f, 0.f},
-                                       {2.f, 2.f}, {4.f, 4.f}}) {
+    for (const auto& [before, after] :
+         {std::pair{-3.f, 1.f}, {-2.f, 2.f}, {-5.9f, -1.9f}, {-7.f, -7.f}, {0.f, 0.f}, {2.f, 2.f}, {4.f, 4.f}}) {
         SetPolice(before);
         Manager().ChangePoliceRelationOnEnter();
         EXPECT_NEAR(Police(), after, 1e-4f) << before;
@@ -222,7 +242,6 @@ TEST_F(MetroPlay, TheButtonGoesWhenThePlayerWalksAway) {
     EXPECT_TRUE(game.RunUntil([&] { return !game.IsShown("GetInMetro"); }, 2.2s));
     EXPECT_FALSE(Manager().InMetro);
 }
-
 
 static bool SoundPlays(std::string_view name) {
     return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
@@ -295,9 +314,8 @@ TEST_F(MetroPlay, OneRoomIsCurrentAtATimeAndARoomThatGoesTakesThatWithIt) {
     const auto note = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
     first.m_OnExitEvent.Subscribe(&first, note("first left"));
     second.m_OnEnterEvent.Subscribe(&second, note("second entered"));
-    ClosedRoom::OnChangeCurrent().Subscribe(&first, [&](Ref<ClosedRoom> room) {
-        heard.push_back(room ? room->Object().Name : "none");
-    });
+    ClosedRoom::OnChangeCurrent().Subscribe(
+        &first, [&](Ref<ClosedRoom> room) { heard.push_back(room ? room->Object().Name : "none"); });
 
     first.Enter();
     second.Enter();
@@ -321,7 +339,8 @@ TEST_F(MetroPlay, AHeroInsideABuildingIsPutBackOnTheGroundButNotOneOnItsRoof) {
     crate.Add<BoxCollider>(Vec3{1, 1, 1});
     game.PlacePlayerAt(guard->Object().Position());
     game.Wait(0.5s);
-    const auto ground = Physics::Raycast(Feet() + Vec3{0, 0.5f, 0}, Axis::Down, 3, {LayerMask::All(), Triggers::Ignore});
+    const auto ground =
+        Physics::Raycast(Feet() + Vec3{0, 0.5f, 0}, Axis::Down, 3, {LayerMask::All(), Triggers::Ignore});
     ASSERT_TRUE(ground);
     EXPECT_EQ(ground->Object().Layer(), 8) << ground->Object().Name;
     EXPECT_EQ(crate.Position(), guard->Object().Position());
@@ -336,20 +355,7 @@ TEST_F(MetroPlay, AHeroInsideABuildingIsPutBackOnTheGroundButNotOneOnItsRoof) {
 // Walking down the stairs starts from the street: a hero who clings to the entrance is not offered the way in, which
 // would hold him on the wall for the walk's whole time and end with nothing.
 TEST_F(MetroPlay, AHeroClingingToTheEntranceIsNotOfferedTheWayDownUntilHeStandsAgain) {
-    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
-        if (const Ref<GameItemWallClimb> climb = item.As<GameItemWallClimb>()) PlayerAbilityManager::AddAbility(*climb, 0);
-    }
-    game.Wait(1.1s);
-    const SceneObject& station = Station(Landmark::MetroDowntown).Object();
-    // Behind the entrance, facing the wall at the back of its stairs.
-    game.PlacePlayerAt(station.TransformPoint({0, 0, 6.9f}));
-    game.Wait(0.3s);
-    Hero().Object().SetRotation(LookRotation(station.TransformDirection({0, 0, -1})));
-    auto stick = game.PushStick("Move", {0, 1});
-    game.Wait(0.3s);
-    game.Tap("Jump");
-    ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s));
-    stick.Lift();
+    ASSERT_TRUE(ClimbTheBackOfTheDowntownEntrance());
     EXPECT_TRUE(game.RunUntil([&] { return !game.IsShown("GetInMetro"); }, 0.5s));
     EXPECT_FALSE(game.RunUntil([&] { return game.IsShown("GetInMetro"); }, 1s)) << "while he clings to the wall";
 
@@ -363,19 +369,7 @@ TEST_F(MetroPlay, AHeroClingingToTheEntranceIsNotOfferedTheWayDownUntilHeStandsA
 // A tap from a hero falling past the entrance starts the walk in the air; the wall he then catches must not hold him
 // there until the walk runs out of time.
 TEST_F(MetroPlay, AHeroCaughtByTheEntrancesWallAsTheWalkDownBeginsLetsGoAndWalksDownFromTheStreet) {
-    for (const auto& [id, item] : ItemsManager::Instance()->Items()) {
-        if (const Ref<GameItemWallClimb> climb = item.As<GameItemWallClimb>()) PlayerAbilityManager::AddAbility(*climb, 0);
-    }
-    game.Wait(1.1s);
-    const SceneObject& station = Station(Landmark::MetroDowntown).Object();
-    game.PlacePlayerAt(station.TransformPoint({0, 0, 6.9f}));
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("GetInMetro"); }, 1s));
-    Hero().Object().SetRotation(LookRotation(station.TransformDirection({0, 0, -1})));
-    auto stick = game.PushStick("Move", {0, 1});
-    game.Wait(0.3s);
-    game.Tap("Jump");
-    ASSERT_TRUE(game.RunUntil([] { return Motor().IsWallClimbing(); }, 2s));
-    stick.Lift();
+    ASSERT_TRUE(ClimbTheBackOfTheDowntownEntrance());
 
     Manager().GetInMetro();
     EXPECT_TRUE(game.RunUntil([] { return !Motor().IsWallClimbing(); }, 0.5s));
