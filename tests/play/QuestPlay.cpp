@@ -93,6 +93,36 @@ TEST_F(QuestPlay, TheQuestArrowReadsAsAnArrowFromBehindTheHero) {
     EXPECT_GT(size.y, 1.5f * size.x) << size.x << " by " << size.y << " pixels";
 }
 
+// From behind the hero the arrow must tell a target ahead from one behind: up the screen toward the one, down it toward
+// the other, as a stranger reads an arrow over a figure that walks into the picture.
+TEST_F(QuestPlay, TheQuestArrowPointsUpTheScreenTowardATargetAheadAndDownItTowardOneBehind) {
+    Begin("FirstSteps");
+    const Vec3 target = UIMarkManager::Instance()->TargetStaticMark()->Position();
+    const Vec3 toTarget = Normalized(Flat(target - Hero().Object().Position()));
+    const Vec3 start = WithY(target - toTarget * 80.f, Hero().Object().Position().y);
+    const MeshRenderer& arrow = *DirectionArrow::Instance()->Object().GetInChildren<MeshRenderer>();
+    const Camera& view = *Camera::Main();
+    // The head's point is the vertex farthest from the model's middle, the shaft's end the one farthest from the point.
+    const auto farthestFrom = [&](Vec3 from) {
+        return std::ranges::max(arrow.Mesh->Vertices, {}, [&](const Vertex& v) { return Distance(v.Position, from); })
+            .Position;
+    };
+    const Vec3 point = farthestFrom({}), end = farthestFrom(point);
+
+    for (const bool facingTarget : {true, false}) {
+        SCOPED_TRACE(facingTarget ? "target ahead" : "target behind");
+        game.PlacePlayerAt(start, Yaw(facingTarget ? toTarget : -toTarget));
+        game.HoldStick("Move", {0, 1}, 1s);
+        game.Wait(1s);
+        ASSERT_EQ(Dot(Flat(view.Object().Forward()), toTarget) > 0, facingTarget);
+
+        const float tail = view.WorldToScreenPoint(arrow.Object().TransformPoint(end)).y;
+        const float tip = view.WorldToScreenPoint(arrow.Object().TransformPoint(point)).y;
+        // Screen points count up from the bottom.
+        EXPECT_GT(facingTarget ? tip - tail : tail - tip, 10) << "tip " << tip << ", tail " << tail << " pixels up";
+    }
+}
+
 TEST_F(QuestPlay, TheQuestArrowKeepsOutOfSightWhileADialogIsUp) {
     const auto arrowShows = [] {
         const SceneObject& arrow = DirectionArrow::Instance()->Object();

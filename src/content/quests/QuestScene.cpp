@@ -65,14 +65,11 @@ Template QuestVehiclePointTemplate() {
     });
 }
 
-/// A round arrow, a shaft and a head, that points ahead along its forward axis with its nose raised: the camera behind
-/// the hero looks along the way to the target, and would see a level arrow end on, as a disc. Raised, it reads as an
-/// arrow pointing up the screen from behind, and as one pointing ahead from the side and from above.
+/// A round arrow, a shaft and a head, that points ahead along its forward axis. The arrow tips its nose toward the
+/// camera's view (`DirectionArrow::NoseTilt`), since a level arrow seen end on from behind the hero is only a disc.
 MeshPtr ArrowMesh() {
-    constexpr float NoseUp = 50 * DegToRad;
-    const Vec3 along{0, std::sin(NoseUp), std::cos(NoseUp)};
-    static const MeshPtr mesh = Rod(along * -0.4f, along * 0.04f, 0.07f, 10)
-                                    .Add(Rod({}, along * 0.5f, 0.2f, 0, 14))
+    static const MeshPtr mesh = Rod(Axis::Forward * -0.4f, Axis::Forward * 0.04f, 0.07f, 10)
+                                    .Add(Rod({}, Axis::Forward * 0.5f, 0.2f, 0, 14))
                                     .Paint(Palette::Amber)
                                     .Glow(0.5f)
                                     .Build();

@@ -1,5 +1,6 @@
 #include "game/missions/quests/ui/DirectionArrow.h"
 
+#include "engine/render/Camera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/missions/dialogs/DialogManager.h"
@@ -42,6 +43,12 @@ void DirectionArrow::OnLateFrame() {
     if (!Model) return;
     const bool dialogUp = DialogManager::InstanceExists() && DialogManager::Instance()->IsPlaying();
     Model->SetActive(!dialogUp);
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float ahead = Dot(Normalized(Flat(Object().Forward())), Normalized(Flat(camera->Object().Forward())));
+    // A positive turn about x lowers the nose.
+    Model->SetLocalRotation(AngleAxis(-NoseTilt * ahead, Axis::Right));
 }
 
 }
