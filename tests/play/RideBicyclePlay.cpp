@@ -1,5 +1,7 @@
 #include "RidePlay.h"
 
+#include "content/vehicles/Cars.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameplayUtils.h"
@@ -81,6 +83,36 @@ TEST_F(RidePlay, ABicycleRidingIntoAWallThrowsTheRiderOffAsARagdollWhoGetsUpAgai
     const Vec3 before = game.PlayerPosition();
     game.HoldStick("Move", {-1, 0}, 1.2s);
     EXPECT_GT(Distance(game.PlayerPosition(), before), 2.5f);
+}
+
+TEST_F(RidePlay, ABicycleKnockedAboutHasNoEngineToSmokeOrBurn) {
+    const Spot ground = OpenGround();
+    Game::DrivableBike& bike = ParkBicycleAt(ground);
+    Game::PoolManager::Instance()->GetFromPool(Cars::Of(Game::VehicleList::Taxi), ground.Offset({0, 0, 30}),
+                                               Engine::Euler(0, 90, 0));
+    GetOnBicycle(bike);
+    Stamina() = 100;
+    auto pedal = game.Press("Bike/Gas");
+    const bool thrown = game.RunUntil([&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 12s);
+    pedal.Lift();
+    ASSERT_TRUE(thrown);
+    Game::VehicleStatus& status = *bike.Object().GetInChildren<Game::VehicleStatus>();
+    // The car it ran into hurts it, as a car hurts any vehicle that hits it.
+    EXPECT_LT(status.HealthProcent(), 0.8f);
+    const auto smoking = [&] {
+        return std::ranges::any_of(bike.Object().GetAllInChildren<Engine::ParticleSystem>(),
+                                   [](const auto& particles) { return particles->IsPlaying(); });
+    };
+    game.Wait(1s);
+    EXPECT_FALSE(smoking());
+
+    // Beaten nearly to nothing, it neither catches fire nor burns on by itself.
+    status.OnHit(Game::DamageType::Bullet, nullptr, status.Health.Current - status.Health.Max * 0.1f,
+                 bike.Object().Position(), Axis::Forward);
+    const float left = status.Health.Current;
+    game.Wait(3s);
+    EXPECT_FALSE(smoking());
+    EXPECT_EQ(status.Health.Current, left);
 }
 
 TEST_F(RidePlay, AKnockWhileTheHeroStillGoesToTheBicycleLeavesHimToRideIt) {

@@ -57,7 +57,7 @@ BoxCollider& AddBox(SceneObject& object, const Bounds& box) {
     return object.Add<BoxCollider>(box.Size(), box.Center());
 }
 
-VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health, Vec3 smokePoint) {
+VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health) {
     SceneObject& object = root.AddChild("Status");
     object.SetLayer(Layer::BigDynamic);
     VehicleStatus& status = object.Add<VehicleStatus>();
@@ -65,6 +65,11 @@ VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float hea
     status.HitEffect = HitEffectType::Sparks;
     status.Health.Max = status.Health.Current = health;
     status.NpcShootVectorOffset = hull.Center();
+    return status;
+}
+
+VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health, Vec3 smokePoint) {
+    VehicleStatus& status = AddVehicleStatus(root, hull, health);
     status.SmokePoint = root.AddChild("SmokePoint", smokePoint);
     status.CarSmokes = Smokes();
     return status;

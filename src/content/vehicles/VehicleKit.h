@@ -18,6 +18,8 @@ namespace Content {
 
 /// The solid hull with the vehicle's health, and its smoke. `smokePoint` is in the vehicle's space.
 VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health, Vec3 smokePoint);
+/// The same for a vehicle without an engine, which neither smokes nor burns as it is damaged.
+VehicleStatus& AddVehicleStatus(SceneObject& root, const Bounds& hull, float health);
 /// The source box and the water sensor, both from the box round the whole vehicle.
 void AddVehicleSensors(SceneObject& root, const Bounds& extent);
 /// A looping source that follows the game's sound volume. It is heard everywhere when `reach` is 0.

@@ -200,7 +200,7 @@ void BuildBicycle(SceneObject& root) {
     bike.DriverStatPoint = root.AddChild("DriverStatPoint", Saddle);
 
     const Bounds hull{{-0.15f, 0.45f, -0.6f}, {0.15f, 1.05f, 0.6f}};
-    VehicleStatus& status = AddVehicleStatus(root, hull, Health, {0, 0.6f, 0});
+    VehicleStatus& status = AddVehicleStatus(root, hull, Health);
     status.MainCollider->Material.Friction = CarHullFriction;
     AddVehicleSensors(root, {{-0.4f, 0, -0.9f}, {0.4f, 1.2f, 0.9f}});
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
