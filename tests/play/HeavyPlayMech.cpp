@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -237,8 +238,8 @@ TEST_F(HeavyPlay, BothFireTwoLasersAndAMissileAtWhatTheViewCovers) {
         game.Wait(0.5s);
         const float health = mech.GetVehicleStatus()->Health.Current, targetHealth = target.Health.Current;
 
-        // The counters end with this round of the loop, and so must what listens for them: the pooled guns go on to serve
-        // the next mech.
+        // The counters end with this round of the loop, and so must what listens for them: the pooled guns go on to
+        // serve the next mech.
         const Tracked listener;
         int beams = 0;
         for (const Ref<RangedWeapon>& laser : {guns.rangedWeapon1, guns.rangedWeapon2}) {
@@ -403,4 +404,57 @@ TEST_F(HeavyPlay, AMechBoardedWhileTheHudIsHiddenStillArmsItsGunsWithThePanelsRe
     EXPECT_EQ(mech.GunController()->RechargeIndicator, MechControlPanel::Instance()->ReloadIndicator);
     game.Hold("Mech/Fire2", 0.3s);
     EXPECT_LT(MechControlPanel::Instance()->ReloadIndicator->FillAmount, 0.5f);
+}
+
+// Driven, a mech is seen through by the camera; a wall behind it once drew the view down into its body.
+TEST_F(HeavyPlay, AWallBehindAMechBringsTheCameraInOverItAndNotIntoIt) {
+    const Camera& camera = *CameraManager::Instance()->RenderCamera;
+    for (const VehicleList model : {VehicleList::Strider, VehicleList::Harvestman}) {
+        DrivableMech& mech = Park(game, model, OpenGround());
+        Board(game, mech);
+        game.Wait(2s);
+        const SceneObject& hero = PlayerInteractionsManager::Instance()->Player()->Object();
+        struct View {
+            float room = Infinity;  ///< From the lens to the nearest part's box.
+            bool seen = false;
+        };
+        const auto look = [&] {
+            View view;
+            const Vec3 lens = camera.Object().Position();
+            for (const Ref<MeshRenderer>& part : mech.Object().GetAllInChildren<MeshRenderer>()) {
+                if (part->Object().IsUnder(hero)) continue;
+                const Bounds box = part->WorldBounds();
+                view.room = std::min(view.room, Distance(box.ClosestPoint(lens), lens));
+                view.seen |= camera.Sees(Bounds::FromCenter(box.Center(), Vec3{0.2f}));
+            }
+            return view;
+        };
+        // Nearer than this to a plate of its armour, the picture holds little else.
+        constexpr float Room = 0.5f;
+
+        // Boarded, it faces the world's −z, and the view settles behind it.
+        const Bounds hull = mech.GetVehicleStatus()->MainCollider->WorldBounds();
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetLayer(Content::Layer::SimpleStaticObject);
+        wall.Add<BoxCollider>(Vec3{20, 12, 0.3f});
+        for (const float gap : {2.f, 0.5f}) {
+            SCOPED_TRACE(EnumName(model) + " with a wall " + std::to_string(gap) + " m behind");
+            wall.SetPosition({hull.Center().x, hull.Min.y + 6, hull.Max.z + gap + 0.15f});
+            game.Wait(3s);
+            Picture(game, EnumName(model) + "-wall-" + std::to_string(int(gap * 10)) + ".png");
+            EXPECT_GT(look().room, Room);
+            // Closer, the Strider's top, a metre under its look point, is just below the picture's lower edge.
+            if (gap >= 2 || model == VehicleList::Harvestman) {
+                EXPECT_TRUE(look().seen);
+            }
+        }
+        game.Drag("Mech/Look", {0, -300});
+        game.Wait(1s);
+        EXPECT_GT(look().room, Room);
+        EXPECT_TRUE(look().seen);
+        wall.Destroy();
+        game.Tap("Mech/GetOutButton");
+        game.Wait(3s);
+        PoolManager::Instance()->ReturnToPool(mech.Object());
+    }
 }

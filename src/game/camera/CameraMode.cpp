@@ -33,8 +33,14 @@ void CameraMode::GameUpdate() {
 Vec3 CameraMode::GetTargetHeadPos() const {
     constexpr float CrouchedHeadOffset = 1.2f;
     const bool crouches = InputManager->GetInput(InputType::Crouch, false);
-    const float height = crouches ? CrouchedHeadOffset : collision->GetHeadOffset();
-    return (Target ? Target->Position() : cameraTarget) + Axis::Up * height * TargetSize;
+    float height = (crouches ? CrouchedHeadOffset : collision->GetHeadOffset()) * TargetSize;
+    // The head is where the look point retreats to as a wall closes in behind. A man's head lies inside a mech or a
+    // tank, which the view sees through while it is driven, so for a set that looks from above a man's head the
+    // point stays at that height, over the machine.
+    if (!crouches && config && config->IsVector3("TargetOffset")) {
+        height = std::max(height, config->GetVector3("TargetOffset").y * TargetSize);
+    }
+    return (Target ? Target->Position() : cameraTarget) + Axis::Up * height;
 }
 
 void CameraMode::EnableCollision(bool on) const {
