@@ -8,6 +8,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerInteractionsManager.h"
 #include "game/characters/player/PlayerManager.h"
+#include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/combat/SmartHumanoidController.h"
@@ -40,6 +41,8 @@ bool SoundPlays(std::string_view name) {
 /// The hero as the robot, on open ground, without offers of help.
 class HeavyPlayRobot : public WorldPlayTest {
 protected:
+    explicit HeavyPlayRobot(std::uint64_t seed = 1) : WorldPlayTest(seed) {}
+
     void SetUp() override {
         WorldPlayTest::SetUp();
         Scenes::Find<HelpfullAdsManager>()->HelpTimerLength = Infinity;
@@ -356,8 +359,8 @@ TEST_F(HeavyPlayRobot, TheRobotBoughtJustAfterADriveGetsNoWayIntoOrdinaryCars) {
     Scenes::Find<TouringCar>(Inactive::Include)->SetEnabled(false);
     const Spot spot = City::At(Landmark::Lawn);
     game.PlacePlayerAt(spot.Offset({-2.2f, 0, 0}), spot.Yaw);
-    DrivableVehicle& car = PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Falchion), spot.Position,
-                                                                spot.Rotation());
+    DrivableVehicle& car =
+        PoolManager::Instance()->GetFromPool(Cars::Of(VehicleList::Falchion), spot.Position, spot.Rotation());
     game.Wait(0.5s);
     ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("GetInButton"); }));
     game.Tap("GetInButton");
@@ -378,5 +381,51 @@ TEST_F(HeavyPlayRobot, TheRobotBoughtJustAfterADriveGetsNoWayIntoOrdinaryCars) {
     EXPECT_GT(Body().Object().Position().y, spot.Position.y - 1);
 }
 
+/// On this seed, a robot car of the traffic comes to the depot's gate about half a minute after the hero has been in
+/// its yard.
+class HeavyPlayRobotAtTheGate : public HeavyPlayRobot {
+protected:
+    HeavyPlayRobotAtTheGate() : HeavyPlayRobot(7) {}
+};
+
+// Its smash throws the hero down. Pounded where he lay, his bones never came to rest for him to get up, and a fresh
+// hero who stood at the gate looking into the yard died some seconds after a blow from behind without once being
+// able to act again.
+TEST_F(HeavyPlayRobotAtTheGate, ARobotLetsTheHeroItKnockedDownGetUpBeforeItPoundsHimAgain) {
+    game.PlacePlayerAt(Landmark::Lawn);
+    game.Wait(100s);
+    const Spot depot = City::At(Landmark::Depot);
+    game.PlacePlayerAt(depot.Position, depot.Yaw);
+    game.Wait(5s);
+    game.PlacePlayerAt(depot.Offset({0, 0, 26}), depot.Yaw + 180);
+    Body().Health.Setup(Body().Health.Max, Body().Health.Max);
+    ASSERT_EQ(Body().Health.Current, 100);
+
+    int knockDowns = 0, risings = 0, blowsOnTheGround = 0;
+    Ref<SceneObject> lying;
+    std::vector<Ref<RagdollStatus>> heard;
+    // The minute holds several of its blows.
+    (void)game.RunUntil(
+        [&] {
+            const Ref<SceneObject> ragdoll = Body().CurrentRagdoll();
+            if (ragdoll && ragdoll != lying) {
+                ++knockDowns;
+                const Ref<RagdollStatus> health = ragdoll->GetInChildren<RagdollStatus>();
+                // The last of them, in which he dies, cannot get up and has no health of its own.
+                if (health && !std::ranges::count(heard, health)) {
+                    heard.push_back(health);
+                    health->DamageEvent.Subscribe(
+                        &Body(), [&](float, Ref<HitEntity> owner) { blowsOnTheGround += owner.Is<BaseStatusNPC>(); });
+                }
+            }
+            if (lying && !ragdoll) ++risings;
+            lying = ragdoll;
+            return Body().Dead;
+        },
+        60s);
+    EXPECT_GE(knockDowns, 2);
+    EXPECT_GE(risings, knockDowns - 1);
+    EXPECT_EQ(blowsOnTheGround, 0);
+}
 }
 }

@@ -152,7 +152,7 @@ void SmartHumanoidAnimationController::UpdateAnimator() {
 void SmartHumanoidAnimationController::ShowAttack(const AttackState& attack) {
     Animator& animator = *controlledAnimator;
     const bool melee = attack.MeleeAttackState != MeleeAttackState::None;
-    const bool smash = melee && Object().Tag == RobotTag && SmashPrefab && !HasRobotInFront();
+    const bool smash = melee && Smashes() && !HasRobotInFront();
     animator.SetBool(Parameter::DoMelee, melee);
     animator.SetBool(Parameter::DoSmash, smash);
 
@@ -184,6 +184,10 @@ bool SmartHumanoidAnimationController::HasRobotInFront() const {
         Physics::Raycast(Object().Position() + Axis::Up * RobotEyeHeight, Object().Forward(), RobotReach,
                          TargetManager::Instance()->ShootingLayerMask);
     return hit && (hit->Object().Tag == "Player" || hit->Object().Tag == RobotTag);
+}
+
+bool SmartHumanoidAnimationController::Smashes() const {
+    return Object().Tag == RobotTag && SmashPrefab;
 }
 
 void SmartHumanoidAnimationController::Smash(HitEntity& owner, const std::vector<Ref<SceneObject>>& ignored) {

@@ -56,6 +56,8 @@ public:
     /// Begins the exit from a vehicle.
     void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
     void Smash(HitEntity& owner, const std::vector<Ref<SceneObject>>& ignored);
+    /// Whether its blows are ground smashes: a robot's.
+    bool Smashes() const;
     /// Whether something tall enough for a robot to punch stands ahead.
     bool HasRobotInFront() const;
 

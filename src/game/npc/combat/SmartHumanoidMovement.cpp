@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/characters/body/Human.h"
 #include "game/characters/damage/HitEntity.h"
+#include "game/characters/ragdoll/RagdollStatus.h"
 #include "game/npc/combat/SmartHumanoidController.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 
@@ -14,12 +16,21 @@ constexpr float EvadeTime = 1;
 constexpr float RunOutEvadeTime = 5;
 constexpr float TurnOnlySpeed = 0.01f;  ///< Gives the motor a direction to face, and next to no way.
 
+bool LiesKnockedDown(Ref<HitEntity> target) {
+    if (target.Is<RagdollStatus>()) return true;
+    const Ref<Human> body = target.As<Human>();
+    return body && body->CurrentRagdoll();
+}
+
 }
 
 void SmartHumanoidController::OnFrame() {
     if (!IsInited() || AnimationController->CantMove()) return;
     Object().SetLocalPose({});
-    AttackState currentAttackState = WeaponController->UpdateAttackState(mind.attackEnemy);
+    // Every smash pushes the bones of a body that lies on the ground, so that they never come to rest for it to get
+    // up: pounded where he fell, a man would die without once being able to act. A robot lets him rise first.
+    const bool strikes = mind.attackEnemy && !(AnimationController->Smashes() && LiesKnockedDown(mind.enemyTarget));
+    AttackState currentAttackState = WeaponController->UpdateAttackState(strikes);
     UpdateAttack(currentAttackState);
     ProceedMove(currentAttackState);
 }
