@@ -1,6 +1,7 @@
 #include "QuestPlay.h"
 
 #include "content/quests/Quests.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -120,6 +121,15 @@ TEST_F(QuestPlay, TheQuestArrowPointsUpTheScreenTowardATargetAheadAndDownItTowar
         const float tip = view.WorldToScreenPoint(arrow.Object().TransformPoint(point)).y;
         // Screen points count up from the bottom.
         EXPECT_GT(facingTarget ? tip - tail : tail - tip, 10) << "tip " << tip << ", tail " << tail << " pixels up";
+
+        // Tipped either way, the arrow stays over the hero's head rather than on his face.
+        float lowest = Infinity;
+        for (const Vertex& vertex : arrow.Mesh->Vertices) {
+            lowest = std::min(lowest, view.WorldToScreenPoint(arrow.Object().TransformPoint(vertex.Position)).y);
+        }
+        const Vec3 skull = Hero().Object().GetInChildren<Animator>()->Bone(HumanBone::Head)->Position();
+        const float head = view.WorldToScreenPoint(skull).y;
+        EXPECT_GT(lowest, head) << "arrow's lowest point " << lowest << ", head " << head << " pixels up";
     }
 }
 

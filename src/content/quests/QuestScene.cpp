@@ -65,11 +65,13 @@ Template QuestVehiclePointTemplate() {
     });
 }
 
+constexpr float ArrowNose = 0.5f;  ///< Metres from the arrow's turning point to its nose.
+
 /// A round arrow, a shaft and a head, that points ahead along its forward axis. The arrow tips its nose toward the
 /// camera's view (`DirectionArrow::NoseTilt`), since a level arrow seen end on from behind the hero is only a disc.
 MeshPtr ArrowMesh() {
     static const MeshPtr mesh = Rod(Axis::Forward * -0.4f, Axis::Forward * 0.04f, 0.07f, 10)
-                                    .Add(Rod({}, Axis::Forward * 0.5f, 0.2f, 0, 14))
+                                    .Add(Rod({}, Axis::Forward * ArrowNose, 0.2f, 0, 14))
                                     .Paint(Palette::Amber)
                                     .Glow(0.5f)
                                     .Build();
@@ -83,6 +85,7 @@ void AddDirectionArrow(Scene& scene) {
     DirectionArrow& arrow = object.Add<DirectionArrow>();
     arrow.Model = model;
     arrow.Shift = {0, 0.8f, 0};
+    arrow.NoseReach = ArrowNose;
     arrow.AnimSpeed = 0.08f;
     // Nothing to point at yet: the hub shows it with the first target.
     object.SetActive(false);

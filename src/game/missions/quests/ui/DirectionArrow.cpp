@@ -48,7 +48,9 @@ void DirectionArrow::OnLateFrame() {
     if (!camera) return;
     const float ahead = Dot(Normalized(Flat(Object().Forward())), Normalized(Flat(camera->Object().Forward())));
     // A positive turn about x lowers the nose.
-    Model->SetLocalRotation(AngleAxis(-NoseTilt * ahead, Axis::Right));
+    const float lowered = -NoseTilt * ahead;
+    Model->SetLocalRotation(AngleAxis(lowered, Axis::Right));
+    Model->SetLocalPosition(Axis::Up * NoseReach * std::sin(std::max(lowered, 0.f) * DegToRad));
 }
 
 }

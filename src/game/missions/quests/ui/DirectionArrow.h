@@ -20,6 +20,9 @@ public:
     float AnimSpeed = 0;     ///< Radians added to the bob's phase each physics step.
     Ref<SceneObject> Model;  ///< What is drawn; its forward axis is the arrow's.
     float NoseTilt = 50;     ///< Degrees the model's nose rises toward a target straight ahead of the camera.
+    /// Metres from the point the model turns about to its nose. Tipped down, the model is lifted by as much as its nose
+    /// sinks, so that the head of the arrow stays over the hero's head instead of falling across his face.
+    float NoseReach = 0;
 
     /// Found while it is switched off, too.
     static Ref<DirectionArrow> Instance() {
