@@ -91,7 +91,7 @@ void AddQuestList(Scene& scene) {
     manager.defaultSprite = Skin::RoundedFrame();
     manager.markSprite = Skin::Rounded();
     SceneObject& none = Text(view.Content->Object(), "NoQuest", Centered({RecordSize.x, RecordSize.y}),
-                             "No quest running. Gold rings on the map mark the people who need you.", 38)
+                             "No quest running. Find a ! on the map, then walk into its gold ring.", 38)
                             .Object();
     manager.Records.push_back(none.Add<QwestUIRecord>());
     // A line for every quest, should the player take them all at once.
