@@ -95,7 +95,7 @@ void AddMarks(Scene& scene, GameEventManager& hub) {
     SceneObject& list = scene.Add("QuestStartMarks");
     for (int i = 0; i < StoryLength(); ++i) {
         SceneObject& mark = list.AddChild(fmt::format("StartMark{}", i));
-        // Over the stations and landmarks, which stand at the same corners as the first rings.
+        // Over the landmarks, which stand at the same corners as the first rings; the stations draw over every mark.
         AddMapMark(mark, Icon::Quest, Palette::Amber).SortLayer = 2;
         // The hub shows a quest's mark while the quest is on offer.
         mark.SetActive(false);
